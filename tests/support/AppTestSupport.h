@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "app/platform/MessageBox.h"
+#include "tests/support/CoreTestSupport.h"
+
+namespace numora {
+
+// Answers every message box of the program during a test and records what it said.
+class MessageBoxRecorder {
+ public:
+  explicit MessageBoxRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok);
+  ~MessageBoxRecorder();
+  MessageBoxRecorder(const MessageBoxRecorder&) = delete;
+  MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
+
+  const std::vector<MessageBoxRequest>& Requests() const { return fRequests; }
+  QStringList Texts() const;
+  void SetAnswer(QMessageBox::StandardButton answer) { fAnswer = answer; }
+  void Clear() { fRequests.clear(); }
+
+ private:
+  std::vector<MessageBoxRequest> fRequests;
+  QMessageBox::StandardButton fAnswer;
+  MessageBoxHook fPrevious;
+};
+
+// A widget test: regional settings fixed, and any message box recorded (not shown).
+class WidgetTest : public RegionalSettingsTest {
+ protected:
+  MessageBoxRecorder fMessages;
+};
+
+// Shows a top-level widget and waits until it is active, so it receives focus events offscreen.
+bool ShowAndActivate(QWidget* w);
+
+}  // namespace numora
