@@ -1,0 +1,99 @@
+#include "core/finance/Schedule.h"
+
+#include <utility>
+
+#include "core/text/OrvKitConvert.h"
+
+namespace numora {
+
+Schedule::Schedule(std::vector<String> headers) : fHeaders(std::move(headers)) {}
+
+void Schedule::Reserve(int rows) {
+  const std::size_t cells = static_cast<std::size_t>(rows) * fHeaders.size();
+  fValues.reserve(cells);
+  fKinds.reserve(cells);
+}
+
+int Schedule::AddRow() {
+  fValues.resize(fValues.size() + fHeaders.size(), 0.0);
+  fKinds.resize(fKinds.size() + fHeaders.size(), CellKind::Empty);
+  return fRows++;
+}
+
+void Schedule::Clear() {
+  fRows = 0;
+  fValues.clear();
+  fKinds.clear();
+  fTexts.clear();
+}
+
+void Schedule::SetMoney(int row, int column, double value) {
+  const std::size_t i = Index(row, column);
+  fValues[i] = value;
+  fKinds[i] = CellKind::Money;
+}
+
+void Schedule::SetInteger(int row, int column, std::int64_t value) {
+  const std::size_t i = Index(row, column);
+  fValues[i] = static_cast<double>(value);
+  fKinds[i] = CellKind::Integer;
+}
+
+void Schedule::SetText(int row, int column, String text) {
+  const std::size_t i = Index(row, column);
+  fValues[i] = static_cast<double>(fTexts.size());
+  fTexts.push_back(std::move(text));
+  fKinds[i] = CellKind::Text;
+}
+
+double Schedule::Number(int row, int column) const {
+  const std::size_t i = Index(row, column);
+  const CellKind kind = fKinds[i];
+  return kind == CellKind::Money || kind == CellKind::Integer ? fValues[i] : 0.0;
+}
+
+const String& Schedule::Text(int row, int column) const {
+  static const String empty;
+  const std::size_t i = Index(row, column);
+  return fKinds[i] == CellKind::Text ? fTexts[static_cast<std::size_t>(fValues[i])] : empty;
+}
+
+String Schedule::CellText(int row, int column, int decimals) const {
+  const std::size_t i = Index(row, column);
+  switch (fKinds[i]) {
+    case CellKind::Money:
+      return FloatToGroupedText(fValues[i], decimals, false);
+    case CellKind::Integer:
+      return Int64ToText(static_cast<std::int64_t>(fValues[i]));
+    case CellKind::Text:
+      return fTexts[static_cast<std::size_t>(fValues[i])];
+    case CellKind::Empty:
+      break;
+  }
+  return String();
+}
+
+String Schedule::ToTabText(int decimals) const {
+  String out;
+  const int columns = ColumnCount();
+  auto endRow = [&out] {
+    out.back() = u'\r';  // the row's last tab becomes its end
+  };
+  if (columns == 0) return out;
+  out.reserve(static_cast<std::size_t>(fRows + 1) * static_cast<std::size_t>(columns) * 12);
+  for (const String& h : fHeaders) {
+    out += h;
+    out += u'\t';
+  }
+  endRow();
+  for (int r = 0; r < fRows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      out += CellText(r, c, decimals);
+      out += u'\t';
+    }
+    endRow();
+  }
+  return out;
+}
+
+}  // namespace numora

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/Types.h"
+
+namespace numora {
+
+// A period-by-period table of a calculation page. It keeps numbers, not text: a cell is
+// formatted only when it is shown or copied, so a schedule of 100,000 periods is cheap to
+// build and the decimal places can change without rebuilding it.
+class Schedule {
+ public:
+  enum class CellKind : std::uint8_t { Empty, Money, Integer, Text };
+
+  Schedule() = default;
+  explicit Schedule(std::vector<String> headers);
+
+  int ColumnCount() const { return static_cast<int>(fHeaders.size()); }
+  // Rows below the header row.
+  int RowCount() const { return fRows; }
+  const std::vector<String>& Headers() const { return fHeaders; }
+
+  void Reserve(int rows);
+  // Appends a row of empty cells and returns its index.
+  int AddRow();
+  void Clear();
+
+  void SetMoney(int row, int column, double value);
+  void SetInteger(int row, int column, std::int64_t value);
+  void SetText(int row, int column, String text);
+
+  CellKind Kind(int row, int column) const { return fKinds[Index(row, column)]; }
+  // The value of a money or integer cell; 0 for the others.
+  double Number(int row, int column) const;
+  // The text of a text cell; empty for the others.
+  const String& Text(int row, int column) const;
+
+  // What the cell shows: money grouped by thousands (never lakh) with `decimals` decimals.
+  String CellText(int row, int column, int decimals) const;
+  // The header row and every row, cells joined by a tab, every row ended by a carriage return.
+  String ToTabText(int decimals) const;
+
+ private:
+  std::size_t Index(int row, int column) const {
+    return static_cast<std::size_t>(row) * fHeaders.size() + static_cast<std::size_t>(column);
+  }
+
+  std::vector<String> fHeaders;
+  int fRows = 0;
+  // A money cell keeps its value, an integer cell its value as a double (exact below 2^53),
+  // a text cell the index of its text in fTexts.
+  std::vector<double> fValues;
+  std::vector<CellKind> fKinds;
+  std::vector<String> fTexts;
+};
+
+}  // namespace numora
