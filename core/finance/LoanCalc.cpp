@@ -47,9 +47,8 @@ LoanFigures LoanDerivedFigures(const LoanTerms& terms) {
   const auto payment = static_cast<double>(terms.payment);
   const auto pv = static_cast<double>(terms.presentValue);
   LoanFigures f;
-  f.interest = FloatChecked([&] {
-    return static_cast<Extended>(terms.periods) * payment + terms.futureValue - pv;
-  });
+  f.interest = FloatChecked(
+      [&] { return static_cast<Extended>(terms.periods) * payment + terms.futureValue - pv; });
   f.interestShare = ShareOf(f.interest, pv);
   return f;
 }

@@ -25,7 +25,7 @@ struct LoanTerms {
 LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms);
 
 struct LoanFigures {
-  Extended interest = 0;                 // interest paid over the loan
+  Extended interest = 0;                  // interest paid over the loan
   std::optional<Extended> interestShare;  // of the amount borrowed; none when that is zero
 };
 

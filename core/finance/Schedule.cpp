@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "core/text/OrvKitConvert.h"
-
 namespace numora {
 
 Schedule::Schedule(std::vector<String> headers) : fHeaders(std::move(headers)) {}
@@ -58,13 +56,13 @@ const String& Schedule::Text(int row, int column) const {
   return fKinds[i] == CellKind::Text ? fTexts[static_cast<std::size_t>(fValues[i])] : empty;
 }
 
-String Schedule::CellText(int row, int column, int decimals) const {
+String Schedule::CellText(int row, int column, int decimals, const ConvertOptions& options) const {
   const std::size_t i = Index(row, column);
   switch (fKinds[i]) {
     case CellKind::Money:
-      return FloatToGroupedText(fValues[i], decimals, false);
+      return FloatToGroupedText(fValues[i], decimals, false, options);
     case CellKind::Integer:
-      return Int64ToText(static_cast<std::int64_t>(fValues[i]));
+      return Int64ToText(static_cast<std::int64_t>(fValues[i]), options);
     case CellKind::Text:
       return fTexts[static_cast<std::size_t>(fValues[i])];
     case CellKind::Empty:
@@ -80,6 +78,7 @@ String Schedule::ToTabText(int decimals) const {
     out.back() = u'\r';  // the row's last tab becomes its end
   };
   if (columns == 0) return out;
+  const ConvertOptions options = CurrentConvertOptions();
   out.reserve(static_cast<std::size_t>(fRows + 1) * static_cast<std::size_t>(columns) * 12);
   for (const String& h : fHeaders) {
     out += h;
@@ -88,7 +87,7 @@ String Schedule::ToTabText(int decimals) const {
   endRow();
   for (int r = 0; r < fRows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      out += CellText(r, c, decimals);
+      out += CellText(r, c, decimals, options);
       out += u'\t';
     }
     endRow();

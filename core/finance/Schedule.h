@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -39,7 +40,8 @@ class Schedule {
   const String& Text(int row, int column) const;
 
   // What the cell shows: money grouped by thousands (never lakh) with `decimals` decimals.
-  String CellText(int row, int column, int decimals) const;
+  String CellText(int row, int column, int decimals,
+                  const ConvertOptions& options = CurrentConvertOptions()) const;
   // The header row and every row, cells joined by a tab, every row ended by a carriage return.
   String ToTabText(int decimals) const;
 
