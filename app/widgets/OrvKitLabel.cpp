@@ -199,7 +199,8 @@ void TOrvCustomLabel::paintEvent(QPaintEvent*) {
   int flags = int(alignment()) | (mnemonics ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
   if (wordWrap()) flags |= Qt::TextWordWrap;
   const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  const QColor color = isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::Text);
+  const QColor color =
+      isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::Text);
   DrawStyledText(p, r, flags, text(), fLabelStyle, color, palette());
 }
 

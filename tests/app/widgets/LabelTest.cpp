@@ -70,8 +70,8 @@ TEST_F(LabelTest, PlacementByAttachTypeAndAlignment) {
     l.SetAttachMarginH(c.marginH);
     l.SetAttachMarginV(c.marginV);
     l.SetAttachToControl(field);
-    EXPECT_EQ(l.pos(), c.expected) << "type " << c.type << " alignH " << c.alignH << " alignV "
-                                   << c.alignV;
+    EXPECT_EQ(l.pos(), c.expected)
+        << "type " << c.type << " alignH " << c.alignH << " alignV " << c.alignV;
   }
 }
 
@@ -181,8 +181,7 @@ TEST(UrlLabel, SchemeIsPutInFrontOnlyWhenMissing) {
       {urlCustom, "anything:here", "anything:here"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(PrepareUrl(c.type, QString::fromUtf8(c.url)), QString::fromUtf8(c.expected))
-        << c.url;
+    EXPECT_EQ(PrepareUrl(c.type, QString::fromUtf8(c.url)), QString::fromUtf8(c.expected)) << c.url;
   EXPECT_EQ(PrepareUrl(urlCustomPrefix, QStringLiteral("x"), QStringLiteral("Numora:")),
             QStringLiteral("numora:x"));
   EXPECT_EQ(PrepareUrl(urlCustomPrefix, QStringLiteral("NUMORA:x"), QStringLiteral("numora:")),
