@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/finance/LoanSchedule.h"
+#include "tests/support/CoreTestSupport.h"
+
+namespace numora {
+namespace {
+
+using Kind = Schedule::CellKind;
+
+class LoanScheduleTest : public RegionalSettingsTest {};
+
+// The schedule's own arithmetic must reproduce the closed-form annuity: with the exact level
+// payment the balance ends at the future value, for both timings.
+TEST_F(LoanScheduleTest, ExactPaymentRepaysTheLoanForBothTimings) {
+  struct Case {
+    double pv, rate;
+    int n;
+    bool atStart;
+  } cases[] = {{1000, 0.01, 12, false},
+               {1000, 0.01, 12, true},
+               {250000, 0.005, 360, false},
+               {5000, 0.35, 7, true},
+               {1000, 0.0, 10, false}};
+  for (const auto& c : cases) {
+    const double L = std::pow(1 + c.rate, c.n);
+    const double pmt = c.rate == 0
+                           ? c.pv / c.n
+                           : c.pv * L / ((1 + c.rate * (c.atStart ? 1 : 0)) * (L - 1) / c.rate);
+    const Schedule s = LoanSchedule({pmt, c.rate, c.pv, c.n, c.atStart});
+    SCOPED_TRACE(testing::Message()
+                 << "pv " << c.pv << " rate " << c.rate << " n " << c.n << " start " << c.atStart);
+    ASSERT_EQ(s.RowCount(), c.n + 2);
+    const int total = c.n + 1;
+    EXPECT_NEAR(s.Number(total, 5), 0.0, 1e-6 * c.pv);
+    // Total interest is what was paid beyond the amount borrowed.
+    EXPECT_NEAR(s.Number(total, 3), pmt * c.n - c.pv, 1e-6 * c.pv);
+    EXPECT_DOUBLE_EQ(s.Number(total, 1), -pmt * c.n);
+    EXPECT_DOUBLE_EQ(s.Number(c.n, 2), -pmt * c.n);
+    EXPECT_DOUBLE_EQ(s.Number(c.n, 4), s.Number(total, 3));
+    // Each period's balance follows from the previous one.
+    for (int row = 1; row <= c.n; ++row) {
+      const double before = s.Number(row - 1, 5);
+      const double interest = s.Number(row, 3);
+      EXPECT_NEAR(before + interest - pmt, s.Number(row, 5), 1e-9 * c.pv) << "row " << row;
+    }
+  }
+}
+
+TEST_F(LoanScheduleTest, PaymentAtStartIsSubtractedBeforeInterest) {
+  const Schedule start = LoanSchedule({87.9691, 0.01, 1000, 12, true});
+  EXPECT_NEAR(start.Number(1, 3), (1000 - 87.9691) * 0.01, 1e-12);
+  const Schedule end = LoanSchedule({88.8488, 0.01, 1000, 12, false});
+  EXPECT_NEAR(end.Number(1, 3), 10.0, 1e-12);
+  EXPECT_NEAR(end.Number(1, 5), 1000 + 10 - 88.8488, 1e-9);
+}
+
+TEST_F(LoanScheduleTest, LayoutOfRowsAndCells) {
+  const Schedule s = LoanSchedule({88.8488, 0.01, 1000, 12, false});
+  ASSERT_EQ(s.ColumnCount(), 6);
+  EXPECT_EQ(s.Headers(), (std::vector<String>{u"Period", u"Payment", u"Cum. Payment", u"Interest",
+                                              u"Cum. Interest", u"Balance"}));
+  EXPECT_EQ(s.RowCount(), 14);  // opening, 12 periods, total
+  EXPECT_EQ(s.CellText(0, 0, 2), u"Opening");
+  EXPECT_EQ(s.CellText(0, 5, 2), u"1,000.00");
+  for (int c = 1; c <= 4; ++c) EXPECT_EQ(s.Kind(0, c), Kind::Empty) << c;
+  EXPECT_EQ(s.CellText(1, 0, 2), u"1");
+  EXPECT_EQ(s.CellText(12, 0, 2), u"12");
+  EXPECT_EQ(s.CellText(1, 1, 2), u"-88.85");
+  EXPECT_EQ(s.CellText(12, 2, 2), u"-1,066.19");
+  EXPECT_EQ(s.CellText(13, 0, 2), u"Total");
+  EXPECT_EQ(s.CellText(13, 1, 2), u"-1,066.19");
+  EXPECT_EQ(s.CellText(13, 2, 2), u"");
+  EXPECT_EQ(s.CellText(13, 3, 2), u"66.19");
+  EXPECT_EQ(s.CellText(13, 4, 2), u"");
+  // The displayed payment was rounded, so a trace of it is left in the last balance.
+  EXPECT_EQ(s.CellText(13, 5, 4), u"-0.0001");
+}
+
+TEST_F(LoanScheduleTest, NoPeriodsLeavesOpeningAndTotal) {
+  for (int n : {0, -5}) {
+    const Schedule s = LoanSchedule({10, 0.01, 1000, n, false});
+    ASSERT_EQ(s.RowCount(), 2) << n;
+    EXPECT_EQ(s.CellText(1, 0, 2), u"Total");
+    EXPECT_EQ(s.CellText(1, 5, 2), u"1,000.00");
+  }
+}
+
+TEST_F(LoanScheduleTest, DecimalPlacesApplyWhenFormatted) {
+  const Schedule s = LoanSchedule({1234567.891, 0.0, 1234567.891, 1, false});
+  EXPECT_EQ(s.CellText(1, 1, 0), u"-1,234,568");
+  EXPECT_EQ(s.CellText(1, 1, 3), u"-1,234,567.891");
+  EXPECT_EQ(s.CellText(1, 0, 3), u"1");  // periods are whole numbers at any setting
+}
+
+TEST_F(LoanScheduleTest, TabTextHasHeaderTabsAndCarriageReturns) {
+  const Schedule s = LoanSchedule({1010, 0.01, 1000, 1, false});
+  EXPECT_EQ(s.ToTabText(2),
+            u"Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r"
+            u"Opening\t\t\t\t\t1,000.00\r"
+            u"1\t-1,010.00\t-1,010.00\t10.00\t10.00\t0.00\r"
+            u"Total\t-1,010.00\t\t10.00\t\t0.00\r");
+}
+
+TEST(Schedule, CellsKeepTheirKindAndValue) {
+  Schedule s({u"A", u"B", u"C"});
+  for (int i = 0; i < 3; ++i) s.AddRow();
+  s.SetText(0, 0, u"x");
+  s.SetText(2, 2, u"y");
+  s.SetInteger(1, 1, -42);
+  s.SetMoney(1, 2, 2.5);
+  EXPECT_EQ(s.Text(0, 0), u"x");
+  EXPECT_EQ(s.Text(2, 2), u"y");
+  EXPECT_EQ(s.Text(1, 1), u"");
+  EXPECT_EQ(s.Number(1, 1), -42);
+  EXPECT_EQ(s.Number(0, 0), 0);
+  EXPECT_EQ(s.Kind(1, 2), Kind::Money);
+  EXPECT_EQ(s.Kind(2, 1), Kind::Empty);
+  s.Clear();
+  EXPECT_EQ(s.RowCount(), 0);
+  EXPECT_EQ(s.ToTabText(2), u"A\tB\tC\r");
+}
+
+}  // namespace
+}  // namespace numora
