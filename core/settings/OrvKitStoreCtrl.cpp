@@ -1,0 +1,252 @@
+#include "core/settings/OrvKitStoreCtrl.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#include "core/text/FormatSettings.h"
+
+namespace numora {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ToPath(const String& s) {
+  return fs::path(ToUtf8(s));
+}
+
+bool StartsWithNoCase(const String& s, std::u16string_view prefix) {
+  return s.size() >= prefix.size() &&
+         SameIniText(std::u16string_view(s).substr(0, prefix.size()), prefix);
+}
+
+String WithSlash(String folder) {
+  if (!folder.empty() && folder.back() != u'/') folder.push_back(u'/');
+  return folder;
+}
+
+String ReplaceUser(String text, const String& userName) {
+  const String user = userName.empty() ? String(u"orv") : userName;
+  const std::u16string_view macro = u"%USER%";
+  std::size_t pos = 0;
+  while (pos + macro.size() <= text.size()) {
+    if (SameIniText(std::u16string_view(text).substr(pos, macro.size()), macro)) {
+      text.replace(pos, macro.size(), user);
+      pos += user.size();
+    } else {
+      ++pos;
+    }
+  }
+  return text;
+}
+
+Error WriteError(const String& fileName, int err) {
+  return Error("Cannot write the configuration file \"" + ToUtf8(fileName) +
+               "\": " + std::generic_category().message(err));
+}
+
+// Reads the whole file; false when it exists but cannot be read.
+bool ReadWholeFile(const fs::path& path, std::string& bytes, bool& exists) {
+  exists = false;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
+  exists = true;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::array<char, 65536> buf{};
+  for (;;) {
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return false;
+    }
+    if (n == 0) break;
+    bytes.append(buf.data(), static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return true;
+}
+
+// Writes a temporary file beside the target, syncs it and renames it over the target, so a
+// failure at any step leaves the old file as it was.
+void ReplaceFile(const String& fileName, const std::string& bytes) {
+  const fs::path target = ToPath(fileName);
+  std::string tmpl = target.string() + ".XXXXXX";
+  const int fd = ::mkstemp(tmpl.data());
+  if (fd < 0) throw WriteError(fileName, errno);
+  auto fail = [&](int err) {
+    ::close(fd);
+    ::unlink(tmpl.c_str());
+    throw WriteError(fileName, err);
+  };
+  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) fail(errno);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) fail(n < 0 ? errno : EIO);
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) fail(errno);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(tmpl.c_str());
+    throw WriteError(fileName, err);
+  }
+  if (::rename(tmpl.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmpl.c_str());
+    throw WriteError(fileName, err);
+  }
+  // Make the rename itself durable; a failure here loses nothing already written.
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace
+
+String ExpandIniFile(const String& fileName, const TOrvSpecialFolders& folders) {
+  struct Macro {
+    std::u16string_view Name;
+    const String* Folder;
+  };
+  const std::array<Macro, 6> macros = {{{u"%APPDIR%", &folders.AppDir},
+                                        {u"%APPDATADIR%", &folders.AppDataDir},
+                                        {u"%DOCDIR%", &folders.DocDir},
+                                        {u"%PICTUREDIR%", &folders.PictureDir},
+                                        {u"%MUSICDIR%", &folders.MusicDir},
+                                        {u"%TEMPDIR%", &folders.TempDir}}};
+  String result = fileName;
+  for (const Macro& m : macros) {
+    if (StartsWithNoCase(result, m.Name)) {
+      result = WithSlash(*m.Folder) + result.substr(m.Name.size());
+      break;
+    }
+  }
+  return ReplaceUser(std::move(result), folders.UserName);
+}
+
+String ExpandIniSection(const String& section, const String& userName) {
+  return ReplaceUser(section, userName);
+}
+
+TOrvStoreCtrl::~TOrvStoreCtrl() {
+  try {
+    Flush();
+  } catch (const Error& e) {
+    if (fOnWriteError) fOnWriteError(e);
+  } catch (...) {
+  }
+  CloseStorage();
+}
+
+void TOrvStoreCtrl::SetRegIniType(TOrvRegIniType value) {
+  if (value == fRegIniType) return;
+  CloseStorage();
+  fRegIniType = value;
+}
+
+void TOrvStoreCtrl::SetIniFile(const String& value) {
+  if (value == fIniFile) return;
+  CloseStorage();
+  fIni.reset();
+  fIniFile = value;
+}
+
+void TOrvStoreCtrl::SetIniSection(const String& value) {
+  fIniSection = value;
+  if (fOpened) fSection = ExpandIniSection(fIniSection, fFolders.UserName);
+}
+
+void TOrvStoreCtrl::OpenStorage() {
+  CloseStorage();
+  if (!UsesIni()) return;  // no registry on this platform: reads give defaults
+  fFileName = ExpandIniFile(fIniFile, fFolders);
+  const fs::path path = ToPath(fFileName);
+  std::error_code ec;
+  if (path.has_parent_path() && !fs::exists(path.parent_path(), ec))
+    fs::create_directory(path.parent_path(), ec);  // one level; a failure shows at write time
+  std::string bytes;
+  bool exists = false;
+  fReadFailed = !ReadWholeFile(path, bytes, exists);
+  fIni = std::make_unique<TOrvIniFile>(fReadFailed ? TOrvIniFile() : TOrvIniFile::Parse(bytes));
+  fSection = ExpandIniSection(fIniSection, fFolders.UserName);
+  fOpened = true;
+}
+
+void TOrvStoreCtrl::CloseStorage() {
+  fOpened = false;
+}
+
+void TOrvStoreCtrl::Flush() {
+  if (!fIni) return;
+  if (fReadFailed)
+    throw Error("Cannot write the configuration file \"" + ToUtf8(fFileName) +
+                "\": it exists but could not be read");
+  ReplaceFile(fFileName, fIni->Serialize());
+}
+
+bool TOrvStoreCtrl::EnsureOpen() {
+  if (!fOpened) OpenStorage();
+  return fOpened && fIni != nullptr;
+}
+
+void TOrvStoreCtrl::AfterWrite() {
+  if (fRegIniType == eriIniFile) Flush();
+}
+
+bool TOrvStoreCtrl::ValueExists(const String& ident) {
+  return EnsureOpen() && fIni->Find(fSection, ident).has_value();
+}
+
+String TOrvStoreCtrl::ReadString(const String& ident, const String& defaultValue) {
+  if (!EnsureOpen()) return String();
+  return fIni->Find(fSection, ident).value_or(defaultValue);
+}
+
+void TOrvStoreCtrl::WriteString(const String& ident, const String& value) {
+  if (!EnsureOpen()) return;
+  fIni->Set(fSection, ident, value);
+  AfterWrite();
+}
+
+std::int32_t TOrvStoreCtrl::ReadInteger(const String& ident, std::int32_t defaultValue) {
+  if (!EnsureOpen()) return 0;
+  const auto text = fIni->Find(fSection, ident);
+  if (!text) return defaultValue;
+  return ParseIniInteger(*text, GlobalFormatSettings().ThousandSeparator).value_or(defaultValue);
+}
+
+void TOrvStoreCtrl::WriteInteger(const String& ident, std::int32_t value) {
+  std::array<char, 16> buf{};
+  auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+  (void)ec;
+  WriteString(ident,
+              FromUtf8(std::string_view(buf.data(), static_cast<std::size_t>(ptr - buf.data()))));
+}
+
+bool TOrvStoreCtrl::ReadBool(const String& ident, bool defaultValue) {
+  if (!EnsureOpen()) return false;
+  return ReadInteger(ident, defaultValue ? 1 : 0) != 0;
+}
+
+void TOrvStoreCtrl::WriteBool(const String& ident, bool value) {
+  WriteString(ident, value ? u"1" : u"0");
+}
+
+}  // namespace numora
