@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "core/text/FormatSettings.h"
+#include "core/text/OrvKitDateTime.h"
 
 namespace numora {
 
@@ -247,6 +248,15 @@ bool TOrvStoreCtrl::ReadBool(const String& ident, bool defaultValue) {
 
 void TOrvStoreCtrl::WriteBool(const String& ident, bool value) {
   WriteString(ident, value ? u"1" : u"0");
+}
+
+DateValue TOrvStoreCtrl::ReadDate(const String& ident, DateValue defaultValue) {
+  if (!EnsureOpen()) return 0;
+  return YYYYMMDDTextToDate(ReadString(ident, DateToYYYYMMDDText(defaultValue)));
+}
+
+void TOrvStoreCtrl::WriteDate(const String& ident, DateValue value) {
+  WriteString(ident, DateToYYYYMMDDText(value));
 }
 
 }  // namespace numora
