@@ -57,7 +57,8 @@ std::string FixedDigits(Extended magnitude, int decimals) {
                          kMaxSignificant - 1);
   const std::string sci(buffer, r.ptr);
   const std::size_t e = sci.find('e');
-  const int exponent = std::stoi(sci.substr(e + 1));
+  int exponent = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
   if (exponent >= kMaxSignificant) return ExponentNotation(magnitude, kMaxSignificant - 1);
 
   std::string text;
@@ -65,19 +66,16 @@ std::string FixedDigits(Extended magnitude, int decimals) {
     r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed,
                       decimals);
     text.assign(buffer, r.ptr);
+    // Rounding up may carry into a nineteenth integer digit.
+    if (std::min(text.find('.'), text.size()) > kMaxSignificant)
+      return ExponentNotation(magnitude, kMaxSignificant - 1);
   } else {
-    // More digits wanted than are significant: lay out the 18 digits, then pad with zeros.
+    // More digits wanted than are significant (so exponent >= 0): lay out the 18 digits,
+    // then pad with zeros.
     const std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
-    if (exponent >= 0) {
-      text = digits.substr(0, exponent + 1) + '.' + digits.substr(exponent + 1);
-    } else {
-      text = "0." + std::string(-exponent - 1, '0') + digits;
-    }
-    text.append(decimals - (text.size() - text.find('.') - 1), '0');
+    text = digits.substr(0, exponent + 1) + '.' + digits.substr(exponent + 1);
+    text.append(exponent + 1 + decimals - kMaxSignificant, '0');
   }
-  if (text.find('.') == std::string::npos ? text.size() > kMaxSignificant
-                                          : text.find('.') > kMaxSignificant)
-    return ExponentNotation(magnitude, kMaxSignificant - 1);
   return text;
 }
 
