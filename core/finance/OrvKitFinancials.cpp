@@ -1,58 +1,353 @@
 #include "core/finance/OrvKitFinancials.h"
 
+#include <cmath>
+#include <limits>
+
+#include "core/Error.h"
+#include "core/FloatFaults.h"
+#include "core/text/OrvKitMath.h"
+
 namespace numora {
 
-// Placeholders until the full routines land.
-Currency SimpleInterest(std::uint32_t, Extended, Currency) {
-  return {};
+namespace {
+
+// Money enters the arithmetic as its raw count of ten-thousandths.
+Extended Raw(Currency c) {
+  return static_cast<Extended>(c.Raw());
 }
-Currency SimpleFutureValue(std::uint32_t, Extended, Currency) {
-  return {};
+
+// Runs a computation of raw money under the fault check and rounds it half to even.
+template <class F>
+Currency MoneyOf(F&& f) {
+  return Currency::FromRaw(RoundToInt64(FloatChecked(f)));
 }
-Currency SimplePresentValue(std::uint32_t, Extended, Currency) {
-  return {};
+
+template <class F>
+Extended ExtendedOf(F&& f) {
+  return CheckFinite(FloatChecked(f));
 }
-Extended SimpleRate(std::uint32_t, Currency, Currency) {
-  return 0;
+
+std::int32_t RoundToInt32(Extended x) {
+  const std::int64_t r = RoundToInt64(x);
+  if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+    throw EInvalidOp();
+  return static_cast<std::int32_t>(r);
 }
-std::int32_t SimplePeriods(Extended, Currency, Currency) {
-  return 0;
+
+void CheckPositiveRate(Extended r) {
+  if (FloatIsZero(r) || r < 0) throw EMathError("Rate cannot be <= 0");
 }
-Currency CompoundFutureValue(std::uint32_t, Extended, Currency) {
-  return {};
+
+void CheckPeriods(std::uint32_t n) {
+  if (n == 0) throw EMathError("Period cannot be 0");
 }
-Currency CompoundPresentValue(std::uint32_t, Extended, Currency) {
-  return {};
+
+[[noreturn]] void RaisePresentValueZero() {
+  throw EMathError("Present Value cannot be 0");
 }
-Extended CompoundRate(std::uint32_t, Currency, Currency) {
-  return 0;
+
+// The whole-unit test accepts any non-zero raw value, like the exact one.
+void CheckPresentValueUnits(Currency pv) {
+  if (FloatIsZero(Raw(pv) / 10000.0L)) RaisePresentValueZero();
 }
-std::int32_t CompoundPeriods(Extended, Currency, Currency) {
-  return 0;
+
+void CheckPresentValueRaw(Currency pv) {
+  if (pv.Raw() == 0) RaisePresentValueZero();
 }
-Extended EffectiveAnnualRate(Extended, Extended) {
-  return 0;
+
+bool IsZeroRate(double r) {
+  return SameFloatValue(0.0, r);
 }
-Currency AnnuityFutureValue(double, std::int32_t, Currency, Currency, std::uint8_t) {
-  return {};
+
+// (1 + r)^n for the annuity formulas; for a whole power XtoY comes down to IntegerPower, called
+// directly because the rate search evaluates it often.
+Extended Growth(double r, std::int32_t n) {
+  return IntegerPowerUnchecked(1.0L + r, n);
 }
-Currency AnnuityPresentValue(double, std::int32_t, Currency, Currency, std::uint8_t) {
-  return {};
+
+// (1 + r t) (L - 1) / r: the future value of a level payment of one per period.
+Extended AnnuityFactor(double r, std::uint8_t timing, Extended growth) {
+  return (1.0L + static_cast<Extended>(r) * timing) * (growth - 1) / r;
 }
-Currency AnnuityPayment(double, std::int32_t, Currency, Currency, std::uint8_t) {
-  return {};
+
+}  // namespace
+
+Currency SimpleInterest(std::uint32_t n, Extended r, Currency pv) {
+  return MoneyOf([&] { return Raw(pv) * r * n; });
 }
-double AnnuityPeriodsExact(double, Currency, Currency, Currency, std::uint8_t) {
-  return 0;
+
+Currency SimpleFutureValue(std::uint32_t n, Extended r, Currency pv) {
+  const Currency interest = SimpleInterest(n, r, pv);
+  // Summed in extended precision (exact here) so that a sum beyond the money range is
+  // reported instead of wrapping around.
+  return Currency::FromRaw(RoundToInt64(Raw(pv) + Raw(interest)));
 }
-std::int64_t AnnuityPeriods(double, Currency, Currency, Currency, std::uint8_t) {
-  return 0;
+
+Currency SimplePresentValue(std::uint32_t n, Extended r, Currency fv) {
+  CheckPositiveRate(r);
+  return MoneyOf([&] { return Raw(fv) / (1 + n * r); });
 }
-double AnnuityRate(std::int32_t, std::uint8_t, Currency, Currency, Currency, double) {
-  return 0;
+
+Extended SimpleRate(std::uint32_t n, Currency fv, Currency pv) {
+  CheckPeriods(n);
+  CheckPresentValueUnits(pv);
+  return ExtendedOf([&] { return (Raw(fv) / Raw(pv) - 1) / n; });
 }
-Currency DecliningBalanceDepreciation(std::int32_t, std::int32_t, Currency, Currency, double) {
-  return {};
+
+std::int32_t SimplePeriods(Extended r, Currency fv, Currency pv) {
+  if (FloatIsZero(r)) throw EMathError("Rate cannot be 0");
+  CheckPresentValueUnits(pv);
+  return RoundToInt32(ExtendedOf([&] { return (Raw(fv) / Raw(pv) - 1) / r; }));
+}
+
+Currency CompoundFutureValue(std::uint32_t n, Extended r, Currency pv) {
+  return MoneyOf([&] { return Raw(pv) * XtoYUnchecked(1 + r, n); });
+}
+
+Currency CompoundPresentValue(std::uint32_t n, Extended r, Currency fv) {
+  return MoneyOf([&] { return Raw(fv) / XtoYUnchecked(1 + r, n); });
+}
+
+Extended CompoundRate(std::uint32_t n, Currency fv, Currency pv) {
+  CheckPeriods(n);
+  CheckPresentValueRaw(pv);
+  return ExtendedOf([&] { return XtoYUnchecked(Raw(fv) / Raw(pv), 1.0L / n) - 1; });
+}
+
+std::int32_t CompoundPeriods(Extended r, Currency fv, Currency pv) {
+  CheckPositiveRate(r);
+  CheckPresentValueRaw(pv);
+  return RoundToInt32(ExtendedOf([&] { return LogBaseUnchecked(Raw(fv) / Raw(pv), 1 + r); }));
+}
+
+Extended EffectiveAnnualRate(Extended j, Extended m) {
+  if (FloatIsZero(m)) throw EMathError("Division by Zero");
+  return ExtendedOf([&] { return XtoYUnchecked(1 + j / m, m) - 1; });
+}
+
+Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
+                            std::uint8_t timing) {
+  return MoneyOf([&]() -> Extended {
+    if (IsZeroRate(r)) return -(n * Raw(pmt) + Raw(pv));
+    const Extended growth = Growth(r, n);
+    return -(Raw(pv) * growth + Raw(pmt) * AnnuityFactor(r, timing, growth));
+  });
+}
+
+Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
+                             std::uint8_t timing) {
+  return MoneyOf([&]() -> Extended {
+    if (IsZeroRate(r)) return -(n * Raw(pmt) + Raw(fv));
+    const Extended growth = Growth(r, n);
+    return -(Raw(fv) + Raw(pmt) * AnnuityFactor(r, timing, growth)) / growth;
+  });
+}
+
+Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, std::uint8_t timing) {
+  if (n <= 0) return {};
+  return MoneyOf([&]() -> Extended {
+    if (IsZeroRate(r)) return -(Raw(pv) + Raw(fv)) / n;
+    const Extended growth = Growth(r, n);
+    return -(Raw(pv) * growth + Raw(fv)) / AnnuityFactor(r, timing, growth);
+  });
+}
+
+double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing) {
+  const Extended periods = ExtendedOf([&]() -> Extended {
+    if (IsZeroRate(r)) return -(Raw(pv) + Raw(fv)) / Raw(pmt);
+    const Extended due = 1.0L + static_cast<Extended>(r) * timing;
+    const Extended a = due * Raw(pmt) - Raw(fv) * r;
+    const Extended b = due * Raw(pmt) + Raw(pv) * r;
+    return LogBaseUnchecked(a / b, 1.0L + r);
+  });
+  return static_cast<double>(periods);
+}
+
+std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing) {
+  return RoundToInt64(AnnuityPeriodsExact(r, pmt, pv, fv, timing));
+}
+
+namespace {
+
+// A rate solves the flows once the future value it reaches is this close (in money units).
+constexpr Extended kRateTolerance = 1.0e-7L;
+
+struct AnnuityFlows {
+  std::int32_t n;
+  std::uint8_t timing;
+  Extended pmt, pv, fv;
+
+  // Future value reached at rate r minus the target, in money units, by the closed form.
+  Extended Gap(double r) const {
+    const Extended growth = Growth(r, n);
+    return (-(pv * growth + pmt * AnnuityFactor(r, timing, growth)) - fv) / 10000;
+  }
+
+  // The gap at rate 0, as the limit of the closed form.
+  Extended GapAtZero() const { return (-(pv + pmt * n) - fv) / 10000; }
+};
+
+// Bisection on [0, 2 guess] for a gap that falls as the rate rises; returns the last midpoint.
+double BisectFromZero(const AnnuityFlows& flows, double guess) {
+  double lo = 0;
+  double hi = 2 * guess;
+  double mid = 0;
+  for (int k = 0; k <= 100; ++k) {
+    mid = (lo + hi) / 2;
+    const Extended gap = flows.Gap(mid);
+    if (std::fabs(gap) < kRateTolerance) break;
+    const double newLo = gap >= 0 ? mid : lo;
+    const double newHi = gap >= 0 ? hi : mid;
+    // The bracket no longer narrows: every later midpoint would be this one again.
+    if (newLo == lo && newHi == hi) break;
+    lo = newLo;
+    hi = newHi;
+  }
+  return mid;
+}
+
+// The gap at any rate above -100 %, evaluated without overflow: `sign` has the sign of the gap
+// and stays finite (the gap divided by the growth where that exceeds 1); `money` is the gap in
+// money units, infinite where it does not fit.
+struct RatePoint {
+  double rate;
+  Extended sign;
+  Extended money;
+};
+
+RatePoint Evaluate(const AnnuityFlows& f, double r) {
+  const Extended rr = r;
+  const Extended due = 1 + rr * f.timing;
+  // Near zero the growth minus one is taken from expm1, not from a difference of near-equals.
+  const bool nearZero = std::fabs(rr * f.n) < 0.5L;
+  const Extended logGrowth = nearZero ? f.n * std::log1p(rr) : 0;
+  const Extended growth = nearZero ? std::exp(logGrowth) : IntegerPowerUnchecked(1 + rr, f.n);
+  if (growth > 1) {
+    const Extended shrink = 1 / growth;
+    const Extended present = rr == 0 ? f.n : (nearZero ? -std::expm1(-logGrowth) : 1 - shrink) / rr;
+    const Extended scaled = -(f.pv + f.pmt * due * present) - f.fv * shrink;
+    return {r, scaled, scaled * growth / 10000};
+  }
+  const Extended future = rr == 0 ? f.n : (nearZero ? std::expm1(logGrowth) : growth - 1) / rr;
+  const Extended gap = -(f.pv * growth + f.pmt * due * future) - f.fv;
+  return {r, gap, gap / 10000};
+}
+
+bool Solves(const RatePoint& p) {
+  return std::fabs(p.money) < kRateTolerance;
+}
+bool Brackets(const RatePoint& a, const RatePoint& b) {
+  return (a.sign < 0) != (b.sign < 0);
+}
+
+// Narrows a bracket by regula falsi (Illinois), falling back to halving in log(1 + r) when the
+// bracket does not halve, until the gap is within tolerance or no double lies inside.
+double SolveInBracket(const AnnuityFlows& flows, RatePoint a, RatePoint b) {
+  Extended signA = a.sign;
+  Extended signB = b.sign;
+  double lastWidth = std::fabs(b.rate - a.rate);
+  for (int k = 0; k < 200; ++k) {
+    const double lo = std::fmin(a.rate, b.rate);
+    const double hi = std::fmax(a.rate, b.rate);
+    double c = static_cast<double>(b.rate - signB * (b.rate - a.rate) / (signB - signA));
+    if (k % 3 == 2) {
+      // Regula falsi is allowed three steps to halve the bracket.
+      if (hi - lo > lastWidth / 2) c = std::expm1((std::log1p(lo) + std::log1p(hi)) / 2);
+      lastWidth = hi - lo;
+    }
+    if (!(c > lo && c < hi)) c = lo + (hi - lo) / 2;
+    if (!(c > lo && c < hi)) break;
+    const RatePoint p = Evaluate(flows, c);
+    if (Solves(p)) return c;
+    if (Brackets(p, b)) {
+      a = b;
+      signA = signB;
+    } else {
+      signA /= 2;
+    }
+    b = p;
+    signB = p.sign;
+  }
+  return std::fabs(a.sign) < std::fabs(b.sign) ? a.rate : b.rate;
+}
+
+// Walks outwards from rate 0 in doubling steps of log(1 + r), upwards and downwards in turn,
+// until the gap changes sign; then solves within that step.
+double SearchAllRates(const AnnuityFlows& flows, double scale) {
+  const RatePoint zero = Evaluate(flows, 0);
+  if (Solves(zero)) return 0;
+  RatePoint last[2] = {zero, zero};  // upwards, downwards
+  bool open[2] = {true, true};
+  for (Extended x = scale; open[0] || open[1]; x *= 2) {
+    for (int side = 0; side < 2; ++side) {
+      if (!open[side]) continue;
+      const double r = std::expm1(static_cast<double>(side == 0 ? x : -x));
+      // Upwards ends where the rate overflows, downwards where it reaches -100 %.
+      if (!std::isfinite(r) || r <= -1) {
+        open[side] = false;
+        continue;
+      }
+      const RatePoint p = Evaluate(flows, r);
+      if (Solves(p)) return r;
+      if (Brackets(last[side], p)) return SolveInBracket(flows, last[side], p);
+      last[side] = p;
+    }
+  }
+  throw EMathError("Rate cannot be found");
+}
+
+}  // namespace
+
+double AnnuityRate(std::int32_t n, std::uint8_t timing, Currency pmt, Currency pv, Currency fv,
+                   double guess) {
+  // Without a guess there is no bracket to start from.
+  if (guess == 0 || !std::isfinite(guess)) throw EInvalidOp();
+  const AnnuityFlows flows{n, timing, Raw(pmt), Raw(pv), Raw(fv)};
+  ClearFloatFaults();
+  if (guess > 0) {
+    // Where [0, 2 guess] holds a root of a falling gap, bisection finds it: keep its result.
+    const Extended atZero = flows.GapAtZero();
+    const Extended atTop = flows.Gap(2 * guess);
+    if (std::isfinite(atTop)) {
+      const auto falls = [&](Extended lo, Extended hi) {
+        return lo > -kRateTolerance && hi < kRateTolerance;
+      };
+      bool bisect = falls(atZero, atTop);
+      if (!bisect) {
+        const Extended atGuess = flows.Gap(guess);
+        bisect = std::isfinite(atGuess) && (falls(atGuess, atTop) || falls(atZero, atGuess));
+      }
+      if (bisect) {
+        double rate = BisectFromZero(flows, guess);
+        FloatBarrier(rate);
+        RaiseFloatFaults();
+        return rate;
+      }
+    }
+  }
+  // Trial rates far out may overflow on the way; only the rate found matters.
+  const double scale = std::fmax(1.0e-3, std::log1p(std::fmin(2 * std::fabs(guess), 1.0)));
+  const double rate = SearchAllRates(flows, scale);
+  ClearFloatFaults();
+  return rate;
+}
+
+Currency DecliningBalanceDepreciation(std::int32_t life, std::int32_t period, Currency cost,
+                                      Currency salvage, double factor) {
+  const double rate = FloatChecked([&] { return factor / life; });
+  const Extended c = Raw(cost);
+  const Extended s = Raw(salvage);
+  Extended accumulated = 0;
+  std::int64_t charge = 0;
+  for (std::int32_t k = 0; k < period; ++k) {
+    charge = RoundToInt64((c - accumulated) * rate);
+    // The book value stops at the salvage value.
+    if (s > c - (accumulated + charge)) charge = RoundToInt64(c - (accumulated + s));
+    // A zero charge leaves the book value, and so every later charge, unchanged.
+    if (charge == 0) break;
+    accumulated += charge;
+  }
+  return Currency::FromRaw(charge);
 }
 
 }  // namespace numora

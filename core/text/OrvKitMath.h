@@ -34,4 +34,11 @@ Extended Log2Accurate(Extended x);
 // Logarithm of a to base b. Raises "Value must be > 0" for a, then for b, not positive.
 Extended LogBase(Extended a, Extended b);
 
+// The same routines without the fault check of their own, for callers that check the float
+// flags once around a larger computation (the checks above still raise EMathError).
+Extended XtoYUnchecked(Extended x, Extended y);
+Extended IntegerPowerUnchecked(Extended x, std::int32_t n);
+Extended Log2AccurateUnchecked(Extended x);
+Extended LogBaseUnchecked(Extended a, Extended b);
+
 }  // namespace numora

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/Error.h"
+#include "core/finance/OrvKitFinancials.h"
+#include "tests/core/finance/FinanceTestSupport.h"
+
+namespace numora {
+namespace {
+
+Currency M(long double value) {
+  return Currency::FromValue(value);
+}
+
+// Plain bisection on [0, 2 guess] for a gap that falls as the rate rises, one hundred and one
+// midpoints at most: where a root lies inside, the solver must return exactly its result.
+double ReferenceBisection(std::int32_t n, std::uint8_t t, Currency pmt, Currency pv, Currency fv,
+                          double guess) {
+  double lo = 0, hi = 2 * guess, mid = 0;
+  for (int k = 0; k <= 100; ++k) {
+    mid = (lo + hi) / 2;
+    const Extended growth = std::pow(1.0L + mid, static_cast<Extended>(n));
+    const Extended gap =
+        (-(pv.Raw() * growth + pmt.Raw() * (1.0L + mid * t) * (growth - 1) / mid) - fv.Raw()) /
+        10000;
+    if (std::fabs(gap) < 1e-7L) break;
+    (gap >= 0 ? lo : hi) = mid;
+  }
+  return mid;
+}
+
+TEST(AnnuityRate, LoanAtOnePercentConverges) {
+  const double rate = AnnuityRate(12, 0, M(-88.8488L), M(1000), {}, 0.1);
+  EXPECT_NEAR(rate, 0.01, 1e-7);
+  EXPECT_EQ(rate, ReferenceBisection(12, 0, M(-88.8488L), M(1000), {}, 0.1));
+}
+
+TEST(AnnuityRate, RootInsideTheBracketGivesTheBisectionResult) {
+  struct Case {
+    std::int32_t n;
+    std::uint8_t t;
+    double rate, guess;
+  } cases[] = {{12, 0, 0.01, 0.1},
+               {360, 0, 0.005, 0.1},
+               {60, 1, 0.15, 0.1},
+               {24, 0, 0.02, 0.05},
+               {1200, 1, 0.001, 0.1}};
+  for (const auto& c : cases) {
+    const Currency pmt = AnnuityPayment(c.rate, c.n, M(250000), M(-1000), c.t);
+    EXPECT_EQ(AnnuityRate(c.n, c.t, pmt, M(250000), M(-1000), c.guess),
+              ReferenceBisection(c.n, c.t, pmt, M(250000), M(-1000), c.guess))
+        << c.n << " periods at " << c.rate;
+  }
+}
+
+// Loans built from a rate, inside and outside the first bracket: the rate found reproduces the
+// payment the loan was built with.
+TEST(AnnuityRate, FindsTheRateOfLoansAnywhereAboveMinusOneHundredPercent) {
+  const double rates[] = {-0.5, -0.05, -0.001, 0.01, 0.35, 1.5, 40};
+  const std::int32_t terms[] = {3, 12, 120};
+  for (const double rate : rates) {
+    for (const std::int32_t n : terms) {
+      for (const std::uint8_t t : {0, 1}) {
+        const Currency pmt = AnnuityPayment(rate, n, M(1000), {}, t);
+        if (pmt.Raw() == 0) continue;  // a payment too small for money carries no rate
+        const double found = AnnuityRate(n, t, pmt, M(1000), {}, 0.1);
+        EXPECT_EQ(AnnuityPayment(found, n, M(1000), {}, t), pmt)
+            << "rate " << rate << " n " << n << " t " << int(t) << " found " << found;
+        if (std::fabs(pmt.Raw()) > 10000) {
+          EXPECT_NEAR(found, rate, 1e-4 * (1 + rate));
+        }
+      }
+    }
+  }
+}
+
+TEST(AnnuityRate, SavingsPlanWhoseGapRisesWithTheRate) {
+  // Paying in 1000 now and 100 a period grows to 3967.0811 after 24 periods at 1 %.
+  EXPECT_NEAR(AnnuityRate(24, 0, M(-100), M(-1000), M(3967.0811L), 0.1), 0.01, 1e-8);
+  // Getting back less than was paid in takes a negative rate.
+  EXPECT_NEAR(AnnuityRate(24, 0, M(-100), M(-1000), M(2000), 0.1), -0.0375260157199, 1e-12);
+}
+
+TEST(AnnuityRate, NoRateRaisesRateCannotBeFound) {
+  struct Case {
+    std::int32_t n;
+    Currency pmt, pv, fv;
+  } cases[] = {
+      {12, M(100), M(1000), {}},    // everything received, nothing paid
+      {12, M(-100), M(-1000), {}},  // everything paid, nothing received
+      {12, {}, {}, M(1000)},        // a future value out of nothing
+      {0, M(-100), M(1000), {}},    // no periods to balance the present value
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MessageOf([&] { AnnuityRate(c.n, 0, c.pmt, c.pv, c.fv, 0.1); }),
+              "Rate cannot be found")
+        << c.n << " " << c.pmt.Raw() << " " << c.pv.Raw() << " " << c.fv.Raw();
+  }
+}
+
+TEST(AnnuityRate, OtherGuesses) {
+  const Currency pmt = AnnuityPayment(0.35, 12, M(1000), {}, 0);
+  for (const double guess : {0.5, -0.3, 1e-9, 1e6}) {
+    EXPECT_NEAR(AnnuityRate(12, 0, pmt, M(1000), {}, guess), 0.35, 1e-6) << guess;
+  }
+  EXPECT_THROW(AnnuityRate(12, 0, pmt, M(1000), {}, 0), EInvalidOp);
+}
+
+}  // namespace
+}  // namespace numora
