@@ -100,7 +100,9 @@ bool StartsWithNoCase(std::u16string_view text, std::size_t at, std::u16string_v
 
 class Formatter {
  public:
-  Formatter(const DecodedDateTime& d, const FormatSettings& fs) : fD(d), fFs(fs) {}
+  Formatter(const DecodedDateTime& d, const FormatSettings& fs) : fD(d), fFs(fs) {
+    fOut.reserve(32);
+  }
 
   void Append(std::u16string_view format, int depth = 0) {
     // Nested formats (c, ddddd, t) may name one another; stop a format that names itself.

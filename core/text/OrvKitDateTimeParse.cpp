@@ -1,4 +1,5 @@
 // Text to date and time values: the tolerant parser users type into.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -87,18 +88,17 @@ bool IsDateSeparatorLike(char16_t c) {
   return c == u'-' || c == u'/' || c == u'\\' || c == u' ' || c == u'.' || c == u',';
 }
 
-std::vector<String> SplitParts(const String& text, char16_t sep) {
-  std::vector<String> parts;
-  String current;
-  for (char16_t c : text) {
-    if (c == sep || IsDateSeparatorLike(c)) {
-      if (!current.empty()) parts.push_back(std::move(current));
-      current.clear();
-    } else {
-      current += c;
+// The runs between separators; views into `text`.
+std::vector<std::u16string_view> SplitParts(std::u16string_view text, char16_t sep) {
+  std::vector<std::u16string_view> parts;
+  parts.reserve(4);
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == sep || IsDateSeparatorLike(text[i])) {
+      if (i > start) parts.push_back(text.substr(start, i - start));
+      start = i + 1;
     }
   }
-  if (!current.empty()) parts.push_back(std::move(current));
   return parts;
 }
 
@@ -146,23 +146,27 @@ std::optional<DateValue> ParseDate(const String& typed, bool past, const String&
     } else if (text.size() == 8) {
       text = order == 2 ? Group(text, {4, 2, 2}, sep) : Group(text, {2, 2, 4}, sep);
     }
-  } else {
+  } else if (!std::all_of(text.begin(), text.end(), [sep](char16_t c) {
+               return IsDigit(c) || c == sep || IsDateSeparatorLike(c);
+             })) {
     text = UpperCase(text);
     if (!ReplaceFirstName(text, fs.LongMonthNames)) ReplaceFirstName(text, fs.ShortMonthNames);
     if (!RemoveFirstName(text, fs.LongDayNames)) RemoveFirstName(text, fs.ShortDayNames);
   }
 
-  const std::vector<String> parts = SplitParts(text, sep);
+  const std::vector<std::u16string_view> parts = SplitParts(text, sep);
   if (parts.empty()) return 0.0;
-  std::vector<long long> n;
-  for (const String& p : parts) {
+  if (parts.size() > 3) return std::nullopt;
+  long long n[3] = {0, 0, 0};
+  std::size_t count = 0;
+  for (std::u16string_view p : parts) {
     const std::optional<long long> v = ReadInt(p);
     if (!v) return std::nullopt;
-    n.push_back(*v);
+    n[count++] = *v;
   }
 
   const YMD today = DateToYMD(Today());
-  switch (n.size()) {
+  switch (count) {
     case 1:
       return MakeDate(today.Year, today.Month, n[0]);
     case 2: {
@@ -281,7 +285,8 @@ std::optional<DateValue> ParseTime(const String& typed, const FormatSettings& fs
     }
     end = start;
   }
-  const std::u16string_view body = Trim(std::u16string_view(text).substr(0, end));
+  const String bodyText = Trim(std::u16string_view(text).substr(0, end));
+  const std::u16string_view body(bodyText);
 
   long long hms[3] = {0, 0, 0};
   double fraction = 0;

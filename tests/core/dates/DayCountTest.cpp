@@ -1,0 +1,116 @@
+#include "core/finance/OrvKitCouponDates.h"
+#include "tests/core/dates/DateTestSupport.h"
+
+namespace numora {
+namespace {
+
+using DayCountTest = DateTest;
+
+TEST_F(DayCountTest, Days360UsAndEuropean) {
+  struct Case {
+    DateValue from, to;
+    int us, european;
+  } cases[] = {
+      {D(2011, 1, 31), D(2011, 3, 31), 60, 60},
+      {D(2011, 1, 15), D(2011, 3, 31), 76, 75},
+      {D(2011, 2, 28), D(2011, 3, 31), 30, 32},
+      {D(2012, 2, 29), D(2012, 3, 31), 30, 31},    // last of February in a leap year
+      {D(2012, 2, 28), D(2012, 3, 31), 33, 32},    // not the last day, so the move applies
+      {D(2011, 12, 15), D(2011, 12, 31), 16, 15},  // the move crosses into January
+      {D(2011, 3, 15), D(2011, 3, 15), 0, 0},
+      {D(2009, 12, 11), D(2010, 1, 1), 20, 20},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Days360(false, c.to, c.from), c.us) << c.from << "-" << c.to;
+    EXPECT_EQ(Days360(true, c.to, c.from), c.european) << c.from;
+    EXPECT_EQ(Days360(false, c.from, c.to), -c.us);
+    EXPECT_EQ(Days360(true, c.from, c.to), -c.european);
+    EXPECT_EQ(DaysByBasis(0, c.to, c.from), c.us);
+    EXPECT_EQ(DaysByBasis(4, c.to, c.from), c.european);
+  }
+}
+
+TEST_F(DayCountTest, DaysBetweenDropsTheTime) {
+  EXPECT_EQ(DaysBetween(D(2011, 3, 31) + 0.9, D(2011, 1, 31) + 0.1), 59);
+  EXPECT_EQ(DaysBetween(D(2011, 1, 31), D(2011, 3, 31)), -59);
+  for (std::uint8_t basis : {1, 2, 3}) {
+    EXPECT_EQ(DaysByBasis(basis, D(2011, 3, 31), D(2011, 1, 31)), 59);
+  }
+  EXPECT_EQ(DaysByBasis(5, D(2011, 3, 31), D(2011, 1, 31)), 0);
+}
+
+TEST_F(DayCountTest, QuarterlyCouponAroundNewYear) {
+  const DateValue maturity = D(2011, 12, 11);
+  const DateValue settlement = D(2010, 1, 1);
+  EXPECT_EQ(PreviousCouponDate(2, maturity, settlement), D(2009, 12, 11));
+  EXPECT_EQ(NextCouponDate(2, maturity, settlement), D(2010, 3, 11));
+  EXPECT_EQ(NumberOfCoupons(2, maturity, settlement), 8);
+  EXPECT_EQ(CouponPeriodDays(2, 1, maturity, settlement), 90);
+  EXPECT_EQ(DaysSincePreviousCoupon(2, 1, maturity, settlement), 21);
+  EXPECT_EQ(DaysToNextCoupon(2, 1, maturity, settlement), 69);
+  EXPECT_EQ(CouponPeriodDays(2, 0, maturity, settlement), 90);
+  EXPECT_EQ(DaysSincePreviousCoupon(2, 0, maturity, settlement), 20);
+  EXPECT_EQ(DaysToNextCoupon(2, 0, maturity, settlement), 70);
+  EXPECT_EQ(CouponPeriodDays(2, 3, maturity, settlement), 91.25);
+  EXPECT_EQ(CouponPeriodDays(0, 2, maturity, settlement), 360);
+  EXPECT_EQ(CouponPeriodDays(2, 9, maturity, settlement), 0);
+  EXPECT_EQ(DaysSincePreviousCoupon(2, 9, maturity, settlement), 0);
+  // A time of day on the settlement date changes nothing.
+  EXPECT_EQ(NextCouponDate(2, maturity + 0.5, settlement + 0.5), D(2010, 3, 11));
+}
+
+TEST_F(DayCountTest, SettlementOnACouponDate) {
+  const DateValue maturity = D(2011, 12, 11);
+  EXPECT_EQ(NextCouponDate(1, maturity, D(2011, 6, 11)), D(2011, 6, 11));
+  EXPECT_EQ(PreviousCouponDate(1, maturity, D(2011, 6, 11)), D(2010, 12, 11));
+  EXPECT_EQ(NumberOfCoupons(1, maturity, D(2011, 6, 11)), 2);
+  EXPECT_EQ(NumberOfCoupons(0, maturity, maturity), 1);
+  EXPECT_EQ(NextCouponDate(0, maturity, maturity), maturity);
+  EXPECT_EQ(DaysToNextCoupon(1, 1, maturity, D(2011, 6, 11)), 0);
+}
+
+TEST_F(DayCountTest, EndOfMonthRuleAndNoCarriedClip) {
+  // Maturity on the last of November: every coupon is on the last of its month.
+  const DateValue nov30 = D(2011, 11, 30);
+  EXPECT_EQ(PreviousCouponDate(1, nov30, D(2011, 6, 1)), D(2011, 5, 31));
+  EXPECT_EQ(PreviousCouponDate(1, nov30, D(2011, 1, 1)), D(2010, 11, 30));
+  EXPECT_EQ(PreviousCouponDate(1, nov30, D(2010, 11, 1)), D(2010, 5, 31));
+  // One day earlier it is no month end, so the day stays.
+  const DateValue nov29 = D(2011, 11, 29);
+  EXPECT_EQ(PreviousCouponDate(1, nov29, D(2011, 6, 1)), D(2011, 5, 29));
+  EXPECT_EQ(PreviousCouponDate(1, nov29, D(2011, 1, 1)), D(2010, 11, 29));
+  // Quarterly from 31 August: the February clip never becomes 28 or 30 May later on.
+  const DateValue aug31 = D(2012, 8, 31);
+  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2012, 6, 1)), D(2012, 5, 31));
+  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2012, 3, 1)), D(2012, 2, 29));
+  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2011, 3, 1)), D(2011, 2, 28));
+  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2011, 12, 1)), D(2011, 11, 30));
+  EXPECT_EQ(NextCouponDate(2, aug31, D(2011, 3, 1)), D(2011, 5, 31));
+  // 30 August is no month end: February is clipped, yet later coupons keep the 30th.
+  const DateValue aug30 = D(2012, 8, 30);
+  EXPECT_EQ(PreviousCouponDate(2, aug30, D(2011, 3, 1)), D(2011, 2, 28));
+  EXPECT_EQ(PreviousCouponDate(2, aug30, D(2011, 1, 1)), D(2010, 11, 30));
+  EXPECT_EQ(NextCouponDate(2, aug30, D(2011, 3, 1)), D(2011, 5, 30));
+}
+
+TEST_F(DayCountTest, SettlementAfterMaturityGivesZero) {
+  const DateValue maturity = D(2011, 12, 11);
+  const DateValue settlement = D(2011, 12, 12);
+  EXPECT_EQ(PreviousCouponDate(2, maturity, settlement), 0);
+  EXPECT_EQ(NextCouponDate(2, maturity, settlement), 0);
+  EXPECT_EQ(NumberOfCoupons(2, maturity, settlement), 0);
+  for (std::uint8_t basis = 0; basis < 5; ++basis) {
+    EXPECT_EQ(CouponPeriodDays(2, basis, maturity, settlement), 0);
+    EXPECT_EQ(DaysSincePreviousCoupon(2, basis, maturity, settlement), 0);
+    EXPECT_EQ(DaysToNextCoupon(2, basis, maturity, settlement), 0);
+  }
+}
+
+TEST_F(DayCountTest, UnknownFrequencyIsAnnual) {
+  const DateValue maturity = D(2011, 12, 11);
+  EXPECT_EQ(NextCouponDate(7, maturity, D(2010, 1, 1)), D(2010, 12, 11));
+  EXPECT_EQ(NumberOfCoupons(7, maturity, D(2010, 1, 1)), 2);
+}
+
+}  // namespace
+}  // namespace numora
