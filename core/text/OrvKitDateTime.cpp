@@ -1,5 +1,7 @@
 #include "core/text/OrvKitDateTime.h"
 
+#include "core/text/OrvKitConvert.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -99,7 +101,7 @@ void SetTwoDigitCutOff(int value) {
 
 DateOptions CurrentDateOptions() {
   DateOptions options = ProcessDateOptions();
-  options.BlankWhenZero = false;
+  options.BlankWhenZero = GlobalConvertFlags().BlankWhenZero;
   return options;
 }
 

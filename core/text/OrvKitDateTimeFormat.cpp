@@ -16,29 +16,12 @@ bool IsDigit(char16_t c) {
   return c >= u'0' && c <= u'9';
 }
 
-bool IsAllDigits(std::u16string_view s) {
+bool AllDigits(std::u16string_view s) {
   if (s.empty()) return false;
   for (char16_t c : s) {
     if (!IsDigit(c)) return false;
   }
   return true;
-}
-
-String Trim(std::u16string_view s) {
-  std::size_t begin = 0;
-  std::size_t end = s.size();
-  while (begin < end && s[begin] <= u' ') ++begin;
-  while (end > begin && s[end - 1] <= u' ') --end;
-  return String(s.substr(begin, end - begin));
-}
-
-String UpperCase(std::u16string_view s) {
-  String result(s);
-  for (char16_t& c : result) {
-    // ASCII and Latin-1 letters; other characters stay as they are.
-    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c -= 32;
-  }
-  return result;
 }
 
 String Digits(long long value, int width) {

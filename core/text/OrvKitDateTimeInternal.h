@@ -32,9 +32,7 @@ inline DateValue ComposeDate(double day, double time) {
 [[noreturn]] void ThrowInvalidDateText(const String& text);
 
 bool IsDigit(char16_t c);
-bool IsAllDigits(std::u16string_view s);
-String Trim(std::u16string_view s);
-String UpperCase(std::u16string_view s);
+bool AllDigits(std::u16string_view s);
 String Digits(long long value, int width);
 
 }  // namespace numora::dates_detail

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Error.h"
+#include "core/text/OrvKitConvert.h"
 #include "core/text/OrvKitDateTime.h"
 #include "core/text/OrvKitDateTimeInternal.h"
 
@@ -17,7 +18,7 @@ using namespace dates_detail;
 namespace {
 
 std::optional<long long> ReadInt(std::u16string_view s) {
-  if (!IsAllDigits(s) || s.size() > 9) return std::nullopt;
+  if (!AllDigits(s) || s.size() > 9) return std::nullopt;
   long long value = 0;
   for (char16_t c : s) value = value * 10 + (c - u'0');
   return value;
@@ -25,7 +26,7 @@ std::optional<long long> ReadInt(std::u16string_view s) {
 
 // A day offset such as "+1.5": a plain decimal number with the regional decimal separator.
 std::optional<double> ReadOffset(std::u16string_view s, char16_t decimal) {
-  const String trimmed = Trim(s);
+  const String trimmed = TrimText(String(s));
   if (trimmed.empty()) return 0.0;
   std::string ascii;
   for (char16_t c : trimmed) {
@@ -59,7 +60,7 @@ int ExpandYear(int year, const DateOptions& options) {
 
 bool ReplaceFirstName(String& upper, const std::array<String, 12>& names) {
   for (std::size_t i = 0; i < names.size(); ++i) {
-    const String name = UpperCase(names[i]);
+    const String name = AnsiUpperText(names[i]);
     if (name.empty()) continue;
     const std::size_t at = upper.find(name);
     if (at != String::npos) {
@@ -73,7 +74,7 @@ bool ReplaceFirstName(String& upper, const std::array<String, 12>& names) {
 
 bool RemoveFirstName(String& upper, const std::array<String, 7>& names) {
   for (const String& n : names) {
-    const String name = UpperCase(n);
+    const String name = AnsiUpperText(n);
     if (name.empty()) continue;
     const std::size_t at = upper.find(name);
     if (at != String::npos) {
@@ -124,7 +125,7 @@ std::optional<DateValue> MakeDate(long long y, long long m, long long d) {
 // nullopt: no date can be read. 0 with `empty` set: nothing was typed.
 std::optional<DateValue> ParseDate(const String& typed, bool past, const String& shortFormat,
                                    const FormatSettings& fs, const DateOptions& options) {
-  String text = Trim(typed);
+  String text = TrimText(typed);
   if (text.empty()) return 0.0;
 
   if (text[0] == u'+' || text[0] == u'-') {
@@ -138,7 +139,7 @@ std::optional<DateValue> ParseDate(const String& typed, bool past, const String&
 
   const int order = DateOrderOfFormat(shortFormat);
   const char16_t sep = fs.DateSeparator;
-  if (IsAllDigits(text)) {
+  if (AllDigits(text)) {
     if (text.size() == 4) {
       text = Group(text, {2, 2}, sep);
     } else if (text.size() == 6) {
@@ -149,7 +150,7 @@ std::optional<DateValue> ParseDate(const String& typed, bool past, const String&
   } else if (!std::all_of(text.begin(), text.end(), [sep](char16_t c) {
                return IsDigit(c) || c == sep || IsDateSeparatorLike(c);
              })) {
-    text = UpperCase(text);
+    text = AnsiUpperText(text);
     if (!ReplaceFirstName(text, fs.LongMonthNames)) ReplaceFirstName(text, fs.ShortMonthNames);
     if (!RemoveFirstName(text, fs.LongDayNames)) RemoveFirstName(text, fs.ShortDayNames);
   }
@@ -226,7 +227,7 @@ DateValue TextToDateInFormatDef(const String& text, const String& format, DateVa
 }
 
 DateValue YYYYMMDDTextToDate(const String& text) {
-  const String trimmed = Trim(text);
+  const String trimmed = TrimText(text);
   if (trimmed.size() < 8) ThrowInvalidDate();
   const std::u16string_view s(trimmed);
   const auto y = ReadInt(s.substr(0, 4));
@@ -240,16 +241,16 @@ DateValue YYYYMMDDTextToDate(const String& text) {
 
 namespace {
 
-bool MatchesNoCase(std::u16string_view text, std::u16string_view word) {
-  return !word.empty() && UpperCase(text) == UpperCase(word);
+bool MatchesNoCase(const String& text, const String& word) {
+  return !word.empty() && AnsiUpperText(text) == AnsiUpperText(word);
 }
 
 std::optional<DateValue> ParseTime(const String& typed, const FormatSettings& fs) {
-  String text = Trim(typed);
+  String text = TrimText(typed);
   if (text.empty()) return 0.0;
   const char16_t sep = fs.TimeSeparator;
-  if (IsAllDigits(text) && text.size() == 4) text = Group(text, {2, 2}, sep);
-  if (IsAllDigits(text) && text.size() == 6) text = Group(text, {2, 2, 2}, sep);
+  if (AllDigits(text) && text.size() == 4) text = Group(text, {2, 2}, sep);
+  if (AllDigits(text) && text.size() == 6) text = Group(text, {2, 2, 2}, sep);
 
   int separators = 0;
   for (char16_t& c : text) {
@@ -274,7 +275,7 @@ std::optional<DateValue> ParseTime(const String& typed, const FormatSettings& fs
          text[start - 1] != fs.DecimalSeparator) {
     --start;
   }
-  const String marker = Trim(std::u16string_view(text).substr(start));
+  const String marker = TrimText(text.substr(start));
   if (!marker.empty()) {
     if (MatchesNoCase(marker, fs.TimeAMString) || MatchesNoCase(marker, u"AM")) {
       pm = false;
@@ -285,7 +286,7 @@ std::optional<DateValue> ParseTime(const String& typed, const FormatSettings& fs
     }
     end = start;
   }
-  const String bodyText = Trim(std::u16string_view(text).substr(0, end));
+  const String bodyText = TrimText(text.substr(0, end));
   const std::u16string_view body(bodyText);
 
   long long hms[3] = {0, 0, 0};
@@ -299,7 +300,7 @@ std::optional<DateValue> ParseTime(const String& typed, const FormatSettings& fs
       const std::size_t dot = part.find(fs.DecimalSeparator);
       if (dot != std::u16string_view::npos) {
         const std::u16string_view digits = part.substr(dot + 1);
-        if (!digits.empty() && !IsAllDigits(digits)) return std::nullopt;
+        if (!digits.empty() && !AllDigits(digits)) return std::nullopt;
         double scale = 0.1;
         for (char16_t c : digits) {
           fraction += (c - u'0') * scale;
@@ -374,11 +375,11 @@ int DateOrderOfFormat(const String& format) {
 }
 
 int MonthFromName(const String& text, const FormatSettings& fs) {
-  const String upper = UpperCase(Trim(text));
+  const String upper = AnsiUpperText(TrimText(text));
   if (upper.empty()) return 0;
   for (const auto* names : {&fs.ShortMonthNames, &fs.LongMonthNames}) {
     for (std::size_t i = 0; i < names->size(); ++i) {
-      if (UpperCase((*names)[i]).starts_with(upper)) return static_cast<int>(i) + 1;
+      if (AnsiUpperText((*names)[i]).starts_with(upper)) return static_cast<int>(i) + 1;
     }
   }
   return 0;

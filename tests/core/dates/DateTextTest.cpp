@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/Error.h"
+#include "core/text/OrvKitConvert.h"
 #include "tests/core/dates/DateTestSupport.h"
 
 namespace numora {
@@ -81,6 +82,12 @@ TEST_F(DateTextTest, BlankWhenZero) {
   // Only a zero value is blank: midnight past zero shows its hour and minutes.
   EXPECT_EQ(TimeToText(T(0, 15), GlobalFormatSettings(), Blank()), u"0:15");
   EXPECT_EQ(TimeToText(D(2011, 3, 15), GlobalFormatSettings(), Blank()), u"0:00");
+  // The process-wide number-text option is the default.
+  ConvertFlags flags;
+  flags.BlankWhenZero = true;
+  ScopedConvertFlags guard(flags);
+  EXPECT_EQ(DateToText(0), u"");
+  EXPECT_EQ(DateToText(1), u"31/12/1899");
 }
 
 TEST_F(DateTextTest, FormattingErrorsRaiseOnlyWhenAsked) {
