@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <random>
@@ -304,17 +305,21 @@ class TOrvCalcEngine final : public IOrvCalcEngine {
   const TOrvCalcNotifyEvent& GetOnAngleModeChange() const override { return fOnAngleModeChange; }
 
  private:
-  // How a one-argument function writes its name to the paper trail.
-  enum class TNameLine : std::uint8_t { Before, After, AfterAlsoOnError, BeforeError };
+  // When a one-argument function writes its name to the paper trail.
+  enum class TNameLine : std::uint8_t {
+    Before,           // before computing
+    After,            // after a result; on an error before the error line
+    AfterAlsoOnError  // after a result, or after the error line
+  };
 
   void Fire(const TOrvCalcNotifyEvent& Event);
+  void Guarded(const std::function<void()>& Action);
   void SetDisplay(const String& Text);
   void ShowEntry();
   void ShowValue(Extended Value);
   void ShowTopOperand();
   void PushOperand(Extended Value);
   void PushOperator(char16_t Code);
-  bool HasOperand() const { return !fOperandStack.empty(); }
   Extended TopOperand() const { return fOperandStack.empty() ? 0 : fOperandStack.back(); }
   void ClearStacks();
   void AppendToEntry(char16_t Ch);
@@ -330,15 +335,14 @@ class TOrvCalcEngine final : public IOrvCalcEngine {
   void ReportError(const std::exception& E);
   void ReportError(const String& Message);
   void InputConstant(Extended Value);
-
-  // Functions (OrvKitCalcEngineFunctions.cpp).
   Extended ComputeFunction(char16_t Code, Extended X) const;
   char16_t FunctionCodeOf(char16_t Plain, char16_t Inverse, char16_t Hyp, char16_t InvHyp) const;
-  void ApplyFunction(char16_t Code, TNameLine NameLine, bool PrefixAllowed,
-                     bool ClearTogglesInPrefix);
-  void RunFunctionNow(char16_t Code, const String& Name, TNameLine NameLine);
-  void DeferFunction(char16_t Code, const String& Name, bool ClearTogglesNow);
-  void MemoryAddSigned(Extended Sign, const char16_t* PaperText);
+  void KeyFunction(char16_t Code, TNameLine NameLine, bool Deferrable,
+                   bool ClearTogglesWhenDeferred);
+  void RunFunctionNow(const String& Name, TNameLine NameLine,
+                      const std::function<Extended(Extended)>& Function);
+  void DeferFunction(char16_t Code, bool ClearTogglesNow);
+  void MemoryAddSigned(int Sign, const char16_t* PaperText);
 
   String fValue;
   String fDisplayValue = u"0";
@@ -377,6 +381,8 @@ class TOrvCalcEngine final : public IOrvCalcEngine {
   String fHistoryHold;
   bool fOperatorSameLine = false;
   std::mt19937_64 fRandom;
+  std::uint64_t fRandomCount = 0;
+  std::uint32_t fErrorCount = 0;  // tells a caller that an error was met during one key
 };
 
 // A new engine with the default options, held through the interface.
