@@ -22,9 +22,11 @@ bool IsSign(char16_t c) {
   return c == u'+' || c == u'-';
 }
 
-// After these keys a + or - starts the sign of the next number.
+// After these keys a + or - starts the sign of the next number. A pending function keyed
+// before its argument leaves its letter code: its argument may be negative too.
 bool SignFollows(char16_t lastCh) {
-  return String(u"(*+-/@^E").find(lastCh) != String::npos;
+  return String(u"(*+-/@^E").find(lastCh) != String::npos ||
+         String(u"SsRrCcDdTtUuLlNnWwQqafigGA").find(lastCh) != String::npos;
 }
 
 }  // namespace
@@ -104,7 +106,17 @@ void TOrvCalcEngine::ClearToggles() {
 // ---- Number entry
 
 Extended TOrvCalcEngine::EntryValue() const {
-  return CheckFinite(TextToFloat(fValue));
+  Extended value = 0;
+  try {
+    ParseFloatText(fValue, value);
+  } catch (const EConvertError&) {
+    // Keys only build texts the reader accepts, except an exponent too large for any value
+    // (an overflow, not zero) and an exponent without a mantissa (zero).
+    const String mantissa = fValue.substr(0, fValue.find(u'E'));
+    if (mantissa.find_first_of(u"123456789") != String::npos) throw EOverflow();
+    return 0;
+  }
+  return CheckFinite(value);
 }
 
 void TOrvCalcEngine::CommitEntry() {

@@ -301,7 +301,7 @@ void TOrvCalcEngine::DeferFunction(char16_t Code, bool ClearTogglesNow) {
   PushOperator(Code);
   AddHistory(FunctionName(Code), false);
   ShowTopOperand();
-  fLastCh = kBlank;
+  fLastCh = Code;  // a following + or - is the sign of the argument
   if (ClearTogglesNow) ClearToggles();
 }
 
