@@ -26,9 +26,18 @@ void CheckDate(numora::DateValue date) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace numora;
   static ScopedFixedToday today(YMDToDate(2011, 8, 10) + 0.5);
-  // Bytes as Latin-1 characters, so month names with accents and control codes come through.
+  // Bytes as Latin-1 characters; bytes 0x80 to 0x87 stand for words the parser looks for, so
+  // random input reaches the name handling too.
+  static const char16_t* const kWords[] = {u"March", u"Mar", u"Tuesday", u"Tue",
+                                           u"pm",    u"AM",  u"24",      u"May"};
   String text;
-  for (std::size_t i = 0; i < size; ++i) text += static_cast<char16_t>(data[i]);
+  for (std::size_t i = 0; i < size; ++i) {
+    if (data[i] >= 0x80 && data[i] < 0x88) {
+      text += kWords[data[i] - 0x80];
+    } else {
+      text += static_cast<char16_t>(data[i]);
+    }
+  }
 
   for (const char16_t* format : {u"dd/mm/yyyy", u"mm/dd/yyyy", u"yyyy-mm-dd"}) {
     for (bool past : {false, true}) {
