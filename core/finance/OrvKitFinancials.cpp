@@ -208,11 +208,13 @@ double BisectFromZero(const AnnuityFlows& flows, double guess) {
 
 // The gap at any rate above -100 %, evaluated without overflow: `sign` has the sign of the gap
 // and stays finite (the gap divided by the growth where that exceeds 1); `money` is the gap in
-// money units, infinite where it does not fit.
+// money units, infinite where it does not fit; `present` is minus the gap over the growth, the
+// flows' present value, which has a single extremum over all rates.
 struct RatePoint {
   double rate;
   Extended sign;
   Extended money;
+  Extended present;
 };
 
 RatePoint Evaluate(const AnnuityFlows& f, double r) {
@@ -226,11 +228,11 @@ RatePoint Evaluate(const AnnuityFlows& f, double r) {
     const Extended shrink = 1 / growth;
     const Extended present = rr == 0 ? f.n : (nearZero ? -std::expm1(-logGrowth) : 1 - shrink) / rr;
     const Extended scaled = -(f.pv + f.pmt * due * present) - f.fv * shrink;
-    return {r, scaled, scaled * growth / 10000};
+    return {r, scaled, scaled * growth / 10000, -scaled};
   }
   const Extended future = rr == 0 ? f.n : (nearZero ? std::expm1(logGrowth) : growth - 1) / rr;
   const Extended gap = -(f.pv * growth + f.pmt * due * future) - f.fv;
-  return {r, gap, gap / 10000};
+  return {r, gap, gap / 10000, -gap / growth};
 }
 
 bool Solves(const RatePoint& p) {
@@ -271,14 +273,50 @@ double SolveInBracket(const AnnuityFlows& flows, RatePoint a, RatePoint b) {
   return std::fabs(a.sign) < std::fabs(b.sign) ? a.rate : b.rate;
 }
 
+// Two rates solve flows whose present value crosses zero on both sides of its extremum; when
+// both lie between two trial rates, a golden-section search for the extremum separates them.
+double SearchNearExtremum(const AnnuityFlows& flows, RatePoint lo, RatePoint hi, double guess) {
+  const Extended side = lo.present < 0 ? -1 : 1;  // the extremum is a minimum of side x present
+  const auto at = [&](Extended x) { return Evaluate(flows, std::expm1(static_cast<double>(x))); };
+  const auto lower = [&](const RatePoint& a, const RatePoint& b) {
+    return side * a.present < side * b.present;
+  };
+  constexpr Extended kGolden = 0.6180339887498948482L;
+  Extended a = std::log1p(static_cast<Extended>(lo.rate));
+  Extended b = std::log1p(static_cast<Extended>(hi.rate));
+  RatePoint c = at(b - kGolden * (b - a));
+  RatePoint d = at(a + kGolden * (b - a));
+  for (int k = 0; k < 100 && c.rate < d.rate; ++k) {
+    for (const RatePoint& p : {c, d}) {
+      if (Solves(p)) return p.rate;
+      if (Brackets(lo, p)) {
+        return guess < p.rate ? SolveInBracket(flows, lo, p) : SolveInBracket(flows, p, hi);
+      }
+    }
+    if (lower(c, d)) {
+      b = std::log1p(static_cast<Extended>(d.rate));
+      d = c;
+      c = at(b - kGolden * (b - a));
+    } else {
+      a = std::log1p(static_cast<Extended>(c.rate));
+      c = d;
+      d = at(a + kGolden * (b - a));
+    }
+  }
+  throw EMathError("Rate cannot be found");
+}
+
 // Walks outwards from rate 0 in doubling steps of log(1 + r), upwards and downwards in turn,
 // until the gap changes sign; then solves within that step.
-double SearchAllRates(const AnnuityFlows& flows, double scale) {
-  const RatePoint zero = Evaluate(flows, 0);
-  if (Solves(zero)) return 0;
-  RatePoint last[2] = {zero, zero};  // upwards, downwards
+double SearchAllRates(const AnnuityFlows& flows, double scale, double guess) {
+  constexpr int kMaxSteps = 64;        // doubling from the smallest scale passes any double rate
+  RatePoint trials[2][kMaxSteps + 1];  // upwards, downwards; both start at rate 0
+  int count[2] = {1, 1};
+  trials[0][0] = trials[1][0] = Evaluate(flows, 0);
+  if (Solves(trials[0][0])) return 0;
   bool open[2] = {true, true};
-  for (Extended x = scale; open[0] || open[1]; x *= 2) {
+  Extended x = scale;
+  for (int step = 0; step < kMaxSteps && (open[0] || open[1]); ++step, x *= 2) {
     for (int side = 0; side < 2; ++side) {
       if (!open[side]) continue;
       const double r = std::expm1(static_cast<double>(side == 0 ? x : -x));
@@ -289,8 +327,29 @@ double SearchAllRates(const AnnuityFlows& flows, double scale) {
       }
       const RatePoint p = Evaluate(flows, r);
       if (Solves(p)) return r;
-      if (Brackets(last[side], p)) return SolveInBracket(flows, last[side], p);
-      last[side] = p;
+      const RatePoint& last = trials[side][count[side] - 1];
+      if (Brackets(last, p)) return SolveInBracket(flows, last, p);
+      trials[side][count[side]++] = p;
+    }
+  }
+  // No sign change: look between the neighbours of the trial nearest to the extremum.
+  const Extended side = trials[0][0].present < 0 ? -1 : 1;
+  int bestSide = 0;
+  int best = 0;
+  for (int s = 0; s < 2; ++s) {
+    for (int k = 1; k < count[s]; ++k) {
+      if (side * trials[s][k].present < side * trials[bestSide][best].present) {
+        bestSide = s;
+        best = k;
+      }
+    }
+  }
+  if (best + 1 < count[bestSide]) {
+    const RatePoint& outer = trials[bestSide][best + 1];
+    const RatePoint& inner = best > 0 ? trials[bestSide][best - 1] : trials[1 - bestSide][1];
+    if (best > 0 || count[1 - bestSide] > 1) {
+      return bestSide == 0 ? SearchNearExtremum(flows, inner, outer, guess)
+                           : SearchNearExtremum(flows, outer, inner, guess);
     }
   }
   throw EMathError("Rate cannot be found");
@@ -327,7 +386,7 @@ double AnnuityRate(std::int32_t n, std::uint8_t timing, Currency pmt, Currency p
   }
   // Trial rates far out may overflow on the way; only the rate found matters.
   const double scale = std::fmax(1.0e-3, std::log1p(std::fmin(2 * std::fabs(guess), 1.0)));
-  const double rate = SearchAllRates(flows, scale);
+  const double rate = SearchAllRates(flows, scale, guess);
   ClearFloatFaults();
   return rate;
 }

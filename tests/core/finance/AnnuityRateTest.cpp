@@ -82,6 +82,24 @@ TEST(AnnuityRate, SavingsPlanWhoseGapRisesWithTheRate) {
   EXPECT_NEAR(AnnuityRate(24, 0, M(-100), M(-1000), M(2000), 0.1), -0.0375260157199, 1e-12);
 }
 
+// Received now and at the end, paid in between: two rates can solve the flows, here both within
+// one step of the outward search.
+TEST(AnnuityRate, FlowsWithTwoRatesCloseTogether) {
+  struct Case {
+    std::int32_t n;
+    std::uint8_t t;
+    std::int64_t pmt, pv, fv;
+  } cases[] = {{17, 0, -183896228, 1432007970, 1694559422},
+               {318, 1, -40425051, 7085356493, 5773732935},
+               {24, 0, -269432208, 3435966851, 3073861086}};
+  for (const auto& c : cases) {
+    const Currency pmt = Currency::FromRaw(c.pmt), pv = Currency::FromRaw(c.pv),
+                   fv = Currency::FromRaw(c.fv);
+    const double found = AnnuityRate(c.n, c.t, pmt, pv, fv, 0.1);
+    EXPECT_EQ(AnnuityPayment(found, c.n, pv, fv, c.t), pmt) << c.n << " found " << found;
+  }
+}
+
 TEST(AnnuityRate, NoRateRaisesRateCannotBeFound) {
   struct Case {
     std::int32_t n;
