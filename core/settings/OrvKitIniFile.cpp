@@ -105,11 +105,14 @@ TOrvIniFile TOrvIniFile::Parse(std::string_view bytes) {
   while (pos < text.size()) {
     std::size_t end = text.find_first_of(u"\r\n", pos);
     if (end == String::npos) end = text.size();
-    const std::u16string_view line(text.data() + pos, end - pos);
+    std::u16string_view line(text.data() + pos, end - pos);
     pos = end;
     if (pos < text.size() && text[pos] == u'\r') ++pos;
     if (pos < text.size() && text[pos] == u'\n') ++pos;
 
+    // Before the first section a U+FEFF would be written first and read back as the mark.
+    if (!current)
+      while (!line.empty() && line.front() == u'\uFEFF') line.remove_prefix(1);
     const std::u16string_view trimmed = Trim(line);
     if (trimmed.empty()) continue;
     if (trimmed.size() >= 2 && trimmed.front() == u'[' && trimmed.back() == u']') {

@@ -1,0 +1,61 @@
+#include "app/platform/ConfigLocation.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "app/platform/RegionalSettings.h"
+
+namespace numora {
+
+namespace {
+
+String FolderOf(QStandardPaths::StandardLocation location) {
+  const QString path = QStandardPaths::writableLocation(location);
+  if (path.isEmpty()) return {};
+  return FromQString(path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'));
+}
+
+}  // namespace
+
+String LoginName() {
+  if (const passwd* pw = ::getpwuid(::geteuid()); pw && pw->pw_name && *pw->pw_name)
+    return FromUtf8(pw->pw_name);
+  for (const char* var : {"LOGNAME", "USER"}) {
+    const QString name = qEnvironmentVariable(var);
+    if (!name.isEmpty()) return FromQString(name);
+  }
+  return {};
+}
+
+String ProgramFolder() {
+  QString dir = QCoreApplication::applicationDirPath();
+  if (dir.isEmpty()) dir = QDir::currentPath();
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  return FromQString(dir);
+}
+
+TConfigLocation ConfigLocation() {
+  TConfigLocation location = ChooseConfigLocation(
+      PortableBuild, FolderOf(QStandardPaths::GenericConfigLocation), ProgramFolder(), LoginName());
+  const QDir folder(ToQString(location.Folder));
+  if (!folder.exists()) QDir().mkdir(folder.path());  // one level; a failure shows at write
+  return location;
+}
+
+TOrvSpecialFolders PlatformSpecialFolders() {
+  TOrvSpecialFolders f;
+  f.AppDir = ProgramFolder();
+  f.AppDataDir = FolderOf(QStandardPaths::GenericConfigLocation);
+  f.DocDir = FolderOf(QStandardPaths::DocumentsLocation);
+  f.PictureDir = FolderOf(QStandardPaths::PicturesLocation);
+  f.MusicDir = FolderOf(QStandardPaths::MusicLocation);
+  f.TempDir = FolderOf(QStandardPaths::TempLocation);
+  f.UserName = LoginName();
+  return f;
+}
+
+}  // namespace numora

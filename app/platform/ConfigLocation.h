@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/settings/ConfigFolder.h"
+#include "core/settings/OrvKitStoreCtrl.h"
+
+namespace numora {
+
+// The login name of the current user; empty when it cannot be read.
+String LoginName();
+
+// The folder of the program file, ending in "/".
+String ProgramFolder();
+
+// The configuration folder and name of this run (the per-user folder is created, one level;
+// a failure shows only when the file is written).
+TConfigLocation ConfigLocation();
+
+// The folders the store's file-name macros stand for.
+TOrvSpecialFolders PlatformSpecialFolders();
+
+}  // namespace numora
