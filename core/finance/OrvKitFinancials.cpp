@@ -286,7 +286,7 @@ double SearchNearExtremum(const AnnuityFlows& flows, RatePoint lo, RatePoint hi,
   Extended b = std::log1p(static_cast<Extended>(hi.rate));
   RatePoint c = at(b - kGolden * (b - a));
   RatePoint d = at(a + kGolden * (b - a));
-  for (int k = 0; k < 100 && c.rate < d.rate; ++k) {
+  for (int k = 0; k < 100 && c.rate < d.rate && c.present != d.present; ++k) {
     for (const RatePoint& p : {c, d}) {
       if (Solves(p)) return p.rate;
       if (Brackets(lo, p)) {
@@ -347,7 +347,10 @@ double SearchAllRates(const AnnuityFlows& flows, double scale, double guess) {
   if (best + 1 < count[bestSide]) {
     const RatePoint& outer = trials[bestSide][best + 1];
     const RatePoint& inner = best > 0 ? trials[bestSide][best - 1] : trials[1 - bestSide][1];
-    if (best > 0 || count[1 - bestSide] > 1) {
+    const Extended dip = side * trials[bestSide][best].present;
+    // A flat run of trials (far out, where the flows no longer depend on the rate) is no dip.
+    if ((best > 0 || count[1 - bestSide] > 1) && side * inner.present > dip &&
+        side * outer.present > dip) {
       return bestSide == 0 ? SearchNearExtremum(flows, inner, outer, guess)
                            : SearchNearExtremum(flows, outer, inner, guess);
     }
