@@ -116,16 +116,17 @@ void SetToggles(IOrvCalcEngine& engine, bool inv, bool hyp) {
 
 // Plays one key. Toggles are set to exactly what the key needs: a trigonometric key keyed
 // before its argument leaves them on for the next key.
-void PlayKey(IOrvCalcEngine& engine, char16_t key, const FormatSettings& settings) {
+void PlayKey(IOrvCalcEngine& engine, char16_t key, char16_t decimalSeparator,
+             char16_t thousandSeparator) {
   if (IsDigit(key)) {
     engine.InputDigit(static_cast<TOrvZeroToNine>(key - u'0'));
     return;
   }
-  if (key == settings.DecimalSeparator) {
+  if (key == decimalSeparator) {
     engine.InputDecimalSeparator();
     return;
   }
-  if (key == settings.ThousandSeparator) {
+  if (key == thousandSeparator) {
     engine.InputThousandsSeparator();
     return;
   }
@@ -364,11 +365,12 @@ Extended EvaluateExpression(const String& Text, IOrvCalcEngine& Engine, Extended
       ErrorText = u"Unknown Function - " + badWord;
       return 0;
     }
-    const FormatSettings settings = GlobalFormatSettings();
+    const char16_t decimalSeparator = GlobalFormatSettings().DecimalSeparator;
+    const char16_t thousandSeparator = GlobalFormatSettings().ThousandSeparator;
     Engine.AllClear();
     // The first error ends the evaluation: later keys would only hide it behind a number.
     for (const char16_t key : keys) {
-      PlayKey(Engine, key, settings);
+      PlayKey(Engine, key, decimalSeparator, thousandSeparator);
       if (!Engine.GetLastError().empty()) break;
     }
     if (Engine.GetLastError().empty()) Engine.DoEquals();

@@ -109,6 +109,8 @@ TEST_F(CalcEngineTest, ErrorsShowErrorAndKeepTheMessage) {
       {"99999 inv ln", "Floating point overflow"},
       {"2 inv ^ 0 =", "Floating point division by zero"},
       {"1 EXP 99999 =", "Floating point overflow"},
+      {"0 ^ 1 +/- =", "Cannot Raise 0 to a Negative Power"},
+      {"8 +/- inv ^ 3 =", "Invalid XtoY"},
       // An error met while an operator reduces stays on the display.
       {"8 / 0 +", "Division by Zero"},
       {"( 8 / 0 )", "Division by Zero"},
