@@ -226,8 +226,9 @@ RatePoint Evaluate(const AnnuityFlows& f, double r) {
   const Extended growth = nearZero ? std::exp(logGrowth) : IntegerPowerUnchecked(1 + rr, f.n);
   if (growth > 1) {
     const Extended shrink = 1 / growth;
-    const Extended present = rr == 0 ? f.n : (nearZero ? -std::expm1(-logGrowth) : 1 - shrink) / rr;
-    const Extended scaled = -(f.pv + f.pmt * due * present) - f.fv * shrink;
+    const Extended discounted =
+        rr == 0 ? f.n : (nearZero ? -std::expm1(-logGrowth) : 1 - shrink) / rr;
+    const Extended scaled = -(f.pv + f.pmt * due * discounted) - f.fv * shrink;
     return {r, scaled, scaled * growth / 10000, -scaled};
   }
   const Extended future = rr == 0 ? f.n : (nearZero ? std::expm1(logGrowth) : growth - 1) / rr;

@@ -35,7 +35,8 @@ Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv
 Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, std::uint8_t timing);
 double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing);
 std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing);
-// Rate per period at which the flows balance; raises "Rate cannot be found" when none does.
+// Rate per period at which the flows balance, searched first in [0, 2 guess], then at any rate
+// above -100 %; raises "Rate cannot be found" when none balances them.
 double AnnuityRate(std::int32_t n, std::uint8_t timing, Currency pmt, Currency pv, Currency fv,
                    double guess);
 
