@@ -4,25 +4,10 @@
 #include <algorithm>
 
 #include "app/widgets/OrvKitGroupCtrls.h"
+#include "app/widgets/OrvKitKeys.h"
 #include "app/widgets/OrvKitRadioBtn.h"
 
 namespace numora {
-namespace {
-
-constexpr char16_t kCtrlN = 14;
-
-bool IsCtrlN(const QKeyEvent* event) {
-  if (event->text() == QString(QChar(kCtrlN))) return true;
-  return event->key() == Qt::Key_N &&
-         (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) ==
-             Qt::ControlModifier;
-}
-
-bool IsPlainKey(const QKeyEvent* event) {
-  return !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-}
-
-}  // namespace
 
 TOrvCustomRadioGroup::TOrvCustomRadioGroup(QWidget* parent)
     : TOrvCustomRadioGroup(QString(), {}, parent) {}
@@ -237,14 +222,13 @@ void TOrvCustomRadioGroup::focusInEvent(QFocusEvent* event) {
 
 bool TOrvCustomRadioGroup::GroupKeyPress(QKeyEvent* event) {
   if (KeyPressConsumed(event)) return true;
-  const int key = event->key();
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && IsPlainKey(event)) {
+  if (IsEnterKey(event)) {
     if (!Scheme().EnterAsTab()) return false;
     focusNextChild();
     event->accept();
     return true;
   }
-  if (key == Qt::Key_Escape && IsPlainKey(event)) {
+  if (IsEscKey(event)) {
     if (!Scheme().ESCAsUndo() || ReadOnly()) return false;
     // Undo without an event: the page has not seen the abandoned choice as final.
     fItemIndex = std::clamp(fOnEnterValue, -1, int(fButtons.size()) - 1);
