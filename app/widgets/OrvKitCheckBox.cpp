@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QStyle>
 
+#include "app/platform/Colors.h"
 #include "app/widgets/OrvKitKeys.h"
 
 namespace numora {
@@ -14,8 +15,8 @@ namespace {
 // Draws a frame of the given style and width just inside r.
 void DrawControlFrame(QPainter& p, const QRect& r, TOrvFrameStyle style, const QColor& color,
                       int width, const QPalette& palette) {
-  const QColor light = palette.color(QPalette::Light);
-  const QColor dark = palette.color(QPalette::Dark);
+  const QColor light = ToQColor(clBtnHighlight, palette);
+  const QColor dark = ToQColor(clBtnShadow, palette);
   for (int i = 0; i < width; ++i) {
     const QRect f = r.adjusted(i, i, -i - 1, -i - 1);
     switch (style) {
@@ -281,12 +282,12 @@ void TOrvCustomCheckBox::paintEvent(QPaintEvent*) {
   if (!set.Flat()) {
     if (isEnabled()) {
       DrawControlFrame(p, g.Box.adjusted(-2, -2, 2, 2), efsSunken, QColor(), 1, palette());
-      p.setPen(palette().color(QPalette::Shadow));
+      p.setPen(ToQColor(cl3DDkShadow, palette()));
       const QRect inner = g.Box.adjusted(-1, -1, 0, 0);
       p.drawLine(inner.topLeft(), inner.topRight());
       p.drawLine(inner.topLeft(), inner.bottomLeft());
     } else {
-      p.setPen(palette().color(QPalette::Dark));
+      p.setPen(ToQColor(clBtnShadow, palette()));
       p.drawRect(g.Box.adjusted(-1, -1, 0, 0));
     }
   } else if (!fBoxOnFocus || fFocused || fMouseOver) {

@@ -2,15 +2,15 @@
 
 #include <QPainter>
 
-#include <QApplication>
+#include "app/platform/Colors.h"
 
 namespace numora {
 
 void DrawStyledText(QPainter& painter, const QRect& rect, int flags, const QString& text,
                     TOrvLabelStyle style, const QColor& color, const QPalette& palette) {
   if (style != elsNormal) {
-    const QColor shadow = palette.color(QPalette::Dark);
-    const QColor light = palette.color(QPalette::Light);
+    const QColor shadow = ToQColor(clBtnShadow, palette);
+    const QColor light = ToQColor(clBtnHighlight, palette);
     painter.setPen(style == elsRaised ? shadow : light);
     painter.drawText(rect.translated(1, 1), flags, text);
     painter.setPen(style == elsRaised ? light : shadow);
@@ -28,22 +28,7 @@ QString WithoutMnemonics(QString text) {
 }
 
 QColor SchemeColor(TColor color) {
-  // Stand-in until the platform's colour mapping is available.
-  if (IsSystemColor(color)) {
-    const QPalette pal = QApplication::palette();
-    switch (SystemColorIndex(color)) {
-      case sciHighlight:
-      case sciHotLight:
-        return pal.color(QPalette::Highlight);
-      case sciBtnFace:
-        return pal.color(QPalette::Button);
-      case sciWindow:
-        return pal.color(QPalette::Base);
-      default:
-        return pal.color(QPalette::WindowText);
-    }
-  }
-  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+  return ToQColor(color);
 }
 
 QFont StyledFont(QFont font, TFontStyles style) {

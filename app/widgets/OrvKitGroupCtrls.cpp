@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/platform/Colors.h"
+
 namespace numora {
 TOrvGroupBox::TOrvGroupBox(QWidget* parent) : TOrvGroupBox(QString(), parent) {}
 
@@ -123,9 +125,9 @@ void TOrvGroupBox::paintEvent(QPaintEvent*) {
       break;
     case egfsNormal:
       // Etched: a light frame with a dark one a pixel up and to the left.
-      p.setPen(palette().color(QPalette::Light));
+      p.setPen(ToQColor(clBtnHighlight, palette()));
       p.drawRect(frame.adjusted(1, 1, -1, -1));
-      p.setPen(palette().color(QPalette::Dark));
+      p.setPen(ToQColor(clBtnShadow, palette()));
       p.drawRect(frame.adjusted(0, 0, -2, -2));
       break;
     case egfsSimple:

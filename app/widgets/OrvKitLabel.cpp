@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/platform/Colors.h"
+
 namespace numora {
 
 TOrvCustomLabel::TOrvCustomLabel(QWidget* parent) : TOrvCustomLabel(QString(), parent) {}
@@ -199,8 +201,7 @@ void TOrvCustomLabel::paintEvent(QPaintEvent*) {
   int flags = int(alignment()) | (mnemonics ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
   if (wordWrap()) flags |= Qt::TextWordWrap;
   const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-  const QColor color =
-      isEnabled() ? FontColor() : palette().color(QPalette::Disabled, QPalette::Text);
+  const QColor color = isEnabled() ? FontColor() : ToQColor(clGrayText, palette());
   DrawStyledText(p, r, flags, text(), fLabelStyle, color, palette());
 }
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "app/platform/Colors.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 
 namespace numora {
@@ -96,10 +97,10 @@ void TOrvRadioBtn::paintEvent(QPaintEvent*) {
     // Sunken: dark upper-left half, light lower-right half.
     p.setPen(Qt::NoPen);
     p.drawEllipse(box);
-    const QColor dark = palette().color(QPalette::Dark);
+    const QColor dark = ToQColor(clBtnShadow, palette());
     p.setPen(dark);
     p.drawArc(box, 45 * 16, 180 * 16);
-    p.setPen(isEnabled() ? palette().color(QPalette::Light) : dark);
+    p.setPen(isEnabled() ? ToQColor(clBtnHighlight, palette()) : dark);
     p.drawArc(box, 225 * 16, 180 * 16);
   }
   if (isChecked()) {
