@@ -24,7 +24,7 @@ TOrvCustomLabel::~TOrvCustomLabel() {
 }
 
 void TOrvCustomLabel::SetCaption(const QString& caption) {
-  setText(caption);
+  QLabel::setText(caption);
   FitToText();
 }
 

@@ -24,6 +24,8 @@ class TOrvCustomLabel : public QLabel {
 
   // Sets the text and, with AutoSize, fits the label to it and places it again.
   void SetCaption(const QString& caption);
+  // Hides QLabel::setText so that a caption set either way keeps the label fitted.
+  void setText(const QString& caption) { SetCaption(caption); }
   QString Caption() const { return text(); }
   bool AutoSize() const { return fAutoSize; }
   void SetAutoSize(bool value);

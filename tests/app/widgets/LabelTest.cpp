@@ -108,6 +108,10 @@ TEST_F(LabelTest, WiderCaptionKeepsTheLabelEndingAtTheField) {
   label->SetAttachToControl(field);
   label->SetCaption(QStringLiteral("A much longer caption:"));
   EXPECT_EQ(label->Right(), 148);
+  const int wide = label->width();
+  label->setText(QStringLiteral("Short:"));
+  EXPECT_LT(label->width(), wide);
+  EXPECT_EQ(label->Right(), 148);
 }
 
 TEST_F(LabelTest, AcceleratorFocusesTheField) {

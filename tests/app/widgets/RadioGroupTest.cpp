@@ -204,6 +204,20 @@ TEST_F(RadioGroupTest, ItemEnabledHandlerDisablesItemsAndArrowsSkipThem) {
   EXPECT_FALSE(group->Button(1)->isEnabled());
 }
 
+TEST_F(RadioGroupTest, ItemColorHandlerColoursButtonsOnlyWithoutAController) {
+  QObject::connect(group, &TOrvCustomRadioGroup::OnItemColor,
+                   [](TOrvCustomRadioGroup*, int index, TColor& rw, TColor&, TColor&) {
+                     if (index == 2) rw = clRed;
+                   });
+  group->UpdateItems();
+  EXPECT_EQ(group->Button(2)->ColorSet().ItemRWColor(), clRed);
+  EXPECT_EQ(group->Button(1)->ColorSet().ItemRWColor(), clWindowText);
+  TOrvUICtrl ctrl;
+  group->SetUICtrl(&ctrl);
+  EXPECT_EQ(group->Button(2)->ColorSet().ItemRWColor(), clWindowText);
+  group->SetUICtrl(nullptr);
+}
+
 TEST_F(RadioGroupTest, ButtonsFollowTheControllersColoursAtOnce) {
   TOrvUICtrl ctrl;
   ConfigureGrpUICtrl(ctrl);
