@@ -121,6 +121,14 @@ std::optional<Extended> FloatEditReadText(const FloatEditReadInput& in, const Nu
     TOrvComparisonType ignored = f.Comparison;
     shown = StripComparisonPrefix(TrimText(shown), ignored);
   }
+  if (in.Original && !in.Converted) {
+    String originalShown = in.OriginalShown;
+    if (f.ShowComparisonType) {
+      TOrvComparisonType ignored = f.Comparison;
+      originalShown = StripComparisonPrefix(TrimText(originalShown), ignored);
+    }
+    if (in.Text == originalShown && in.Text != shown) return *in.Original;
+  }
   if (in.Converted) {
     NumEditFormat plain = f;
     plain.ShowComparisonType = false;
@@ -132,8 +140,10 @@ std::optional<Extended> FloatEditReadText(const FloatEditReadInput& in, const Nu
 }
 
 std::optional<Extended> PercentEditReadText(const String& text, Extended current, bool fullAccuracy,
-                                            const NumEditFormat& f) {
+                                            const NumEditFormat& f,
+                                            std::optional<Extended> original) {
   if (fullAccuracy && text == PercentEditValueToText(current, f)) return std::nullopt;
+  if (fullAccuracy && original && text == PercentEditValueToText(*original, f)) return *original;
   return TextToFloat(text, OptionsOf(f, false));
 }
 

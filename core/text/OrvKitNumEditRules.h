@@ -56,13 +56,19 @@ struct FloatEditReadInput {
   bool FullAccuracy = false;
   String Shown;
   std::optional<Extended> Converted;
+  // The value when editing began and its text: retyping that text exactly brings it back.
+  std::optional<Extended> Original;
+  String OriginalShown;
 };
 std::optional<Extended> FloatEditReadText(const FloatEditReadInput& in,
                                           const NumEditFormat& format);
 
-// Percent edits: the stored value is the number shown.
+// Percent edits: the stored value is the number shown. With full accuracy an unchanged text
+// keeps the current value, and the text of `original` (the value when editing began) gives it
+// back.
 std::optional<Extended> PercentEditReadText(const String& text, Extended current, bool fullAccuracy,
-                                            const NumEditFormat& format);
+                                            const NumEditFormat& format,
+                                            std::optional<Extended> original = std::nullopt);
 
 std::int64_t IntEditReadText(const String& text, char16_t thousandSeparator);
 

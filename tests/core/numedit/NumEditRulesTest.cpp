@@ -137,12 +137,23 @@ TEST(NumEditRules, FullAccuracyKeepsTheValueWhileTheTextIsTheShownOne) {
   ASSERT_TRUE(FloatEditReadText(in, f).has_value());
   EXPECT_EQ(*FloatEditReadText(in, f), 1234.58L);
 
-  in.FullAccuracy = false;
+  // Typing goes through other values; retyping the text shown at entry brings the value back.
+  in.Current = 1234.5L;
+  in.Shown = FloatEditValueToText(in.Current, f);
+  in.Original = 1234.56789L;
+  in.OriginalShown = u"1234.57";
   in.Text = u"1234.57";
+  EXPECT_EQ(*FloatEditReadText(in, f), 1234.56789L);
+  in.Original.reset();
+  EXPECT_EQ(*FloatEditReadText(in, f), 1234.57L);
+
+  in.FullAccuracy = false;
   EXPECT_EQ(*FloatEditReadText(in, f), 1234.57L);
 
   // A custom parser's value counts as a change only when it shows differently.
   in.FullAccuracy = true;
+  in.Current = 1234.56789L;
+  in.Shown = FloatEditValueToText(in.Current, f);
   in.Text = u"anything";
   in.Converted = 1234.5701L;
   EXPECT_FALSE(FloatEditReadText(in, f).has_value());
@@ -174,6 +185,7 @@ TEST(NumEditRules, ReadTextScalesAndReadsBracketsAndPrefixedValues) {
   p.ShowPercent = true;
   EXPECT_FALSE(PercentEditReadText(u"12.35%", 12.345678L, true, p).has_value());
   EXPECT_EQ(*PercentEditReadText(u"12.35%", 12.345678L, false, p), 12.35L);
+  EXPECT_EQ(*PercentEditReadText(u"12.35%", 12.3L, true, p, 12.345678L), 12.345678L);
   EXPECT_EQ(IntEditReadText(u"1,234", u','), 1234);
   EXPECT_EQ(IntEditReadText(u"12x", u','), 0);
 }
