@@ -189,10 +189,11 @@ TEST_F(SpinEditTest, HeldButtonRepeatsEveryIntervalAndStepsOnRelease) {
 
 TEST_F(SpinEditTest, PanelLaysOutTheValuePartAndButtons) {
   auto* spin = Add<TOrvIntSpinEdit>("Spin");
-  spin->resize(120, spin->height());
+  Show();
+  const int w = spin->width();
   EXPECT_EQ(spin->height(), spin->ValueEdit()->sizeHint().height());
-  EXPECT_EQ(spin->ValueEdit()->geometry(), QRect(0, 0, 104, spin->height()));
-  EXPECT_EQ(spin->UpBtn()->x(), 104);
+  EXPECT_EQ(spin->ValueEdit()->geometry(), QRect(0, 0, w - 16, spin->height()));
+  EXPECT_EQ(spin->UpBtn()->geometry().right(), w - 1);
   EXPECT_EQ(spin->DownBtn()->height(), spin->height() / 2);
   EXPECT_EQ(spin->UpBtn()->height() + spin->DownBtn()->height(), spin->height());
   EXPECT_EQ(spin->ValueEdit()->Alignment(), Qt::AlignRight);
