@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -17,10 +16,18 @@ class QWidget;
 
 namespace numora {
 
-class TOrvCalcEdit;
 class TOrvCalcForm;
 class TOrvUICtrl;
 struct TOrvCalcOptions;
+
+// A calculator edit, told when the component's button picture changes.
+class IOrvCalcGlyphListener {
+ public:
+  virtual void RedrawGlyph() = 0;
+
+ protected:
+  ~IOrvCalcGlyphListener() = default;
+};
 
 // Where the calculator window opens (stored as its number under "Position").
 enum class TOrvCalcPosition : std::int32_t {
@@ -134,8 +141,8 @@ class TOrvCalculator : public QObject {
   // The component's engine with its options, value, memory and angle unit reloaded.
   IOrvCalcEngine& GetCalcEngine();
   bool UseGlyph() const;
-  void AddToNotifyGlyphChanges(TOrvCalcEdit* edit);
-  void RemoveFromNotifyGlyphChanges(TOrvCalcEdit* edit);
+  void AddToNotifyGlyphChanges(IOrvCalcGlyphListener* edit);
+  void RemoveFromNotifyGlyphChanges(IOrvCalcGlyphListener* edit);
   void LoadFromStore();
   void SaveToStore();
 
@@ -186,7 +193,8 @@ class TOrvCalculator : public QObject {
   int fLeft = 0;
   int fTop = 0;
   std::shared_ptr<IOrvCalcEngine> fCalcEngine;
-  std::vector<QPointer<TOrvCalcEdit>> fGlyphListeners;
+  // The edits take themselves off the list when they go.
+  std::vector<IOrvCalcGlyphListener*> fGlyphListeners;
 };
 
 // The program's shared calculator: section "Defaults", display font "Arial", title
