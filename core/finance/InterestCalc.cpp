@@ -31,8 +31,23 @@ bool NonZeroPresentValue(const InterestTerms& terms) {
 
 }  // namespace
 
+bool CanSolveInterest(InterestSolveFor what, const InterestTerms& terms) {
+  switch (what) {
+    case InterestSolveFor::FutureValue:
+      return true;
+    case InterestSolveFor::PresentValue:
+      return PositiveRate(terms);
+    case InterestSolveFor::Rate:
+      return terms.periods > 0 && NonZeroPresentValue(terms);
+    case InterestSolveFor::Periods:
+      return PositiveRate(terms) && NonZeroPresentValue(terms);
+  }
+  return false;
+}
+
 InterestTerms SolveInterest(InterestKind kind, InterestSolveFor what, const InterestTerms& terms) {
   InterestTerms solved = terms;
+  if (!CanSolveInterest(what, terms)) return solved;
   const bool simple = kind == InterestKind::Simple;
   const std::uint32_t n = Count(terms.periods);
   const Currency pv = Money(terms.presentValue);
@@ -43,18 +58,15 @@ InterestTerms SolveInterest(InterestKind kind, InterestSolveFor what, const Inte
               .Value();
       break;
     case InterestSolveFor::PresentValue:
-      if (!PositiveRate(terms)) break;
       solved.presentValue = (simple ? SimplePresentValue(n, terms.rate, Money(terms.futureValue))
                                     : CompoundPresentValue(n, terms.rate, Money(terms.futureValue)))
                                 .Value();
       break;
     case InterestSolveFor::Rate:
-      if (terms.periods <= 0 || !NonZeroPresentValue(terms)) break;
       solved.rate = simple ? SimpleRate(n, Money(terms.futureValue), pv)
                            : CompoundRate(n, Money(terms.futureValue), pv);
       break;
     case InterestSolveFor::Periods:
-      if (!PositiveRate(terms) || !NonZeroPresentValue(terms)) break;
       solved.periods = simple ? SimplePeriods(terms.rate, Money(terms.futureValue), pv)
                               : CompoundPeriods(terms.rate, Money(terms.futureValue), pv);
       break;

@@ -21,10 +21,13 @@ struct InterestTerms {
   std::int64_t periods = 0;
 };
 
-// Returns the terms with the chosen one solved from the others. When the values cannot give
-// an answer (no positive rate for the present value or the number of periods, no periods or
-// no present value for the rate) the terms come back unchanged. Other errors of the financial
-// functions pass through. A solved number of periods is not range-checked.
+// Whether the values can give the chosen term: the present value and the number of periods
+// need a positive rate, the rate and the number of periods a present value, the rate periods.
+bool CanSolveInterest(InterestSolveFor what, const InterestTerms& terms);
+
+// Returns the terms with the chosen one solved from the others, or unchanged when they cannot
+// give it. Other errors of the financial functions pass through. A solved number of periods is
+// not range-checked.
 InterestTerms SolveInterest(InterestKind kind, InterestSolveFor what, const InterestTerms& terms);
 
 struct InterestFigures {

@@ -75,6 +75,7 @@ TEST(InterestCalc, GuardsLeaveTheTermsUnchanged) {
       t.futureValue = 150;
       t.rate = c.rate;
       t.periods = c.periods;
+      EXPECT_FALSE(CanSolveInterest(c.what, t)) << c.name;
       InterestTerms solved;
       ASSERT_NO_THROW(solved = SolveInterest(kind, c.what, t)) << c.name;
       EXPECT_EQ(solved.presentValue, t.presentValue) << c.name;
