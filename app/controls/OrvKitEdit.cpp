@@ -314,8 +314,10 @@ void TOrvCustomEdit::SetText(const QString& newText) {
       leftNull = true;
     }
   }
+  // Converting on the window's change already refreshes the copy; compare with the old one.
+  const QString previousCopy = fTextCopy;
   if (text() != newText) setText(newText);
-  if (newText != fTextCopy || leftNull) {
+  if (newText != previousCopy || leftNull) {
     fTextCopy = newText;
     ConvertText();
     if (!fNoDisplayUpdate) Display();

@@ -71,7 +71,7 @@ void TOrvKitEdit::DoExit() {
 TOrvBaseEdit::TOrvBaseEdit(QWidget* parent) : TOrvCustomEdit(parent) {
   // The stored value follows the text keystroke by keystroke.
   connect(this, &QLineEdit::textChanged, this, [this] {
-    ConvertText();
+    RunGuarded([this] { ConvertText(); });
     Q_EMIT OnChange();
   });
 }

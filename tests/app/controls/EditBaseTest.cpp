@@ -205,6 +205,48 @@ TEST_F(EditBaseTest, AutoAdvanceMovesOnWhenTheFieldIsFull) {
   EXPECT_EQ(Focused(), code) << "caret keys at full length stay";
 }
 
+TEST_F(EditBaseTest, AutoAdvDecimalsMovesOnOnceTheDecimalsAreTyped) {
+  auto* amount = Add<TOrvFloatEdit>("Amount");
+  auto* next = Add<TOrvFloatEdit>("Next");
+  amount->SetDecimalPlaces(2);
+  amount->SetAutoAdvDecimals(true);
+  EXPECT_TRUE(amount->AutoAdvance());
+  Show();
+  TabInto(amount);
+  Type(amount, "12.3");
+  EXPECT_EQ(Focused(), amount);
+  Type(amount, "4");
+  EXPECT_EQ(Focused(), next);
+  EXPECT_EQ(amount->AsFloat(), 12.34L);
+}
+
+TEST_F(EditBaseTest, PasteIntoANullFieldReplacesTheNullText) {
+  auto* edit = Add<TOrvKitEdit>("Name");
+  Show();
+  edit->SetNull(true);
+  TabInto(edit);
+  QGuiApplication::clipboard()->setText("pasted");
+  Key(edit, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_FALSE(edit->Null());
+  EXPECT_EQ(edit->text(), "pasted");
+  EXPECT_TRUE(edit->Modified());
+}
+
+TEST_F(EditBaseTest, KeypadDecimalTypesTheFieldsSeparator) {
+  auto* edit = Add<TOrvFloatEdit>("Amount");
+  edit->SetCustomSeparators(true);
+  edit->SetCustomDecimal(u',');
+  edit->SetCustomThousands(u'.');
+  edit->SetNumPadDecimal(true);
+  Show();
+  TabInto(edit);
+  Type(edit, "1");
+  QTest::keyClick(edit, Qt::Key_Period, Qt::KeypadModifier);
+  Type(edit, "5");
+  EXPECT_EQ(edit->text(), "1,5");
+  EXPECT_EQ(edit->AsFloat(), 1.5L);
+}
+
 TEST_F(EditBaseTest, KitEditTrimsAndAdjustsOnLeaving) {
   auto* name = Add<TOrvKitEdit>("Name");
   Add<TOrvKitEdit>("Next");

@@ -324,6 +324,18 @@ TEST_F(NumEditTest, BlankWhenZeroAndZeroPadding) {
   EXPECT_EQ(padded->AsInteger(), static_cast<std::int32_t>(4000000000u));
 }
 
+TEST_F(NumEditTest, WritingTheTextConvertsAndRedisplays) {
+  auto* edit = Add<TOrvFloatEdit>("Amount");
+  edit->SetDecimalPlaces(2);
+  edit->SetText("5");
+  EXPECT_EQ(edit->text(), "5.00");
+  EXPECT_EQ(edit->AsFloat(), 5);
+  auto* pct = Add<TOrvPercentEdit>("Rate");
+  pct->SetText("-1,234.5%");
+  EXPECT_EQ(pct->text(), "-1234.50");
+  EXPECT_EQ(pct->Sign(), -1);
+}
+
 TEST_F(NumEditTest, OnConvertReplacesTheParsing) {
   auto* edit = Add<TOrvFloatEdit>("Expr");
   edit->SetAllowAllChars(true);
