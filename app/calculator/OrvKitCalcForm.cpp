@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSpinBox>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
 
 #include "app/calculator/OrvKitCalcGlyphs.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/text/FormatSettings.h"
 
@@ -63,7 +63,7 @@ TOrvCalcForm::TOrvCalcForm(QWidget* parent)
       [this](IOrvCalcEngine& e) { MemoryDisplay->setText(ToQString(e.GetMemoryContents())); });
   fCalcEngine->SetOnDecimalPlacesChange([this](IOrvCalcEngine& e) {
     fSpinFromEngine = true;
-    DPSpin->setValue(e.GetDecimalPlaces());
+    DPSpin->SetValue(e.GetDecimalPlaces());
     fSpinFromEngine = false;
   });
   fCalcEngine->SetOnAngleModeChange(
@@ -73,6 +73,8 @@ TOrvCalcForm::TOrvCalcForm(QWidget* parent)
 }
 
 TOrvCalcForm::~TOrvCalcForm() {
+  // The spin edit's exit step needs the whole spin edit: leave it before it is taken apart.
+  if (QWidget* f = QApplication::focusWidget(); f && DPSpin->isAncestorOf(f)) f->clearFocus();
   // The engine may outlive the window through a shared reference: drop the callbacks first.
   fCalcEngine->SetOnDisplayChange({});
   fCalcEngine->SetOnMemoryChange({});
@@ -122,16 +124,17 @@ void TOrvCalcForm::CreateControls() {
   connect(CancelBtn, &QToolButton::clicked, this, &TOrvCalcForm::CancelBtnClick);
   connect(ExitBtn, &QToolButton::clicked, this, &TOrvCalcForm::ExitBtnClick);
 
-  DPSpin = new QSpinBox(Panel);
+  DPSpin = new TOrvPosSpinEdit(Panel);
   DPSpin->setObjectName(QStringLiteral("DPSpin"));
   DPSpin->setAccessibleName(QStringLiteral("Decimal Places"));
   DPSpin->setToolTip(QStringLiteral("Decimal Places"));
-  DPSpin->setRange(0, 18);
-  DPSpin->setAlignment(Qt::AlignCenter);
-  // Typed characters are the calculator's keys, so the spin edit is only stepped.
-  DPSpin->installEventFilter(this);
-  if (auto* inner = DPSpin->findChild<QLineEdit*>()) inner->installEventFilter(this);
-  connect(DPSpin, &QSpinBox::valueChanged, this, &TOrvCalcForm::DPSpinChange);
+  DPSpin->SetMax(18);
+  DPSpin->SetAlignment(Qt::AlignHCenter);
+  // Typed characters are the calculator's keys: the spin edit is only stepped.
+  DPSpin->SetEditorEnabled(false);
+  DPSpin->ValueEdit()->installEventFilter(this);
+  DPSpin->ValueEdit()->setFocusPolicy(Qt::ClickFocus);  // keys belong to the panel
+  connect(DPSpin, &TOrvPosSpinEdit::OnChange, this, &TOrvCalcForm::DPSpinChange);
 
   auto textBtn = [&](const char* name, const QString& caption, const QString& hint,
                      void (IOrvCalcEngine::*op)()) {
@@ -224,7 +227,7 @@ void TOrvCalcForm::SetFontName(const QString& name) {
   df.setBold(true);
   ValueDisplay->setFont(df);
   MemoryDisplay->setFont(df);
-  for (QToolButton* b : Panel->findChildren<QToolButton*>()) {
+  for (QToolButton* b : Panel->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
     if (b->text().isEmpty()) continue;
     QFont bf = b->font();
     bf.setFamily(name);
@@ -234,8 +237,10 @@ void TOrvCalcForm::SetFontName(const QString& name) {
 
 void TOrvCalcForm::SetCalcFlat(bool value) {
   fFlat = value;
-  for (QToolButton* b : Panel->findChildren<QToolButton*>()) b->setAutoRaise(value);
-  DPSpin->setFrame(!value);
+  for (QToolButton* b : Panel->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+    b->setAutoRaise(value);
+  if (TOrvCompleteColorSet* set = DPSpin->ColorSet()) set->SetFlatBtns(value);
+  DPSpin->Redraw();
 }
 
 void TOrvCalcForm::SetHideFnBtns(bool value) {
@@ -258,7 +263,7 @@ void TOrvCalcForm::StayOnTop(bool value) {
 }
 
 void TOrvCalcForm::SetReadOnlyDecimalPlaces(bool value) {
-  DPSpin->setEnabled(!value);
+  DPSpin->SetReadOnly(value);
 }
 
 void TOrvCalcForm::SetPanelColor(const QColor& color) {
@@ -270,7 +275,7 @@ void TOrvCalcForm::SetPanelColor(const QColor& color) {
 void TOrvCalcForm::RefreshDisplays() {
   IOrvCalcEngine& e = *fCalcEngine;
   fSpinFromEngine = true;
-  DPSpin->setValue(e.GetDecimalPlaces());
+  DPSpin->SetValue(e.GetDecimalPlaces());
   fSpinFromEngine = false;
   ValueDisplay->setText(ToQString(e.GetDisplayStr()));
   MemoryDisplay->setText(ToQString(e.GetMemoryContents()));
@@ -377,9 +382,9 @@ void TOrvCalcForm::RadBtnClick() {
   RadBtn->setText(ToQString(fCalcEngine->GetAngleModeStr()));
 }
 
-void TOrvCalcForm::DPSpinChange(int value) {
+void TOrvCalcForm::DPSpinChange() {
   if (fSpinFromEngine) return;
-  fCalcEngine->SetDecimalPlaces(static_cast<std::uint8_t>(value));
+  fCalcEngine->SetDecimalPlaces(static_cast<std::uint8_t>(std::min(18u, DPSpin->Value())));
   ValueDisplay->setText(ToQString(fCalcEngine->GetDisplayStr()));
   MemoryDisplay->setText(ToQString(fCalcEngine->GetMemoryContents()));
 }

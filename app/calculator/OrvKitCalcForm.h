@@ -8,11 +8,12 @@
 #include "core/calculator/OrvKitCalcEngine.h"
 
 class QLabel;
-class QSpinBox;
 class QToolButton;
 class QWidget;
 
 namespace numora {
+
+class TOrvPosSpinEdit;
 
 // The pocket calculator's window: a value display, a memory display, a decimal-places spin
 // edit and 44 buttons driving one engine, by mouse or keyboard. Leaves with transfer (exit
@@ -47,7 +48,7 @@ class TOrvCalcForm : public QDialog {
   QWidget* Panel = nullptr;
   QLabel* ValueDisplay = nullptr;
   QLabel* MemoryDisplay = nullptr;
-  QSpinBox* DPSpin = nullptr;
+  TOrvPosSpinEdit* DPSpin = nullptr;
   QToolButton* CopyBtn = nullptr;
   QToolButton* PasteBtn = nullptr;
   QToolButton* CancelBtn = nullptr;
@@ -99,7 +100,7 @@ class TOrvCalcForm : public QDialog {
   void CancelBtnClick();
   void ExitBtnClick();
   void RadBtnClick();
-  void DPSpinChange(int value);
+  void DPSpinChange();
 
   std::shared_ptr<IOrvCalcEngine> fCalcEngine;
   bool fCancelled = false;

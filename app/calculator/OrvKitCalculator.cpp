@@ -10,6 +10,7 @@
 #include <charconv>
 
 #include "app/calculator/OrvKitCalcForm.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitDrawing.h"
 #include "core/settings/GenPref.h"
@@ -219,6 +220,11 @@ bool TOrvCalculator::Execute() {
   e.InputValue(fValue);
   e.SetMemory(Memory());
   form.SetFontName(fDispFont);
+  if (fUICtrl) {
+    form.DPSpin->SetUICtrl(fUICtrl);
+  } else {
+    form.DPSpin->SetColorSet(fColorSet);
+  }
   e.SetAngleMode(fRadians ? amRadians : amDegrees);
 
   form.SetReadOnlyDecimalPlaces(fReadOnlyDecimalPlaces);

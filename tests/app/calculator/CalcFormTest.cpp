@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/calculator/OrvKitCalcForm.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "tests/support/AppTestSupport.h"
 
 namespace numora {
@@ -110,12 +110,12 @@ TEST_F(CalcFormTest, CommaDecimalSeparatorOnButtonCommaKeyAndKeypad) {
 TEST_F(CalcFormTest, SpinEditRewritesBothDisplays) {
   Keys("2i");  // 0.5
   form.CalcEngine().MemoryAdd();
-  form.DPSpin->setValue(2);
+  form.DPSpin->SetValue(2);
   EXPECT_EQ(form.CalcEngine().GetDecimalPlaces(), 2);
   EXPECT_EQ(form.ValueDisplay->text(), QStringLiteral("0.50"));
   EXPECT_TRUE(form.MemoryDisplay->text().contains(QStringLiteral("0.50")))
       << form.MemoryDisplay->text().toStdString();
-  form.DPSpin->setValue(3);
+  form.DPSpin->SetValue(3);
   EXPECT_EQ(form.ValueDisplay->text(), QStringLiteral("0.500"));
 }
 
@@ -126,7 +126,7 @@ TEST_F(CalcFormTest, SmallCalculatorHidesFunctionsAndKeepsPercent) {
                                     form.SquareBtn, form.SqRootBtn, form.InvertBtn, form.LogBtn,
                                     form.LNBtn};
   for (QToolButton* b : functions) EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
-  EXPECT_EQ(form.Panel->findChildren<QToolButton*>().size(), 44);
+  EXPECT_EQ(form.Panel->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly).size(), 44);
 
   form.SetHideFnBtns(true);
   for (QToolButton* b : functions) EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();

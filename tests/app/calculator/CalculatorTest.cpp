@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +11,7 @@
 
 #include "app/calculator/OrvKitCalcForm.h"
 #include "app/calculator/OrvKitCalculator.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/settings/GenPref.h"
@@ -41,7 +41,7 @@ TEST_F(CalculatorTest, CancelLeavesEverythingTransferTakesOverTheWindowsOptions)
   calc.SetDecimalPlaces(4);
   WhenCalculatorOpens([](TOrvCalcForm& f) {
     EXPECT_EQ(f.CalcEngine().GetDisplayValue(), 12.5L);
-    f.DPSpin->setValue(2);
+    f.DPSpin->SetValue(2);
     QTest::keyClicks(f.Panel, QStringLiteral("*2"));
     f.CalcEngine().MemoryAdd();
     f.RadBtn->click();
@@ -54,7 +54,7 @@ TEST_F(CalculatorTest, CancelLeavesEverythingTransferTakesOverTheWindowsOptions)
   EXPECT_TRUE(calc.Radians());
 
   WhenCalculatorOpens([](TOrvCalcForm& f) {
-    f.DPSpin->setValue(2);
+    f.DPSpin->SetValue(2);
     QTest::keyClicks(f.Panel, QStringLiteral("*2="));
     f.CalcEngine().MemoryAdd();
     f.RadBtn->click();
@@ -86,7 +86,7 @@ TEST_F(CalculatorTest, WindowTakesTheComponentsSettings) {
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Sums"));
     EXPECT_EQ(f.ExitBtn->toolTip(), QStringLiteral("Take it"));
     EXPECT_TRUE(f.HideFnBtns());
-    EXPECT_FALSE(f.DPSpin->isEnabled());
+    EXPECT_TRUE(f.DPSpin->ReadOnly());
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(f.ValueDisplay->text(), QStringLiteral("1.500"));
     f.close();  // the title bar's close counts as transfer
