@@ -1,13 +1,20 @@
-#include <QMainWindow>
-
+#include "app/shell/Main.h"
 #include "app/platform/NumoraApplication.h"
+#include "app/shell/OrvData.h"
 
+// The command line is ignored: the program takes no arguments.
 int main(int argc, char** argv) {
-  numora::NumoraApplication app(argc, argv);
-  QMainWindow window;
-  window.setObjectName(QStringLiteral("MainForm"));
-  window.setWindowTitle(QStringLiteral("Numora Pro v1.1.1"));
-  window.resize(950, 650);
-  window.show();
-  return app.exec();
+  numora::NumoraApplication app(argc, argv);  // regional settings, title "Numora Pro"
+  app.setDesktopFileName(QStringLiteral("numora-pro"));
+  app.setQuitOnLastWindowClosed(true);
+  int result = 0;
+  {
+    numora::TOrvDM dm;  // fixes the configuration file; destroyed last, which writes it
+    {
+      numora::TMainForm mainForm;  // loads the settings and places itself
+      mainForm.show();
+      result = app.exec();
+    }  // the main window saves the settings into the store
+  }
+  return result;
 }

@@ -1,0 +1,367 @@
+#include "app/shell/DoCalcs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "app/platform/Colors.h"
+#include "app/platform/MessageBox.h"
+#include "app/shell/HelpViewer.h"
+#include "app/shell/OrvData.h"
+#include "app/shell/PaperComments.h"
+#include "app/shell/ShellIcons.h"
+#include "app/shell/ShellWidgets.h"
+#include "core/settings/GenPref.h"
+#include "core/text/OrvKitDateTime.h"
+
+namespace numora {
+
+namespace {
+
+// Every log line is the same height, derived from the list font.
+class TrailDelegate : public QStyledItemDelegate {
+ public:
+  TrailDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), fHeight(height) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(fHeight);
+    return s;
+  }
+
+ private:
+  int fHeight;
+};
+
+QString LogText(const QStringList& entries) {
+  QString text;
+  for (const QString& e : entries) text += e + QStringLiteral("\r\n");
+  return text;
+}
+
+}  // namespace
+
+TDoCalcsForm::TDoCalcsForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("DoCalcsForm"));
+  setAccessibleName(QStringLiteral("Calculations"));
+  SetHelpContext(this, kMainHelpContext);
+
+  CalcFD = new QStackedWidget(this);
+  CalcFD->setObjectName(QStringLiteral("CalcFD"));
+  PaintWidget(CalcFD, ToQColor(Prefs().FormColor));
+  CreateLogPanel();
+  qApp->installEventFilter(this);
+}
+
+TDoCalcsForm::~TDoCalcsForm() {
+  qApp->removeEventFilter(this);
+}
+
+void TDoCalcsForm::CreateLogPanel() {
+  LogPanel = new QWidget(this);
+  LogPanel->setObjectName(QStringLiteral("LogPanel"));
+  SetHelpContext(LogPanel, kLogPanelHelpContext);
+
+  LogTB = new QToolBar(LogPanel);
+  LogTB->setObjectName(QStringLiteral("LogTB"));
+  LogTB->setAccessibleName(QStringLiteral("Log"));
+  LogTB->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  LogTB->setIconSize(QSize(24, 24));
+  SetHelpContext(LogTB, kLogToolBarHelpContext);
+
+  LogLbl = new QLabel(QStringLiteral("Log: "), LogTB);
+  LogLbl->setObjectName(QStringLiteral("LogLbl"));
+  QFont bold = LogLbl->font();
+  bold.setBold(true);
+  LogLbl->setFont(bold);
+  LogTB->addWidget(LogLbl);
+
+  auto addButton = [this](const char* name, const QString& caption, TShellGlyph glyph,
+                          const QString& hint, int width) {
+    auto* b = new QToolButton(LogTB);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setAccessibleName(caption);
+    b->setIcon(ShellGlyph(glyph));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setToolTip(hint);
+    b->setFixedSize(width, 55);
+    b->setFocusPolicy(Qt::NoFocus);
+    LogTB->addWidget(b);
+    return b;
+  };
+  LogBtn = addButton("LogBtn", QStringLiteral("Log"), TShellGlyph::Log,
+                     QStringLiteral("<b>Transfer</b> current calculation<br>to Log below.<br>"
+                                    "ShortCut: [F4]"),
+                     55);
+  ClearLogBtn = addButton("ClearLogBtn", QStringLiteral("Clear"), TShellGlyph::Clear,
+                          QStringLiteral("<b>Clear</b> all entries<br>from the Log below.<br>"
+                                         "ShortCut: [F5]"),
+                          55);
+  CopyLogBtn = addButton("CopyLogBtn", QStringLiteral("Copy"), TShellGlyph::Copy,
+                         QStringLiteral("<b>Copy</b> the entire Log<br>to the Clipboard.<br>"
+                                        "ShortCut: [F6]"),
+                         55);
+  SaveLogBtn = addButton("SaveLogBtn", QStringLiteral("Save"), TShellGlyph::Save,
+                         QStringLiteral("<b>Save</b> the Log<br>to a Text File.<br>"
+                                        "ShortCut: [F8]"),
+                         55);
+  LogCommentsBtn =
+      addButton("LogCommentsBtn", QStringLiteral("Comments"), TShellGlyph::Comments,
+                QStringLiteral("Allows you to insert<br><b>Log Comments</b>, including<br>Title, "
+                               "Date/Time<br>stamp, user, etc.<br>Shortcut: [Alt-M]"),
+                70);
+
+  TrailLB = new QListWidget(LogPanel);
+  TrailLB->setObjectName(QStringLiteral("TrailLB"));
+  TrailLB->setAccessibleName(QStringLiteral("Log of Conversions"));
+  TrailLB->setToolTip(QStringLiteral("Log of Conversions"));
+  TrailLB->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  TrailLB->setFrameShape(QFrame::NoFrame);
+  TrailLB->setUniformItemSizes(true);
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(12);
+  TrailLB->setFont(f);
+  // The font height counts negative, as pixels: |h| + |h| div 2.
+  const int h = std::abs(f.pixelSize());
+  fItemHeight = h + h / 2;
+  TrailLB->setItemDelegate(new TrailDelegate(fItemHeight, TrailLB));
+  TrailLB->setContextMenuPolicy(Qt::CustomContextMenu);
+
+  auto* layout = new QVBoxLayout(LogPanel);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(LogTB);
+  layout->addWidget(TrailLB, 1);
+
+  LogPM = new QMenu(this);
+  LogPM->setObjectName(QStringLiteral("LogPM"));
+  auto addItem = [this](const char* name, const QString& caption, auto handler) {
+    QAction* a = LogPM->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    connect(a, &QAction::triggered, this,
+            [this, handler] { RunGuarded([&] { (this->*handler)(); }); });
+    return a;
+  };
+  addItem("LogConversion1", QStringLiteral("&Log Conversion\tF4"), &TDoCalcsForm::LogBtnClick);
+  addItem("ClearLog1", QStringLiteral("Cl&ear Log\tF5"), &TDoCalcsForm::ClearLogBtnClick);
+  addItem("CopyLog1", QStringLiteral("&Copy Log to Clipboard\tF6"), &TDoCalcsForm::CopyLogBtnClick);
+  addItem("SaveLog1", QStringLiteral("&Save Log\tF8"), &TDoCalcsForm::SaveLogBtnClick);
+  LogPM->addSeparator();
+  addItem("HideLog1", QStringLiteral("&Hide Log"), &TDoCalcsForm::HideLog1Click);
+  connect(TrailLB, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& pos) { LogPM->popup(TrailLB->viewport()->mapToGlobal(pos)); });
+
+  auto guard = [this](void (TDoCalcsForm::*handler)()) {
+    return [this, handler] { RunGuarded([&] { (this->*handler)(); }); };
+  };
+  connect(LogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::LogBtnClick));
+  connect(ClearLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::ClearLogBtnClick));
+  connect(CopyLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::CopyLogBtnClick));
+  connect(SaveLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::SaveLogBtnClick));
+  connect(LogCommentsBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::LogCommentsBtnClick));
+}
+
+void TDoCalcsForm::CreatePages() {
+  if (!fFirst) return;
+  fFirst = false;
+  TCalcPageCallbacks callbacks;
+  callbacks.HideLog = [this](bool down) { HideLogUpdate(down); };
+  callbacks.Help = [](int context) { ShowHelp(context); };
+  for (int m = 1; m <= kModuleCount; ++m) {
+    fPages[m - 1] = CreateCalcPage(m, CalcFD, callbacks);
+    if (!fPages[m - 1].Widget) fPages[m - 1] = CreatePlaceholderPage(m, CalcFD, callbacks);
+    CalcFD->addWidget(fPages[m - 1].Widget);
+  }
+  ChooseCalculator(Prefs().Module);
+}
+
+void TDoCalcsForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (fFirst) {
+    CreatePages();
+    FormResize();
+  }
+}
+
+void TDoCalcsForm::ChooseCalculator(int vCalcMode) {
+  if (vCalcMode < 1 || vCalcMode > kModuleCount) vCalcMode = 1;
+  Prefs().Module = vCalcMode;
+  if (fFirst) {
+    CreatePages();  // chooses the stored module itself
+    return;
+  }
+  fActive = vCalcMode;
+  TCalcPageLink& page = fPages[vCalcMode - 1];
+  CalcFD->setCurrentWidget(page.Widget);
+  if (page.FormActivate) page.FormActivate();
+  UpdatePreferences();
+  UpdateSettings();
+}
+
+TCalcPageLink* TDoCalcsForm::ActivePage() {
+  if (fActive < 1 || fActive > kModuleCount) return nullptr;
+  TCalcPageLink* p = &fPages[fActive - 1];
+  return p->Widget ? p : nullptr;
+}
+
+int TDoCalcsForm::ActiveModule() const {
+  return fActive;
+}
+
+QWidget* TDoCalcsForm::Page(int module) const {
+  if (module < 1 || module > kModuleCount) return nullptr;
+  return fPages[module - 1].Widget;
+}
+
+void TDoCalcsForm::UpdatePreferences() {
+  TWaitCursor wait;
+  const QColor form = ToQColor(Prefs().FormColor);
+  PaintWidget(this, form);
+  PaintWidget(CalcFD, form);
+  PaintWidget(LogTB, form);
+  PaintList(TrailLB, ToQColor(Prefs().GridColor), ToQColor(Prefs().GridFontColor));
+  if (TCalcPageLink* p = ActivePage(); p && p->UpdatePreferences) p->UpdatePreferences();
+}
+
+void TDoCalcsForm::UpdateSettings() {
+  TCalcPageLink* p = ActivePage();
+  if (!p) return;
+  if (p->SetDecimalPlaces) p->SetDecimalPlaces(Prefs().DecimalPlaces);
+  if (p->SetHideLogDown) p->SetHideLogDown(Prefs().HideLog);
+  if (fActive == 6) {
+    FormResize();
+  } else if (p->FormResize) {
+    p->FormResize();
+  }
+}
+
+void TDoCalcsForm::HideLogUpdate(bool down) {
+  Prefs().HideLog = down;
+  FormResize();
+}
+
+void TDoCalcsForm::HideLog1Click() {
+  TCalcPageLink* p = ActivePage();
+  if (!p) return;
+  if (p->SetHideLogDown) p->SetHideLogDown(true);
+  HideLogUpdate(true);
+}
+
+void TDoCalcsForm::FormResize() {
+  const bool hide = Prefs().HideLog;
+  LogPanel->setVisible(!hide);
+  const int w = width();
+  if (hide) {
+    CalcFD->setGeometry(0, 0, w, height());
+    return;
+  }
+  const int lines = Prefs().LogLines < 0 ? 0 : Prefs().LogLines;
+  const int panel = fItemHeight * lines + fItemHeight / 2 + LogTB->sizeHint().height();
+  const int top = height() - panel;
+  CalcFD->setGeometry(0, 0, w, top < 0 ? 0 : top);
+  LogPanel->setGeometry(0, top < 0 ? 0 : top, w, panel);
+}
+
+void TDoCalcsForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+void TDoCalcsForm::AddToLog(const QString& line) {
+  TrailLB->addItem(line);
+  TrailLB->setCurrentRow(TrailLB->count() - 1);
+  TrailLB->scrollToItem(TrailLB->item(TrailLB->count() - 1));
+}
+
+QStringList TDoCalcsForm::Entries() const {
+  QStringList entries;
+  entries.reserve(TrailLB->count());
+  for (int i = 0; i < TrailLB->count(); ++i) entries << TrailLB->item(i)->text();
+  return entries;
+}
+
+void TDoCalcsForm::LogBtnClick() {
+  QString line;
+  if (TCalcPageLink* p = ActivePage(); p && p->GetLogInfo) line = p->GetLogInfo();
+  AddToLog(line);
+}
+
+void TDoCalcsForm::ClearLogBtnClick() {
+  TrailLB->clear();
+}
+
+void TDoCalcsForm::CopyLogBtnClick() {
+  QGuiApplication::clipboard()->setText(LogText(Entries()));
+}
+
+void TDoCalcsForm::SaveLogBtnClick() {
+  static TOrvSaveDialog spare;  // only when no data module exists
+  TOrvSaveDialog& dialog = OrvDM() ? OrvDM()->SaveDialog() : spare;
+  if (!dialog.Execute(this)) return;
+  QFile file(dialog.FileName);
+  // UTF-8 keeps every character the log holds.
+  const QByteArray bytes = LogText(Entries()).toUtf8();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+      !file.flush()) {
+    ShowErrorMessage(file.errorString());
+    return;
+  }
+  file.close();
+  if (file.error() != QFileDevice::NoError) ShowErrorMessage(file.errorString());
+}
+
+void TDoCalcsForm::LogCommentsBtnClick() {
+  TPaperCommentsRec& rec = PaperCommentsRec();
+  if (!RunPaperComments(window(), rec)) return;
+  for (const QString& line : PaperCommentLines(rec, Now())) AddToLog(line);
+}
+
+bool TDoCalcsForm::HandleKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+  void (TDoCalcsForm::*handler)() = nullptr;
+  if (mods == Qt::NoModifier) {
+    switch (event->key()) {
+      case Qt::Key_F4:
+        handler = &TDoCalcsForm::LogBtnClick;
+        break;
+      case Qt::Key_F5:
+        handler = &TDoCalcsForm::ClearLogBtnClick;
+        break;
+      case Qt::Key_F6:
+        handler = &TDoCalcsForm::CopyLogBtnClick;
+        break;
+      case Qt::Key_F8:
+        handler = &TDoCalcsForm::SaveLogBtnClick;
+        break;
+      default:
+        break;
+    }
+  } else if (mods == Qt::AltModifier && event->key() == Qt::Key_M) {
+    handler = &TDoCalcsForm::LogCommentsBtnClick;
+  }
+  if (!handler) return false;
+  RunGuarded([&] { (this->*handler)(); });
+  return true;
+}
+
+bool TDoCalcsForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees its keys before its controls, while it is the one on show.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->window() == window()) return HandleKey(static_cast<QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace numora

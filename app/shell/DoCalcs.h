@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <array>
+
+#include "app/shell/PageFactory.h"
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QAction;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+
+namespace numora {
+
+// The calculation log window: the page host above, the log list and its tool bar below.
+class TDoCalcsForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TDoCalcsForm(QWidget* parent = nullptr);
+  ~TDoCalcsForm() override;
+
+  // Makes module vCalcMode (1 to 7; anything else counts as 1) the active page.
+  void ChooseCalculator(int vCalcMode);
+  void UpdatePreferences();
+  void UpdateSettings();
+  void HideLogUpdate(bool down);
+  void Process() {}
+  void AddToLog(const QString& line);
+  void FormResize();
+
+  void LogBtnClick();
+  void ClearLogBtnClick();
+  void CopyLogBtnClick();
+  void SaveLogBtnClick();
+  void LogCommentsBtnClick();
+  void HideLog1Click();
+
+  // The log's entries, oldest first.
+  QStringList Entries() const;
+  // The active module (1 to 7), 0 before the pages exist.
+  int ActiveModule() const;
+  // The page of a module (1 to 7) once the pages exist.
+  QWidget* Page(int module) const;
+  bool PagesCreated() const { return !fFirst; }
+  // The height of one log line in pixels.
+  int ItemHeight() const { return fItemHeight; }
+
+  QStackedWidget* CalcFD = nullptr;
+  QWidget* LogPanel = nullptr;
+  QToolBar* LogTB = nullptr;
+  QLabel* LogLbl = nullptr;
+  QToolButton* LogBtn = nullptr;
+  QToolButton* ClearLogBtn = nullptr;
+  QToolButton* CopyLogBtn = nullptr;
+  QToolButton* SaveLogBtn = nullptr;
+  QToolButton* LogCommentsBtn = nullptr;
+  QListWidget* TrailLB = nullptr;
+  QMenu* LogPM = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateLogPanel();
+  void CreatePages();
+  TCalcPageLink* ActivePage();
+  bool HandleKey(QKeyEvent* event);
+
+  bool fFirst = true;
+  int fActive = 0;
+  int fItemHeight = 18;
+  std::array<TCalcPageLink, kModuleCount> fPages;
+};
+
+}  // namespace numora

@@ -1,0 +1,527 @@
+#include "app/shell/Main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMap>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QStyledItemDelegate>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+#include "app/platform/Colors.h"
+#include "app/platform/ConfigLocation.h"
+#include "app/platform/MessageBox.h"
+#include "app/platform/RegionalSettings.h"
+#include "app/shell/DoCalcs.h"
+#include "app/shell/HelpViewer.h"
+#include "app/shell/HintCtrl.h"
+#include "app/shell/OrvData.h"
+#include "app/shell/ShellIcons.h"
+#include "app/shell/ShellWidgets.h"
+#include "app/widgets/OrvKitUrlLabel.h"
+#include "core/settings/ConfigFolder.h"
+#include "core/settings/GenPref.h"
+
+namespace numora {
+
+namespace {
+
+constexpr int kNavWidth = 190;
+constexpr int kBottomHeight = 46;
+
+struct NavItem {
+  TNavPanel Panel;
+  const char* Caption;
+  int Tag;
+};
+
+constexpr NavItem kNavItems[] = {
+    {npCalculations, "Simple Interest", 1},
+    {npCalculations, "Compound Interest", 2},
+    {npCalculations, "Investments (Annuities)", 3},
+    {npCalculations, "Loans (Annuities / Amortization)", 4},
+    {npCalculations, "Depreciation", 5},
+    {npOtherCalculations, "Days Apart", 101},
+    {npOtherCalculations, "Coupon Dates", 102},
+    {npSetup, "User Interface", 201},
+    {npSetup, "ToolTips (Hints)", 203},
+    {npSetup, "Printing", 202},
+    {npSetup, "Updates", 204},
+    {npInfo, "Readme", 302},
+    {npInfo, "What's New", 303},
+    {npInfo, "Help", 304},
+    {npInfo, "About", 305},
+};
+
+// A navigation item: its large picture centred above its caption, across the whole bar.
+class NavDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize s = QStyledItemDelegate::sizeHint(option, index);
+    s.setHeight(std::max(s.height(), 74));
+    return s;
+  }
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->decorationPosition = QStyleOptionViewItem::Top;
+    option->decorationAlignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    option->displayAlignment = Qt::AlignHCenter | Qt::AlignTop;
+    option->features |= QStyleOptionViewItem::WrapText;
+  }
+};
+
+QMap<int, THostedFormCreator>& HostedCreators() {
+  static QMap<int, THostedFormCreator> creators;
+  return creators;
+}
+
+QString ItemCaption(int tag) {
+  for (const NavItem& item : kNavItems)
+    if (item.Tag == tag) return QString::fromUtf8(item.Caption);
+  return {};
+}
+
+// Stands in for a window that this version does not have yet.
+QWidget* NoticeForm(int tag) {
+  auto* w = new QWidget;
+  w->setObjectName(QStringLiteral("HostedNotice%1").arg(tag));
+  auto* label = new QLabel(
+      QStringLiteral("<b>%1</b><br>This part of the program is not available in this version.")
+          .arg(ItemCaption(tag).toHtmlEscaped()),
+      w);
+  label->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout(w);
+  layout->addWidget(label);
+  return w;
+}
+
+QString NoticeText() {
+  QFile f(QStringLiteral(":/text/notice.txt"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+}  // namespace
+
+THostedFormCreator SetHostedFormCreator(int tag, THostedFormCreator creator) {
+  THostedFormCreator previous = HostedCreators().value(tag);
+  if (creator)
+    HostedCreators().insert(tag, std::move(creator));
+  else
+    HostedCreators().remove(tag);
+  return previous;
+}
+
+QString ShippedTextFile(const QString& name) {
+  const QDir program(ToQString(ProgramFolder()));
+  const QString candidates[] = {
+      program.filePath(name),
+      program.filePath(QStringLiteral("../share/numora-pro/") + name),
+  };
+  for (const QString& c : candidates)
+    if (QFileInfo::exists(c)) return QDir::cleanPath(c);
+  return QStringLiteral(":/text/") + name;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("MainForm"));
+  setAccessibleName(QStringLiteral("Numora Pro"));
+  setWindowIcon(ProgramIcon());
+  setMinimumSize(950, 650);
+  QFont f(QStringLiteral("Verdana"));
+  f.setPixelSize(12);
+  setFont(f);
+  SetHelpContext(this, kMainHelpContext);
+
+  CreateNavigation();
+  FD = new QStackedWidget(this);
+  FD->setObjectName(QStringLiteral("FD"));
+  CreateBottomPanel();
+
+  auto* right = new QVBoxLayout;
+  right->setContentsMargins(0, 0, 0, 0);
+  right->setSpacing(0);
+  right->addWidget(FD, 1);
+  right->addWidget(BottomPanel);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(2);
+  layout->addWidget(IBar);
+  layout->addLayout(right, 1);
+
+  fHelpFilter = new THelpKeyFilter(this);
+  qApp->installEventFilter(this);
+  FormCreate();
+}
+
+TMainForm::~TMainForm() {
+  qApp->removeEventFilter(this);
+  FormDestroy();
+}
+
+void TMainForm::CreateNavigation() {
+  IBar = new QToolBox(this);
+  IBar->setObjectName(QStringLiteral("IBar"));
+  IBar->setAccessibleName(QStringLiteral("Navigation"));
+  IBar->setFixedWidth(kNavWidth);
+  const QString panels[] = {QStringLiteral("Calculations"), QStringLiteral("Other Calculations"),
+                            QStringLiteral("Setup"), QStringLiteral("Info")};
+  const char* names[] = {"CalculationsPanel", "OtherCalculationsPanel", "SetupPanel", "InfoPanel"};
+  for (int i = 0; i < 4; ++i) {
+    auto* list = new QListWidget(IBar);
+    list->setObjectName(QString::fromLatin1(names[i]));
+    list->setAccessibleName(panels[i]);
+    list->setViewMode(QListView::ListMode);
+    list->setIconSize(QSize(40, 40));
+    list->setWordWrap(true);
+    list->setSpacing(2);
+    list->setItemDelegate(new NavDelegate(list));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setProperty("panelTag", i == npCalculations ? 100 : 0);
+    IBar->addItem(list, panels[i]);
+    connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+      const int tag = item->data(Qt::UserRole).toInt();
+      RunGuarded([&] { IBarItemClick(tag); });
+    });
+  }
+  for (const NavItem& n : kNavItems) {
+    auto* item =
+        new QListWidgetItem(NavIcon(n.Tag), QString::fromUtf8(n.Caption), PanelList(n.Panel));
+    item->setData(Qt::UserRole, n.Tag);
+  }
+  connect(IBar, &QToolBox::currentChanged, this, [this](int index) {
+    if (fPanelGuard == 0) RunGuarded([&] { IBarPanelOpen(index); });
+  });
+}
+
+void TMainForm::CreateBottomPanel() {
+  BottomPanel = new QWidget(this);
+  BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
+  BottomPanel->setFixedHeight(kBottomHeight);
+  HelpLbl = new QLabel(
+      QStringLiteral(
+          "Hold your Mouse over the various fields to receive Hints about what is happening."),
+      BottomPanel);
+  HelpLbl->setObjectName(QStringLiteral("HelpLbl"));
+  NoticeLbl = new QLabel(BottomPanel);
+  NoticeLbl->setObjectName(QStringLiteral("NoticeLbl"));
+  QFont bold = NoticeLbl->font();
+  bold.setBold(true);
+  NoticeLbl->setFont(bold);
+  WebLbl = new TOrvUrlLabel(QStringLiteral("www.numorapro.example"), BottomPanel);
+  WebLbl->setObjectName(QStringLiteral("WebLbl"));
+  WebLbl->setAccessibleName(QStringLiteral("Numora Pro web site"));
+  WebLbl->SetURL(QStringLiteral("www.numorapro.example"));
+  WebLbl->SetURLType(urlHTTPS);
+  WebLbl->setCursor(Qt::PointingHandCursor);
+  WebLbl->setToolTip(QStringLiteral("Visit the <b>Numora Pro</b> web site."));
+
+  auto* text = new QVBoxLayout;
+  text->setSpacing(2);
+  text->addWidget(HelpLbl);
+  text->addWidget(NoticeLbl);
+  auto* layout = new QHBoxLayout(BottomPanel);
+  layout->setContentsMargins(8, 4, 12, 4);
+  layout->addLayout(text, 1);
+  layout->addWidget(WebLbl, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QListWidget* TMainForm::PanelList(TNavPanel panel) const {
+  return static_cast<QListWidget*>(IBar->widget(panel));
+}
+
+void TMainForm::FormCreate() {
+  fFirstTime = false;
+  if (TOrvDM* dm = OrvDM()) LoadSettings(dm->StoreCtrl(), dm->UICtrl());
+  const TGenPrefs& p = Prefs();
+  move(p.WinLeft, p.WinTop);
+  resize(std::max(p.WinWidth, minimumWidth()), std::max(p.WinHeight, minimumHeight()));
+  if (TOrvDM* dm = OrvDM()) {
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dm->SaveDialog().InitialDir = docs.isEmpty() ? ToQString(ProgramFolder()) : docs;
+  }
+  BringPanel(npCalculations);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!fFirstTime) FormActivate();
+}
+
+void TMainForm::FormActivate() {
+  fFirstTime = true;
+  UpdateCaption();
+  fLog = new TDoCalcsForm(FD);
+  FD->insertWidget(0, fLog);
+  FD->setCurrentIndex(0);
+  fLog->FormResize();
+  fLog->Process();
+  ShowCalcs(static_cast<unsigned>(Prefs().Module));
+  UpdatePreferences();
+  if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::FormDestroy() {
+  RemoveActiveForm();
+  if (fLog) {
+    delete fLog;
+    fLog = nullptr;
+  }
+  TGenPrefs& p = Prefs();
+  p.WinMaximized = isMaximized();
+  if (!p.WinMaximized) {
+    p.WinLeft = x();
+    p.WinTop = y();
+    p.WinWidth = width();
+    p.WinHeight = height();
+  }
+  if (TOrvDM* dm = OrvDM()) SaveSettings(dm->StoreCtrl(), dm->UICtrl());
+}
+
+void TMainForm::BringPanel(TNavPanel panel, int tag) {
+  ++fPanelGuard;
+  IBar->setCurrentIndex(panel);
+  --fPanelGuard;
+  QListWidget* list = PanelList(panel);
+  list->clearSelection();
+  list->setCurrentItem(nullptr);
+  for (int i = 0; tag != 0 && i < list->count(); ++i) {
+    if (list->item(i)->data(Qt::UserRole).toInt() == tag) list->setCurrentRow(i);
+  }
+}
+
+void TMainForm::IBarPanelOpen(int index) {
+  if (index < 0 || IBar->widget(index)->property("panelTag").toInt() != 100) return;
+  // With Days Apart or Coupon Dates stored, showing that page would close the panel the user
+  // just opened: show the log window as it is instead.
+  const int module = Prefs().Module;
+  if (module >= 1 && module <= 5) {
+    ShowCalcs(static_cast<unsigned>(module));
+  } else {
+    RemoveActiveForm();
+    if (fLog) FD->setCurrentWidget(fLog);
+  }
+}
+
+void TMainForm::IBarItemClick(int tag) {
+  switch (tag) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      ShowCalcs(static_cast<unsigned>(tag));
+      break;
+    case 101:
+      ShowCalcs(6);
+      break;
+    case 102:
+      ShowCalcs(7);
+      break;
+    case 201:
+      OptionsUI();
+      break;
+    case 202:
+      OptionsPrinting();
+      break;
+    case 203:
+      OptionsHints();
+      break;
+    case 204:
+      OptionsUpdates();
+      break;
+    case 302:
+      DisplayReadme();
+      break;
+    case 303:
+      DisplayWhatsnew();
+      break;
+    case 304:
+      ContextHelp();
+      break;
+    case 305:
+      DisplayAbout();
+      break;
+    default:
+      break;
+  }
+}
+
+void TMainForm::ShowCalcs(unsigned vCalcMode) {
+  TWaitCursor wait;
+  if (vCalcMode < 1 || vCalcMode > 7) vCalcMode = 1;
+  RemoveActiveForm();
+  BringPanel(vCalcMode >= 1 && vCalcMode <= 5 ? npCalculations : npOtherCalculations);
+  if (!fLog) return;
+  FD->setCurrentWidget(fLog);
+  fLog->ChooseCalculator(static_cast<int>(vCalcMode));
+}
+
+void TMainForm::RemoveActiveForm() {
+  QWidget* hosted = ActiveHostedForm();
+  if (!hosted) return;
+  // Colour changes made on the user-interface page reach every window.
+  if (fHostedTag == 201) UpdatePreferences();
+  FD->removeWidget(hosted);
+  delete hosted;
+  fHostedTag = 0;
+  if (fLog) FD->setCurrentWidget(fLog);
+}
+
+QWidget* TMainForm::ActiveHostedForm() const {
+  for (int i = 0; i < FD->count(); ++i)
+    if (FD->widget(i) != fLog) return FD->widget(i);
+  return nullptr;
+}
+
+void TMainForm::HostForm(int tag, QWidget* form) {
+  TWaitCursor wait;
+  RemoveActiveForm();
+  form->setParent(FD);
+  FD->addWidget(form);
+  FD->setCurrentWidget(form);
+  fHostedTag = tag;
+}
+
+void TMainForm::ShowHosted(int tag) {
+  const THostedFormCreator creator = HostedCreators().value(tag);
+  QWidget* form = creator ? creator(*this) : NoticeForm(tag);
+  if (form) HostForm(tag, form);
+}
+
+void TMainForm::OptionsUI() {
+  ShowHosted(201);
+}
+void TMainForm::OptionsPrinting() {
+  ShowHosted(202);
+}
+void TMainForm::OptionsHints() {
+  ShowHosted(203);
+}
+void TMainForm::OptionsUpdates() {
+  ShowHosted(204);
+}
+void TMainForm::DisplayReadme() {
+  ShowHosted(302);
+}
+void TMainForm::DisplayWhatsnew() {
+  ShowHosted(303);
+}
+void TMainForm::DisplayAbout() {
+  ShowHosted(305);
+}
+
+void TMainForm::DisplayVersionCheck(bool AutoCheck) {
+  BringPanel(npSetup, 204);
+  QApplication::processEvents();
+  OptionsUpdates();
+  if (!AutoCheck) return;
+  if (QWidget* page = ActiveHostedForm()) {
+    // The update page's check button runs the check.
+    if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("CheckBtn"))) check->click();
+  }
+}
+
+void TMainForm::UpdatePreferences() {
+  TWaitCursor wait;
+  const QColor form = ToQColor(Prefs().FormColor);
+  PaintWidget(this, form);
+  PaintWidget(FD, form);
+  PaintWidget(BottomPanel, form);
+  for (int i = 0; i < IBar->count(); ++i) {
+    PaintList(IBar->widget(i), form);
+  }
+  NoticeLbl->setText(NoticeText());
+  UpdateHintSettings();
+  if (fLog) fLog->UpdatePreferences();
+}
+
+void TMainForm::UpdateHintSettings() {
+  TOrvDM* dm = OrvDM();
+  if (!dm) return;
+  const TGenPrefs& p = Prefs();
+  TOrvHintCtrl& hints = dm->HintCtrl();
+  hints.SetDelays(p.HintPause, p.HintHidePause, p.HintShortPause);
+  hints.SetColors(ToQColor(p.HintColour), ToQColor(p.HintFontColour));
+  hints.SetHintFont(ToQString(p.HintFont), p.HintFontSize);
+  hints.SetShowHints(p.HintState != 0);
+}
+
+void TMainForm::UpdateCaption() {
+  QString caption = QStringLiteral("Numora Pro v1.1.1");
+  if (PortableBuild) caption += QStringLiteral(" [Portable]");
+  setWindowTitle(caption);
+}
+
+bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
+  if (mods == Qt::NoModifier && key == Qt::Key_F10) {
+    BringPanel(npInfo, 305);
+    QApplication::processEvents();
+    DisplayAbout();
+    return true;
+  }
+  if (mods != Qt::ShiftModifier) return false;
+  switch (key) {
+    case Qt::Key_F2:
+      BringPanel(npCalculations);
+      QApplication::processEvents();
+      ShowCalcs(static_cast<unsigned>(Prefs().Module));
+      return true;
+    case Qt::Key_F3:
+      BringPanel(npSetup, 201);
+      QApplication::processEvents();
+      OptionsUI();
+      return true;
+    case Qt::Key_F4:
+      BringPanel(npSetup, 203);
+      QApplication::processEvents();
+      OptionsHints();
+      return true;
+    case Qt::Key_F5:
+      BringPanel(npSetup, 202);
+      QApplication::processEvents();
+      OptionsPrinting();
+      return true;
+    case Qt::Key_F6:
+      DisplayVersionCheck(false);
+      return true;
+    case Qt::Key_F9:
+      BringPanel(npInfo, 303);
+      QApplication::processEvents();
+      DisplayWhatsnew();
+      return true;
+    case Qt::Key_F10:
+      BringPanel(npInfo, 302);
+      QApplication::processEvents();
+      DisplayReadme();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  // The window sees its shortcut keys before any of its controls.
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    bool handled = false;
+    RunGuarded([&] { handled = HandleKey(key->key(), key->modifiers() & ~Qt::KeypadModifier); });
+    if (handled) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace numora

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+class QToolBox;
+
+namespace numora {
+
+class TDoCalcsForm;
+class THelpKeyFilter;
+class TOrvUrlLabel;
+
+// Navigation panels of the bar, top to bottom.
+enum TNavPanel { npCalculations = 0, npOtherCalculations = 1, npSetup = 2, npInfo = 3 };
+
+// The main window: navigation bar on the left, the display area with the log window (and at
+// most one further window) on the right, the help line at the bottom.
+class TMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TMainForm(QWidget* parent = nullptr);
+  ~TMainForm() override;
+
+  void ShowCalcs(unsigned vCalcMode);
+  void RemoveActiveForm();
+  void OptionsUI();
+  void OptionsHints();
+  void OptionsPrinting();
+  void OptionsUpdates();
+  void DisplayReadme();
+  void DisplayWhatsnew();
+  void DisplayAbout();
+  void DisplayVersionCheck(bool AutoCheck);
+  void UpdatePreferences();
+  void UpdateHintSettings();
+  void UpdateCaption();
+  void IBarItemClick(int tag);
+
+  // Puts a window on top of the log window (index 1); navigation removes it again.
+  void HostForm(int tag, QWidget* form);
+  // The window on top of the log window, or null.
+  QWidget* ActiveHostedForm() const;
+
+  TDoCalcsForm* LogForm() const { return fLog; }
+  // The navigation list of a panel.
+  QListWidget* PanelList(TNavPanel panel) const;
+
+  QToolBox* IBar = nullptr;
+  QStackedWidget* FD = nullptr;
+  QWidget* BottomPanel = nullptr;
+  QLabel* HelpLbl = nullptr;
+  QLabel* NoticeLbl = nullptr;
+  TOrvUrlLabel* WebLbl = nullptr;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormActivate();
+  void FormDestroy();
+  void CreateNavigation();
+  void CreateBottomPanel();
+  void IBarPanelOpen(int index);
+  // Brings a panel to the top without running its open action; selects `tag` (0: none).
+  void BringPanel(TNavPanel panel, int tag = 0);
+  void ShowHosted(int tag);
+  bool HandleKey(int key, Qt::KeyboardModifiers mods);
+
+  bool fFirstTime = false;
+  int fPanelGuard = 0;
+  int fHostedTag = 0;
+  TDoCalcsForm* fLog = nullptr;
+  THelpKeyFilter* fHelpFilter = nullptr;
+};
+
+// Creates the window a navigation item hosts (preference pages, file viewer, about box);
+// without a creator the item shows a short notice. Tags as in the navigation bar.
+using THostedFormCreator = std::function<QWidget*(TMainForm& main)>;
+THostedFormCreator SetHostedFormCreator(int tag, THostedFormCreator creator);
+
+// Where a text file shipped with the program is found: beside the program, in the installed
+// data folder, else the copy built into the program.
+QString ShippedTextFile(const QString& name);
+
+}  // namespace numora

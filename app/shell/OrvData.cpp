@@ -1,0 +1,113 @@
+#include "app/shell/OrvData.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "app/platform/ConfigLocation.h"
+#include "app/platform/MessageBox.h"
+#include "app/platform/RegionalSettings.h"
+#include "app/shell/HintCtrl.h"
+
+// The resources live in a static library: their registration must be pulled in by hand.
+static void InitShellResources() {
+  Q_INIT_RESOURCE(shell);
+}
+
+namespace numora {
+
+namespace {
+
+TOrvDM*& Instance() {
+  static TOrvDM* dm = nullptr;
+  return dm;
+}
+
+TSaveDialogHook& SaveHook() {
+  static TSaveDialogHook hook;
+  return hook;
+}
+
+}  // namespace
+
+TPaperCommentsRec& PaperCommentsRec() {
+  static TPaperCommentsRec rec;
+  return rec;
+}
+
+TSaveDialogHook SetSaveDialogHook(TSaveDialogHook hook) {
+  TSaveDialogHook previous = std::move(SaveHook());
+  SaveHook() = std::move(hook);
+  return previous;
+}
+
+bool TOrvSaveDialog::Execute(QWidget* parent) {
+  TSaveDialogRequest r{parent, Title, Filter, DefaultExt, FileName, InitialDir, OverwritePrompt};
+  std::optional<QString> chosen;
+  if (SaveHook()) {
+    chosen = SaveHook()(r);
+  } else {
+    const QFileInfo proposed(FileName);
+    const QString start = proposed.isAbsolute() ? FileName : QDir(InitialDir).filePath(FileName);
+    QFileDialog dialog(parent, Title, start, Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(DefaultExt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setSizeGripEnabled(true);
+    dialog.selectFile(start);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+      chosen = dialog.selectedFiles().constFirst();
+  }
+  if (!chosen || chosen->isEmpty()) return false;
+  QString path = *chosen;
+  if (!DefaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
+    path += QLatin1Char('.') + DefaultExt;
+  FileName = QFileInfo(path).absoluteFilePath();
+  return true;
+}
+
+TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObject(parent) {
+  InitShellResources();
+  setObjectName(QStringLiteral("OrvDM"));
+  fStoreCtrl = std::make_unique<TOrvStoreCtrl>();
+  ConfigureProgramUICtrls(fUICtrl, fGrpUICtrl);
+  fHintCtrl = std::make_unique<TOrvHintCtrl>();
+  DataModuleCreate(std::move(location));
+  Instance() = this;
+}
+
+TOrvDM::~TOrvDM() {
+  if (Instance() == this) Instance() = nullptr;
+  fHintCtrl.reset();
+  // fStoreCtrl goes last (declaration order) and writes the configuration file.
+}
+
+void TOrvDM::DataModuleCreate(std::optional<TConfigLocation> location) {
+  fLocation = location ? *location : ConfigLocation();
+  if (location) QDir().mkdir(ToQString(fLocation.Folder));
+  fStoreCtrl->SetRegIniType(eriBufferedIniFile);
+  fStoreCtrl->SetIniSection(u"Defaults");
+  fStoreCtrl->SetSpecialFolders(PlatformSpecialFolders());
+  fStoreCtrl->SetIniFile(fLocation.FileName());
+  // The file is written once, at shutdown; the user hears when that fails.
+  fStoreCtrl->SetOnWriteError(
+      [](const Error& e) { ShowErrorMessage(QString::fromUtf8(e.what())); });
+
+  fSaveDialog.Title = QStringLiteral("Save Log");
+  fSaveDialog.Filter = QStringLiteral("Text File (*.txt)");
+  fSaveDialog.DefaultExt = QStringLiteral("txt");
+  fSaveDialog.FileName = QStringLiteral("Numora-log.txt");
+  fSaveDialog.OverwritePrompt = true;
+
+  TPaperCommentsRec& rec = PaperCommentsRec();
+  rec = TPaperCommentsRec{};
+  rec.Author = fLocation.Name;
+}
+
+TOrvDM* OrvDM() {
+  return Instance();
+}
+
+}  // namespace numora

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/Types.h"
+#include "core/settings/ConfigFolder.h"
+#include "core/settings/OrvKitStoreCtrl.h"
+#include "core/settings/OrvKitUICtrl.h"
+
+class QWidget;
+
+namespace numora {
+
+class TOrvHintCtrl;
+
+// The comment settings of the log window: live for the whole run, never stored.
+struct TPaperCommentsRec {
+  bool UseTitle = true;
+  String Title;
+  bool UseAuthor = true;
+  String Author;
+  std::int32_t TimeStampType = 0;  // 0 none, 1 date only, 2 date and time
+};
+
+TPaperCommentsRec& PaperCommentsRec();
+
+// What the save dialog is asked to show; Filter is a Qt filter ("Text File (*.txt)").
+struct TSaveDialogRequest {
+  QWidget* Parent = nullptr;
+  QString Title;
+  QString Filter;
+  QString DefaultExt;  // without the dot
+  QString FileName;    // proposed: a bare name, or the full path chosen last time
+  QString InitialDir;
+  bool OverwritePrompt = true;
+};
+
+// Answers the save dialog instead of showing it (tests): the chosen path, or nothing when the
+// user cancels.
+using TSaveDialogHook = std::function<std::optional<QString>(const TSaveDialogRequest&)>;
+TSaveDialogHook SetSaveDialogHook(TSaveDialogHook hook);
+
+// One save dialog for the whole run: after a confirmed save it proposes the file chosen.
+class TOrvSaveDialog {
+ public:
+  QString Title;
+  QString Filter;
+  QString DefaultExt;
+  QString FileName;
+  QString InitialDir;
+  bool OverwritePrompt = true;
+
+  // True when the user chose a file; FileName then holds its full path.
+  bool Execute(QWidget* parent);
+};
+
+// The shared data module: the single instances every window uses. Creating it fixes the
+// configuration folder and file; destroying it writes the configuration file (the only write).
+class TOrvDM : public QObject {
+  Q_OBJECT
+ public:
+  // `location` replaces the platform's folder and name (tests).
+  explicit TOrvDM(std::optional<TConfigLocation> location = std::nullopt,
+                  QObject* parent = nullptr);
+  ~TOrvDM() override;
+
+  TOrvUICtrl& UICtrl() { return fUICtrl; }
+  TOrvUICtrl& GrpUICtrl() { return fGrpUICtrl; }
+  TOrvStoreCtrl& StoreCtrl() { return *fStoreCtrl; }
+  TOrvSaveDialog& SaveDialog() { return fSaveDialog; }
+  TOrvHintCtrl& HintCtrl() { return *fHintCtrl; }
+
+  const String& ConfigFolder() const { return fLocation.Folder; }
+  const String& ConfigName() const { return fLocation.Name; }
+  String ConfigFile() const { return fLocation.FileName(); }
+
+ private:
+  void DataModuleCreate(std::optional<TConfigLocation> location);
+
+  TConfigLocation fLocation;
+  // Declared first so that it is destroyed last: its destructor writes the file.
+  std::unique_ptr<TOrvStoreCtrl> fStoreCtrl;
+  TOrvUICtrl fUICtrl;
+  TOrvUICtrl fGrpUICtrl;
+  TOrvSaveDialog fSaveDialog;
+  std::unique_ptr<TOrvHintCtrl> fHintCtrl;
+};
+
+// The data module of this run; null before it is created and after it is destroyed.
+TOrvDM* OrvDM();
+
+}  // namespace numora

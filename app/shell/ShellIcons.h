@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QIcon>
+
+namespace numora {
+
+// The large navigation-bar picture of an item, by its tag.
+QIcon NavIcon(int tag);
+
+// Glyphs of the log tool bar and the comments dialog.
+enum class TShellGlyph { Log, Clear, Copy, Save, Comments, Help };
+QIcon ShellGlyph(TShellGlyph glyph);
+
+// The program's own icon (window and task bar).
+QIcon ProgramIcon();
+
+}  // namespace numora

@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <optional>
+
+#include "app/shell/PaperComments.h"
+#include "app/widgets/OrvKitGroupCtrls.h"
+#include "core/text/OrvKitDateTime.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+namespace numora {
+
+namespace {
+
+const QString kSeparator = QString(51, QLatin1Char('-'));
+
+// The Simple Interest page replaced by one whose log line is fixed.
+class FakeSimplePage {
+ public:
+  explicit FakeSimplePage(const QString& line) {
+    fPrevious = SetCalcPageCreator(1, [line](QWidget* parent, const TCalcPageCallbacks& cb) {
+      TCalcPageLink link = CreatePlaceholderPage(1, parent, cb);
+      link.GetLogInfo = [line] { return line; };
+      return link;
+    });
+  }
+  ~FakeSimplePage() { SetCalcPageCreator(1, std::move(fPrevious)); }
+
+ private:
+  TCalcPageCreator fPrevious;
+};
+
+class LogWindowTest : public ShellTest {
+ protected:
+  // Answers the comments dialog: `edit` changes the loaded dialog, `confirm` presses
+  // Transfer or Cancel. Records what the dialog showed when it opened.
+  void AnswerComments(std::function<void(TPaperCommentsForm&)> edit, bool confirm) {
+    TPaperCommentsHook previous =
+        SetPaperCommentsHook([this, edit, confirm](TPaperCommentsForm& form) {
+          fShown = form.Values();
+          if (edit) edit(form);
+          (confirm ? form.OKBtn : form.CancelBtn)->click();
+          return form.result() == QDialog::Accepted;
+        });
+    if (!fCommentsHooked) fPreviousComments = std::move(previous);
+    fCommentsHooked = true;
+  }
+  ~LogWindowTest() override { SetPaperCommentsHook(std::move(fPreviousComments)); }
+
+  void AnswerSave(std::optional<QString> path) {
+    fPreviousSave = SetSaveDialogHook([this, path](const TSaveDialogRequest& r) {
+      fSaveRequests.push_back(r);
+      return path;
+    });
+  }
+
+  TPaperCommentsHook fPreviousComments;
+  bool fCommentsHooked = false;
+  TPaperCommentsRec fShown;
+  TSaveDialogHook fPreviousSave;
+  std::vector<TSaveDialogRequest> fSaveRequests;
+
+ public:
+  void TearDown() override { SetSaveDialogHook(std::move(fPreviousSave)); }
+};
+
+TEST_F(LogWindowTest, F4LogsThePageLineEveryTimeAndOtherModifiersPassThrough) {
+  FakeSimplePage page(QStringLiteral("SI(0) PV: 100.00 FV: 112.00 Rate: 1.00% NoPer: 12"));
+  Start();
+  QWidget* target = Log().Page(1);
+  ASSERT_NE(target, nullptr);
+  QTest::keyClick(target, Qt::Key_F4);
+  QTest::keyClick(target, Qt::Key_F4);
+  QTest::keyClick(target, Qt::Key_F4, Qt::ControlModifier);  // not the log's key
+  QTest::keyClick(target, Qt::Key_F5, Qt::ControlModifier);
+  const QString line = QStringLiteral("SI(0) PV: 100.00 FV: 112.00 Rate: 1.00% NoPer: 12");
+  EXPECT_EQ(Log().Entries(), QStringList({line, line}));
+  EXPECT_EQ(Log().TrailLB->currentRow(), 1);  // the new entry is selected
+
+  QTest::keyClick(target, Qt::Key_F5);
+  EXPECT_TRUE(Log().Entries().isEmpty()) << Log().Entries().join('|').toStdString();
+}
+
+TEST_F(LogWindowTest, LogKeepsItsEntriesAcrossPagesAndOtherWindows) {
+  Start();
+  Log().AddToLog(QStringLiteral("first"));
+  Log().AddToLog(QStringLiteral("second"));
+  fMain->ShowCalcs(4);
+  fMain->ShowCalcs(6);
+  fMain->OptionsUI();
+  fMain->UpdatePreferences();
+  fMain->ShowCalcs(1);
+  EXPECT_EQ(Log().ActiveModule(), 1);
+  EXPECT_EQ(Log().Entries(), QStringList({"first", "second"}));
+}
+
+TEST_F(LogWindowTest, CopyPutsEveryEntryWithCrLfOnTheClipboard) {
+  Start();
+  QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+  QTest::keyClick(Log().TrailLB, Qt::Key_F6);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+
+  Log().AddToLog(QStringLiteral("a"));
+  Log().AddToLog(QString());
+  Log().AddToLog(QStringLiteral("b"));
+  Log().CopyLogBtn->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a\r\n\r\nb\r\n"));
+}
+
+TEST_F(LogWindowTest, SaveWritesUtf8WithCrLfAndProposesTheLastFileNextTime) {
+  Start();
+  const QString path = fDir.filePath(QStringLiteral("mine.txt"));
+  AnswerSave(path);
+  Log().AddToLog(QStringLiteral("Loan 1,000.00"));
+  Log().AddToLog(QStringLiteral("\u20ac \u00fc\u00f1 \u65e5\u672c"));
+  QTest::keyClick(Log().TrailLB, Qt::Key_F8);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(),
+            QStringLiteral("Loan 1,000.00\r\n\u20ac \u00fc\u00f1 \u65e5\u672c\r\n").toUtf8());
+  f.close();
+
+  Log().SaveLogBtn->click();
+  ASSERT_EQ(fSaveRequests.size(), 2u);
+  const TSaveDialogRequest& first = fSaveRequests[0];
+  EXPECT_EQ(first.Filter, QStringLiteral("Text File (*.txt)"));
+  EXPECT_EQ(first.FileName, QStringLiteral("Numora-log.txt"));
+  EXPECT_EQ(first.DefaultExt, QStringLiteral("txt"));
+  EXPECT_TRUE(first.OverwritePrompt);
+  EXPECT_FALSE(first.InitialDir.isEmpty());
+  EXPECT_EQ(fSaveRequests[1].FileName, QFileInfo(path).absoluteFilePath());
+  EXPECT_TRUE(fMessages.Requests().empty());
+}
+
+TEST_F(LogWindowTest, SaveOfAnEmptyLogWritesAnEmptyFileAndCancelWritesNothing) {
+  Start();
+  const QString path = fDir.filePath(QStringLiteral("empty"));
+  AnswerSave(path);  // the default extension is added
+  Log().SaveLogBtnClick();
+  EXPECT_EQ(ReadFile(path + QStringLiteral(".txt")), QString());
+
+  SetSaveDialogHook([](const TSaveDialogRequest&) { return std::optional<QString>(); });
+  Log().AddToLog(QStringLiteral("x"));
+  Log().SaveLogBtnClick();
+  EXPECT_EQ(QDir(fDir.path()).entryList(QDir::Files).filter(QStringLiteral("txt")).size(), 1);
+}
+
+TEST_F(LogWindowTest, FailedSaveShowsTheSystemMessageAndKeepsTheLog) {
+  Start();
+  AnswerSave(fDir.filePath(QStringLiteral("no-such-folder/log.txt")));
+  Log().AddToLog(QStringLiteral("kept"));
+  Log().SaveLogBtnClick();
+  ASSERT_EQ(fMessages.Requests().size(), 1u);
+  EXPECT_EQ(fMessages.Requests()[0].icon, QMessageBox::Critical);
+  EXPECT_FALSE(fMessages.Requests()[0].text.isEmpty());
+  EXPECT_EQ(Log().Entries(), QStringList({"kept"}));
+}
+
+struct CommentCase {
+  const char* name;
+  std::function<void(TPaperCommentsForm&)> edit;
+  QStringList expected;
+};
+
+TEST_F(LogWindowTest, ConfirmedCommentsAppendTheirLinesAndTheSeparator) {
+  // 14 March 2026 at 09:05 in the morning.
+  ScopedFixedToday now(YMDToDate(2026, 3, 14) + (9 * 60 + 5) / 1440.0);
+  const std::vector<CommentCase> cases = {
+      {"nothing but the separator",
+       [](TPaperCommentsForm& f) {
+         f.TitleCB->setChecked(false);
+         f.AuthorCB->setChecked(false);
+         f.TimeStampRG->SetItemIndex(0);
+       },
+       {kSeparator}},
+      {"checked empty title gives an empty entry",
+       [](TPaperCommentsForm& f) {
+         f.ClearBtnClick();
+         f.Author->setText(QStringLiteral("ann"));
+       },
+       {QString(), "ann", kSeparator}},
+      {"full time stamp",
+       [](TPaperCommentsForm& f) {
+         f.TitleCB->setChecked(false);
+         f.AuthorCB->setChecked(false);
+         f.TimeStampRG->SetItemIndex(2);
+       },
+       {"14/03/2026 9:05", kSeparator}},
+      {"date only",
+       [](TPaperCommentsForm& f) {
+         f.Title->setText(QStringLiteral("Car loan"));
+         f.TitleCB->setChecked(true);
+         f.AuthorCB->setChecked(false);
+         f.TimeStampRG->SetItemIndex(1);
+       },
+       {"Car loan", "14/03/2026", kSeparator}},
+  };
+  Start();
+  for (const CommentCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Log().ClearLogBtnClick();
+    AnswerComments(c.edit, true);
+    Log().LogCommentsBtnClick();
+    EXPECT_EQ(Log().Entries(), c.expected);
+  }
+}
+
+TEST_F(LogWindowTest, CommentsDialogRemembersTransferredValuesAndCancelChangesNothing) {
+  Start();
+  // At start: both boxes checked, no title, the configuration name as author, no stamp.
+  AnswerComments(
+      [](TPaperCommentsForm& f) {
+        EXPECT_TRUE(f.Title->isEnabled());
+        f.TitleCB->setChecked(false);
+        EXPECT_FALSE(f.Title->isEnabled());
+        f.Author->setText(QStringLiteral("Bob"));
+        f.TimeStampRG->SetItemIndex(1);
+      },
+      true);
+  QTest::keyClick(Log().TrailLB, Qt::Key_M, Qt::AltModifier);
+  EXPECT_TRUE(fShown.UseTitle);
+  EXPECT_EQ(fShown.Author, u"tester");
+  EXPECT_EQ(fShown.TimeStampType, 0);
+  const int added = Log().Entries().size();
+  EXPECT_EQ(added, 3);  // author, date, separator
+
+  AnswerComments([](TPaperCommentsForm& f) { f.Author->setText(QStringLiteral("gone")); }, false);
+  Log().LogCommentsBtnClick();
+  EXPECT_FALSE(fShown.UseTitle);
+  EXPECT_EQ(fShown.Author, u"Bob");
+  EXPECT_EQ(fShown.TimeStampType, 1);
+  EXPECT_EQ(Log().Entries().size(), added);
+  EXPECT_EQ(PaperCommentsRec().Author, u"Bob");
+}
+
+TEST_F(LogWindowTest, CommentsDialogClearAllAndItsKeys) {
+  TPaperCommentsForm form;
+  TPaperCommentsRec rec;
+  rec.UseTitle = false;
+  rec.Title = u"T";
+  rec.UseAuthor = false;
+  rec.Author = u"A";
+  rec.TimeStampType = 2;
+  form.LoadFrom(rec);
+  EXPECT_FALSE(form.Author->isEnabled());
+  ASSERT_TRUE(ShowAndActivate(&form));
+  QTest::keyClick(&form, Qt::Key_L, Qt::AltModifier);
+  const TPaperCommentsRec cleared = form.Values();
+  EXPECT_TRUE(cleared.UseTitle && cleared.UseAuthor);
+  EXPECT_TRUE(cleared.Title.empty() && cleared.Author.empty());
+  EXPECT_EQ(cleared.TimeStampType, 0);
+  EXPECT_TRUE(form.Title->isEnabled() && form.Author->isEnabled());
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Comments to add to Log"));
+  EXPECT_EQ(HelpContextOf(form.Title), kCommentsHelpContext);
+}
+
+TEST_F(LogWindowTest, LogLinesSetTheListHeightAndHideLogGivesThePageEverything) {
+  Start();
+  TDoCalcsForm& log = Log();
+  EXPECT_EQ(log.ItemHeight(), 18);
+  EXPECT_EQ(log.TrailLB->height(), 4 * 18 + 9);
+  EXPECT_EQ(log.LogPanel->height(), 81 + log.LogTB->sizeHint().height());
+  EXPECT_EQ(log.CalcFD->geometry().bottom() + 1, log.LogPanel->y());
+  EXPECT_EQ(log.LogPanel->geometry().bottom() + 1, log.height());
+
+  auto* hideBtn = log.Page(1)->findChild<QToolButton*>(QStringLiteral("HideLogBtn"));
+  ASSERT_NE(hideBtn, nullptr);
+  log.HideLog1Click();
+  EXPECT_TRUE(Prefs().HideLog);
+  EXPECT_TRUE(hideBtn->isChecked());
+  EXPECT_FALSE(log.LogPanel->isVisible());
+  EXPECT_EQ(log.CalcFD->height(), log.height());
+
+  hideBtn->click();  // the page's toggle brings the log back
+  EXPECT_FALSE(Prefs().HideLog);
+  EXPECT_TRUE(log.LogPanel->isVisible());
+  EXPECT_EQ(log.TrailLB->height(), 81);
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTest>
+#include <QTextBrowser>
+#include <QToolBox>
+#include <QToolButton>
+#include <QToolTip>
+
+#include "app/platform/Colors.h"
+#include "app/shell/HintCtrl.h"
+#include "tests/app/shell/ShellTestSupport.h"
+
+namespace numora {
+
+namespace {
+
+class MainWindowTest : public ShellTest {
+ protected:
+  void ClickItem(TNavPanel panel, const QString& caption) {
+    QListWidget* list = fMain->PanelList(panel);
+    const QList<QListWidgetItem*> found = list->findItems(caption, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << caption.toStdString();
+    fMain->IBar->setCurrentIndex(panel);  // the user opens the panel first
+    const QRect r = list->visualItemRect(found[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  void WriteConfig(const QByteArray& text) {
+    QFile f(ConfigFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+  }
+};
+
+TEST_F(MainWindowTest, FirstStartWithoutConfigurationShowsSimpleInterestAt20x20) {
+  Start();
+  EXPECT_EQ(fMain->pos(), QPoint(20, 20));
+  EXPECT_EQ(fMain->size(), QSize(950, 650));
+  EXPECT_FALSE(fMain->isMaximized());
+  EXPECT_EQ(fMain->windowTitle(), QStringLiteral("Numora Pro v1.1.1"));
+  EXPECT_EQ(fMain->IBar->currentIndex(), npCalculations);
+  ASSERT_NE(fMain->LogForm(), nullptr);
+  EXPECT_EQ(fMain->FD->currentWidget(), fMain->LogForm());
+  EXPECT_EQ(Log().ActiveModule(), 1);
+  EXPECT_EQ(Log().CalcFD->currentWidget(), Log().Page(1));
+  EXPECT_EQ(fMain->BottomPanel->height(), 46);
+  EXPECT_FALSE(QFile::exists(ConfigFile()));
+}
+
+TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheEnd) {
+  Start();
+  fMain->ShowCalcs(4);
+  Prefs().DecimalPlaces = 5;
+  fMain->move(60, 70);
+  fMain->resize(1000, 700);
+  EXPECT_FALSE(QFile::exists(ConfigFile()));  // nothing is written while running
+  Stop();
+  const QString text = ReadFile(ConfigFile());
+  EXPECT_TRUE(text.contains(QStringLiteral("Module=4\r\n"))) << text.toStdString();
+
+  Start();
+  EXPECT_EQ(Log().ActiveModule(), 4);
+  EXPECT_EQ(fMain->IBar->currentIndex(), npCalculations);
+  EXPECT_EQ(fMain->pos(), QPoint(60, 70));
+  EXPECT_EQ(fMain->size(), QSize(1000, 700));
+  EXPECT_EQ(Prefs().DecimalPlaces, 5);
+  QFile::remove(ConfigFile());
+  fMain->ShowCalcs(2);
+  EXPECT_FALSE(QFile::exists(ConfigFile()));
+  Stop();
+  EXPECT_TRUE(ReadFile(ConfigFile()).contains(QStringLiteral("Module=2\r\n")));
+}
+
+TEST_F(MainWindowTest, MaximisedWindowKeepsTheNormalPlacementItLoaded) {
+  WriteConfig("[Defaults]\r\nWinLeft=40\r\nWinTop=30\r\nWinWidth=990\r\nWinHeight=660\r\n");
+  Start();
+  fMain->showMaximized();
+  EXPECT_TRUE(fMain->isMaximized());
+  Stop();
+  const QString text = ReadFile(ConfigFile());
+  EXPECT_TRUE(text.contains(QStringLiteral("WinMaximized=1\r\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("WinLeft=40\r\n")));
+  EXPECT_TRUE(text.contains(QStringLiteral("WinWidth=990\r\n")));
+
+  Start();
+  EXPECT_TRUE(fMain->isMaximized());
+  fMain->showNormal();
+  EXPECT_EQ(fMain->pos(), QPoint(40, 30));
+  EXPECT_EQ(fMain->size(), QSize(990, 660));
+}
+
+TEST_F(MainWindowTest, StoredModuleOutsideOneToSevenFallsBackToSimpleInterest) {
+  for (const char* module : {"0", "8", "-3", "x"}) {
+    SCOPED_TRACE(module);
+    WriteConfig(QByteArray("[Defaults]\r\nModule=") + module + "\r\n");
+    Start();
+    EXPECT_EQ(Log().ActiveModule(), 1);
+    EXPECT_EQ(Prefs().Module, 1);
+    Stop();
+  }
+}
+
+TEST_F(MainWindowTest, DaysApartOpensOtherCalculationsAndShiftF2ShowsItAgain) {
+  Start();
+  ClickItem(npOtherCalculations, QStringLiteral("Days Apart"));
+  EXPECT_EQ(fMain->IBar->currentIndex(), npOtherCalculations);
+  EXPECT_EQ(Log().ActiveModule(), 6);
+
+  QSignalSpy panels(fMain->IBar, &QToolBox::currentChanged);
+  QTest::keyClick(Log().Page(6), Qt::Key_F2, Qt::ShiftModifier);
+  // "Calculations" comes to the top, then showing Days Apart again opens its own panel.
+  ASSERT_EQ(panels.count(), 2);
+  EXPECT_EQ(panels[0][0].toInt(), npCalculations);
+  EXPECT_EQ(panels[1][0].toInt(), npOtherCalculations);
+  EXPECT_EQ(Log().ActiveModule(), 6);
+
+  // Opening "Calculations" by hand keeps it open, so its items can be reached.
+  fMain->IBar->setCurrentIndex(npCalculations);
+  EXPECT_EQ(fMain->IBar->currentIndex(), npCalculations);
+  ClickItem(npCalculations, QStringLiteral("Loans (Annuities / Amortization)"));
+  EXPECT_EQ(Log().ActiveModule(), 4);
+  fMain->IBar->setCurrentIndex(npSetup);
+  fMain->IBar->setCurrentIndex(npCalculations);  // shows the stored module
+  EXPECT_EQ(Log().ActiveModule(), 4);
+}
+
+TEST_F(MainWindowTest, AtMostOneWindowIsHostedOnTopOfTheLog) {
+  int created = 0;
+  const THostedFormCreator previous = SetHostedFormCreator(305, [&created](TMainForm&) {
+    ++created;
+    return new QWidget;
+  });
+  Start();
+  QTest::keyClick(fMain.get(), Qt::Key_F10);
+  QPointer<QWidget> first = fMain->ActiveHostedForm();
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(fMain->FD->currentWidget(), first.data());
+  EXPECT_EQ(fMain->IBar->currentIndex(), npInfo);
+  EXPECT_EQ(fMain->PanelList(npInfo)->currentItem()->text(), QStringLiteral("About"));
+
+  QTest::keyClick(fMain.get(), Qt::Key_F10);  // a new about box replaces the old one
+  EXPECT_EQ(created, 2);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(fMain->FD->count(), 2);
+
+  QTest::keyClick(fMain.get(), Qt::Key_F3, Qt::ShiftModifier);
+  EXPECT_EQ(fMain->IBar->currentIndex(), npSetup);
+  EXPECT_EQ(fMain->PanelList(npSetup)->currentItem()->text(), QStringLiteral("User Interface"));
+  EXPECT_EQ(fMain->FD->count(), 2);
+
+  ClickItem(npCalculations, QStringLiteral("Compound Interest"));
+  EXPECT_EQ(fMain->ActiveHostedForm(), nullptr);
+  EXPECT_EQ(fMain->FD->currentWidget(), fMain->LogForm());
+  EXPECT_EQ(Log().ActiveModule(), 2);
+  SetHostedFormCreator(305, previous);
+}
+
+TEST_F(MainWindowTest, F1OpensTheHelpOfTheControlOrItsNearestWindowPart) {
+  Start();
+  QTest::keyClick(Log().TrailLB, Qt::Key_F1);
+  QTest::keyClick(Log().LogBtn, Qt::Key_F1);
+  QTest::keyClick(Log().Page(1), Qt::Key_F1);
+  QTest::keyClick(fMain->PanelList(npSetup), Qt::Key_F1);
+  QTest::keyClick(Log().Page(1), Qt::Key_F1, Qt::ShiftModifier);  // not help
+  EXPECT_EQ(fHelp, (std::vector<int>{kLogPanelHelpContext, kLogToolBarHelpContext, 36000,
+                                     kMainHelpContext}));
+}
+
+TEST_F(MainWindowTest, EveryHelpContextHasATopicInTheProgram) {
+  const std::vector<std::pair<int, QString>> topics = {
+      {kMainHelpContext, "main.html"},      {kLogPanelHelpContext, "log.html"},
+      {kLogToolBarHelpContext, "log.html"}, {kCommentsHelpContext, "comments.html"},
+      {36000, "simple-interest.html"},      {36050, "compound-interest.html"},
+      {36100, "investments.html"},          {36150, "loans.html"},
+      {36200, "depreciation.html"},         {36250, "days-apart.html"},
+      {36300, "coupon-dates.html"},         {12345, "index.html"}};
+  TOrvDM dm(Location());  // registers the resources
+  for (const auto& [context, file] : topics) {
+    SCOPED_TRACE(context);
+    const QUrl url = HelpTopicUrl(context);
+    EXPECT_EQ(url.fileName(), file);
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":") + url.path()));
+  }
+  EXPECT_TRUE(ReadFile(QStringLiteral(":/help/loans.html")).contains(QStringLiteral("88.85")));
+}
+
+TEST_F(MainWindowTest, HelpViewerShowsTheTopicOfTheContext) {
+  SetHelpHook({});
+  Start();
+  ShowHelp(36150);
+  THelpViewerForm* viewer = HelpViewer();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(viewer->Browser->source(), HelpTopicUrl(36150));
+  EXPECT_TRUE(viewer->Browser->toPlainText().contains(QStringLiteral("88.85")));
+  delete viewer;
+}
+
+TEST_F(MainWindowTest, HintSettingsReachTheToolTips) {
+  Start();
+  Prefs().HintPause = 700;
+  Prefs().HintShortPause = 30;
+  Prefs().HintColour = RGBColor(1, 2, 3);
+  Prefs().HintFontSize = 14;
+  fMain->UpdatePreferences();
+  EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 700);
+  EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(1, 2, 3));
+  EXPECT_EQ(QToolTip::font().pointSize(), 14);
+  EXPECT_TRUE(fDM->HintCtrl().ShowHints());
+
+  Prefs().HintState = 0;
+  fMain->UpdateHintSettings();
+  EXPECT_FALSE(fDM->HintCtrl().ShowHints());
+  QToolButton* b = Log().LogBtn;
+  QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), b->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(b, &tip);
+  EXPECT_FALSE(QToolTip::isVisible());
+}
+
+}  // namespace
+}  // namespace numora

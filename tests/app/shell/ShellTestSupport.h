@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+#include "app/platform/RegionalSettings.h"
+#include "app/shell/DoCalcs.h"
+#include "app/shell/HelpViewer.h"
+#include "app/shell/Main.h"
+#include "app/shell/OrvData.h"
+#include "core/settings/GenPref.h"
+#include "tests/support/AppTestSupport.h"
+
+namespace numora {
+
+// A program run in a test: its own configuration folder, the settings at their start values,
+// help requests recorded instead of opening the viewer.
+class ShellTest : public WidgetTest {
+ protected:
+  ShellTest() {
+    fPreviousHelp = SetHelpHook([this](int context) { fHelp.push_back(context); });
+  }
+  ~ShellTest() override {
+    Stop();
+    SetHelpHook(std::move(fPreviousHelp));
+    Prefs() = TGenPrefs{};
+    CalcOptions() = TOrvCalcOptions{};
+  }
+
+  TConfigLocation Location() const { return {FromQString(fDir.path() + "/"), u"tester"}; }
+  QString ConfigFile() const { return fDir.filePath(QStringLiteral("tester.cfg")); }
+
+  // Program start with the settings in memory reset, as a new process has them.
+  void Start() {
+    Prefs() = TGenPrefs{};
+    CalcOptions() = TOrvCalcOptions{};
+    fDM = std::make_unique<TOrvDM>(Location());
+    fMain = std::make_unique<TMainForm>();
+    fMain->show();
+  }
+  // Program end: the main window saves the settings, the data module writes the file.
+  void Stop() {
+    fMain.reset();
+    fDM.reset();
+  }
+
+  TDoCalcsForm& Log() { return *fMain->LogForm(); }
+
+  QTemporaryDir fDir;
+  std::unique_ptr<TOrvDM> fDM;
+  std::unique_ptr<TMainForm> fMain;
+  std::vector<int> fHelp;
+  THelpHook fPreviousHelp;
+};
+
+inline QString ReadFile(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("<missing>");
+  return QString::fromUtf8(f.readAll());
+}
+
+}  // namespace numora
