@@ -16,6 +16,7 @@
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include "app/calculator/OrvKitCalculator.h"
 #include "app/platform/Colors.h"
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/MessageBox.h"
@@ -266,6 +267,7 @@ void TMainForm::FormActivate() {
   fLog = new TDoCalcsForm(FD);
   FD->insertWidget(0, fLog);
   FD->setCurrentIndex(0);
+  OrvCalculator1().SetRadians(Prefs().CalcInRadians);
   fLog->FormResize();
   fLog->Process();
   ShowCalcs(static_cast<unsigned>(Prefs().Module));
@@ -280,6 +282,7 @@ void TMainForm::FormDestroy() {
     fLog = nullptr;
   }
   TGenPrefs& p = Prefs();
+  p.CalcInRadians = OrvCalculator1().Radians();
   p.WinMaximized = isMaximized();
   if (!p.WinMaximized) {
     p.WinLeft = x();

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/calculator/OrvKitCalculator.h"
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
@@ -74,12 +75,14 @@ TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObje
   fStoreCtrl = std::make_unique<TOrvStoreCtrl>();
   ConfigureProgramUICtrls(fUICtrl, fGrpUICtrl);
   fHintCtrl = std::make_unique<TOrvHintCtrl>();
+  OrvCalculator1().SetUICtrl(&fUICtrl);
   DataModuleCreate(std::move(location));
   Instance() = this;
 }
 
 TOrvDM::~TOrvDM() {
   if (Instance() == this) Instance() = nullptr;
+  if (OrvCalculator1().UICtrl() == &fUICtrl) OrvCalculator1().SetUICtrl(nullptr);
   fHintCtrl.reset();
   // fStoreCtrl goes last (declaration order) and writes the configuration file.
 }

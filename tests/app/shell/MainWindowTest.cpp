@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
+#include "app/calculator/OrvKitCalculator.h"
 #include "app/platform/Colors.h"
 #include "app/shell/HintCtrl.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -56,6 +57,7 @@ TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheE
   Start();
   fMain->ShowCalcs(4);
   Prefs().DecimalPlaces = 5;
+  OrvCalculator1().SetRadians(false);  // the calculator's angle mode is saved at the end
   fMain->move(60, 70);
   fMain->resize(1000, 700);
   EXPECT_FALSE(QFile::exists(ConfigFile()));  // nothing is written while running
@@ -69,6 +71,8 @@ TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheE
   EXPECT_EQ(fMain->pos(), QPoint(60, 70));
   EXPECT_EQ(fMain->size(), QSize(1000, 700));
   EXPECT_EQ(Prefs().DecimalPlaces, 5);
+  EXPECT_FALSE(OrvCalculator1().Radians());
+  OrvCalculator1().SetRadians(true);
   QFile::remove(ConfigFile());
   fMain->ShowCalcs(2);
   EXPECT_FALSE(QFile::exists(ConfigFile()));
