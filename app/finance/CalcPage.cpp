@@ -1,0 +1,293 @@
+#include "app/finance/CalcPage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/controls/OrvKitNumEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
+#include "app/finance/ScheduleModel.h"
+#include "app/platform/MessageBox.h"
+#include "app/platform/RegionalSettings.h"
+#include "core/Error.h"
+#include "core/calculator/OrvKitExpressions.h"
+#include "core/settings/GenPref.h"
+#include "core/text/OrvKitConvert.h"
+
+namespace numora {
+
+const QString CalcPage::kCopyCalcHint = QStringLiteral(
+    "<b>Copies</b> the current calculation<br>details to the Clipboard.<br>ShortCut: [Ctrl-C]");
+const QString CalcPage::kCopyDetailsHint = QStringLiteral(
+    "<b>Copies</b> the Sheet<br>to the Clipboard<br>with tab delimiters.<br>ShortCut: [Ctrl-C]");
+
+QToolButton* CalcPage::AddButton(const char* name, const QString& caption, const QString& hint) {
+  QToolBar* bar = ToolBar;
+  auto* b = new QToolButton(bar);
+  b->setObjectName(QString::fromLatin1(name));
+  b->setText(caption);
+  b->setAccessibleName(caption);
+  b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  b->setFocusPolicy(Qt::NoFocus);
+  if (!hint.isEmpty()) SetHint(b, hint);
+  bar->addWidget(b);
+  return b;
+}
+
+CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFrame(frame) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  CreateToolBar();
+  layout->addWidget(ToolBar);
+  CreateSheets();
+  layout->addWidget(PC ? static_cast<QWidget*>(PC) : fSolve, 1);
+
+  // Help is the one shortcut the page ties to an action.
+  auto* help = new QAction(this);
+  help->setShortcut(QKeySequence::HelpContents);
+  help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(help, &QAction::triggered, this, [this] { HelpBtnClick(); });
+  addAction(help);
+}
+
+CalcPage::~CalcPage() = default;
+
+void CalcPage::CreateToolBar() {
+  ToolBar = new QToolBar(this);
+  ToolBar->setObjectName(QStringLiteral("ToolBar"));
+  ToolBar->setMovable(false);
+  ToolBar->setFloatable(false);
+  ToolBar->setAutoFillBackground(true);
+
+  Picture = new QLabel(ToolBar);
+  Picture->setObjectName(QStringLiteral("Picture"));
+  const QIcon icon = fFrame.picture.isNull()
+                         ? style()->standardIcon(QStyle::SP_FileDialogDetailedView)
+                         : fFrame.picture;
+  Picture->setPixmap(icon.pixmap(24, 24));
+  ToolBar->addWidget(Picture);
+
+  TitleLbl = new QLabel(fFrame.title, ToolBar);
+  TitleLbl->setObjectName(QStringLiteral("TitleLbl"));
+  TitleLbl->setAccessibleName(fFrame.title);
+  QFont titleFont = TitleLbl->font();
+  titleFont.setBold(true);
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+  TitleLbl->setFont(titleFont);
+  ToolBar->addWidget(TitleLbl);
+  ToolBar->addSeparator();
+
+  CopyBtn = AddButton("CopyBtn", QStringLiteral("Copy"), QString());
+  ClearBtn = AddButton("ClearBtn", QStringLiteral("Clear"),
+                       QStringLiteral("<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]"));
+  ComputeBtn = AddButton("ComputeBtn", QStringLiteral("Compute"),
+                         QStringLiteral("<b>Computes</b> all the values.<br> ShortCut: [Enter]"));
+  ToolBar->addSeparator();
+
+  DPLbl = new QLabel(QStringLiteral(" Decimal Places: "), ToolBar);
+  DPLbl->setObjectName(QStringLiteral("DPLbl"));
+  ToolBar->addWidget(DPLbl);
+  DPSpin = new TOrvPosSpinEdit(ToolBar);
+  DPSpin->setObjectName(QStringLiteral("DPSpin"));
+  DPSpin->setAccessibleName(QStringLiteral("Decimal Places"));
+  DPSpin->SetMin(0);
+  DPSpin->SetMax(18);
+  SetHint(DPSpin, QStringLiteral("Number of Decimal Places"));
+  DPLbl->setBuddy(DPSpin);
+  ToolBar->addWidget(DPSpin);
+  ToolBar->addSeparator();
+
+  HideLogBtn = AddButton("HideLogBtn", QStringLiteral("Hide Log"),
+                         QStringLiteral("Toggles the <b>Visibility</b><br> of the Log.<br>"
+                                        "ShortCut: [F9]"));
+  HideLogBtn->setCheckable(true);
+  ToolBar->addSeparator();
+  HelpBtn = AddButton("HelpBtn", QStringLiteral("Help"),
+                      QStringLiteral("Display <b>Help</b>.<br>ShortCut: [F1]"));
+
+  connect(CopyBtn, &QToolButton::clicked, this, Guarded([this] { CopyBtnClick(); }));
+  connect(ClearBtn, &QToolButton::clicked, this, Guarded([this] { ClearBtnClick(); }));
+  connect(ComputeBtn, &QToolButton::clicked, this, Guarded([this] { ComputeBtnClick(); }));
+  connect(HideLogBtn, &QToolButton::clicked, this, [this] { HideLogBtnClick(); });
+  connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });
+  connect(DPSpin, &TOrvPosSpinEdit::OnChange, this, Guarded([this] { DPSpinChange(); }));
+}
+
+void CalcPage::CreateSheets() {
+  fSolve = new QWidget(this);
+  fSolve->setObjectName(QStringLiteral("Solve"));
+  fSolve->setAutoFillBackground(true);
+  if (!fFrame.periodDetails) return;
+
+  PC = new QTabWidget(this);
+  PC->setObjectName(QStringLiteral("PC"));
+  PC->addTab(fSolve, QStringLiteral("Solve"));
+  fPeriodDetails = new QWidget(PC);
+  fPeriodDetails->setObjectName(QStringLiteral("PeriodDetails"));
+  PC->addTab(fPeriodDetails, QStringLiteral("Period Details"));
+
+  PeriodGrid = new QTableView(fPeriodDetails);
+  PeriodGrid->setObjectName(QStringLiteral("PeriodGrid"));
+  PeriodGrid->setAccessibleName(QStringLiteral("Period Details"));
+  fGridModel = new ScheduleModel(PeriodGrid);
+  fGridModel->SetBoldRows([this](int row) { return IsBoldRow(row); });
+  PeriodGrid->setModel(fGridModel);
+  PeriodGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  PeriodGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PeriodGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  PeriodGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  PeriodGrid->setWordWrap(false);
+  PeriodGrid->verticalHeader()->hide();
+  // Sizing rows to their contents would measure every row of a long schedule.
+  PeriodGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  PeriodGrid->verticalHeader()->setDefaultSectionSize(PeriodGrid->fontMetrics().height() + 6);
+  PeriodGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  PeriodGrid->horizontalHeader()->setHighlightSections(false);
+  PeriodGrid->installEventFilter(this);
+  auto* gridLayout = new QVBoxLayout(fPeriodDetails);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  gridLayout->addWidget(PeriodGrid);
+
+  connect(PC, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
+}
+
+void CalcPage::FormCreate() {
+  fFirst = true;
+  DPSpin->SetValue(static_cast<std::uint32_t>(Prefs().DecimalPlaces));
+  UpdateControls();
+  UpdatePreferences();
+  UpdateCopyHint();
+  RunGuardedHandler([this] { Process(); });
+  fCreated = true;
+}
+
+void CalcPage::FormActivate() {
+  if (!fFirst) return;
+  if (PC) PC->setCurrentIndex(0);
+  fFirst = false;
+}
+
+void CalcPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  FormActivate();
+}
+
+bool CalcPage::IsPeriodDetailsShowing() const {
+  return PC && PC->currentIndex() == 1;
+}
+
+void CalcPage::OnTabChanged(int index) {
+  if (fRevertingTab) return;
+  // Qt has no veto before a tab changes: do the work now, before the tab is painted, and go
+  // back to the previous tab when it fails, as a refused change would.
+  const bool ok = RunGuarded([&] { PCChanging(index); });
+  if (!ok) {
+    fRevertingTab = true;
+    PC->setCurrentIndex(fShownTab);
+    fRevertingTab = false;
+    return;
+  }
+  fShownTab = index;
+  PCChange();
+}
+
+void CalcPage::PCChanging(int newIndex) {
+  if (newIndex != 1) return;
+  Process();
+  UpdateGrid();
+}
+
+void CalcPage::PCChange() {
+  UpdateCopyHint();
+}
+
+void CalcPage::DPSpinChange() {
+  if (!fCreated) return;
+  Prefs().DecimalPlaces = static_cast<std::int32_t>(DPSpin->Value());
+  UpdateControls();
+  if (fGridModel) fGridModel->SetDecimalPlaces(Prefs().DecimalPlaces);
+  Process();
+  if (IsPeriodDetailsShowing()) UpdateGrid();
+}
+
+void CalcPage::SetDecimalPlaces(int decimals) {
+  DPSpin->SetValue(static_cast<std::uint32_t>(decimals));
+}
+
+void CalcPage::UpdateCopyHint() {
+  SetHint(CopyBtn, IsPeriodDetailsShowing() ? kCopyDetailsHint : kCopyCalcHint);
+}
+
+void CalcPage::CopyBtnClick() {
+  if (IsPeriodDetailsShowing()) {
+    CopyDetails();
+  } else {
+    CopyCalc();
+  }
+}
+
+void CalcPage::CopyCalc() {
+  QApplication::clipboard()->setText(CalcLines().join(QChar(u'\r')));
+}
+
+void CalcPage::CopyDetails() {
+  if (!fGridModel) return;
+  WaitCursor wait;
+  QApplication::clipboard()->setText(fGridModel->CopyText());
+}
+
+void CalcPage::HideLogBtnClick() {
+  Q_EMIT HideLogRequested(HideLogBtn->isChecked());
+}
+
+void CalcPage::HelpBtnClick() {
+  Q_EMIT HelpRequested(fFrame.helpContext);
+}
+
+void CalcPage::UpdateGrid() {
+  if (!fGridModel) return;
+  WaitCursor wait;
+  fGridModel->SetDecimalPlaces(Prefs().DecimalPlaces);
+  fGridModel->SetSchedule(BuildSchedule());
+  FormResize();
+}
+
+bool CalcPage::IsBoldRow(int row) const {
+  return row == 0 || (fGridModel && row == fGridModel->rowCount() - 1);
+}
+
+void CalcPage::FormResize() {
+  if (!PeriodGrid || !fGridModel) return;
+  const int columns = fGridModel->columnCount();
+  if (columns <= 0) return;
+  const int gridLine = PeriodGrid->showGrid() ? 1 : 0;
+  const int scrollBar = PeriodGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int border = PeriodGrid->frameWidth();
+  const int client = PeriodGrid->width() - 2 * border;
+  const int width = (client - columns * gridLine - scrollBar - 2 * border) / columns;
+  if (width <= 0) return;
+  for (int c = 0; c < columns; ++c) PeriodGrid->setColumnWidth(c, width);
+}
+
+void CalcPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FormResize();
+}
+
+bool CalcPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == PeriodGrid && event->type() == QEvent::Resize) FormResize();
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace numora

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "app/widgets/OrvKitLabel.h"
+#include "core/Types.h"
+#include "core/finance/Schedule.h"
+
+class QLabel;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class QToolButton;
+
+namespace numora {
+
+class ScheduleModel;
+class TOrvFloatEdit;
+class TOrvPercentEdit;
+class TOrvIntSpinEdit;
+class TOrvPosSpinEdit;
+
+// The money fields' control. One line to change when the calculator edit replaces it.
+using TMoneyEdit = TOrvFloatEdit;
+
+// The frame every calculation page shares: the tool bar (title, Copy, Clear, Compute, the
+// shared decimal places, Hide Log, Help), the "Solve" and "Period Details" tabs with the
+// schedule grid, the display settings, copying, the rate fields' expression evaluation and the
+// tab handling. A page builds its controls on Solve() in its constructor, registers its edits,
+// then calls FormCreate(); it overrides what differs (see the pure virtuals and the hooks).
+class CalcPage : public QWidget {
+  Q_OBJECT
+ public:
+  struct Frame {
+    QString title;              // the tool bar's title, e.g. " Loans "
+    int helpContext = 0;        // help topic of the page
+    bool periodDetails = true;  // false: no tabs and no grid, controls directly on the page
+    QIcon picture;              // the page's picture (a default when null)
+  };
+
+  CalcPage(const Frame& frame, QWidget* parent = nullptr);
+  ~CalcPage() override;
+
+  // The log line of the current calculation.
+  virtual QString GetLogInfo() = 0;
+  virtual void Process() = 0;
+  virtual void ClearBtnClick() = 0;
+
+  int HelpContext() const { return fFrame.helpContext; }
+  bool First() const { return fFirst; }
+
+  void FormActivate();
+  void ComputeBtnClick() { Process(); }
+  void DPSpinChange();
+  void CopyBtnClick();
+  void HideLogBtnClick();
+  void HelpBtnClick();
+
+  // Applies the display settings ("Decimal Places", "Trim Trailing Zeroes", digit grouping)
+  // to the registered edits.
+  virtual void UpdateControls();
+  // Tool tips, "Form Color", then UpdateControls and the grid and tab styling.
+  void UpdatePreferences();
+  void UpdateCopyHint();
+  void UpdateGrid();
+  void CopyCalc();
+  void CopyDetails();
+
+  // The content of the "Solve" tab (the whole page without tabs).
+  QWidget* SolveSheet() const { return fSolve; }
+  // Switches the decimal places without a user action (the log window's UpdateSettings).
+  void SetDecimalPlaces(int decimals);
+
+  // The hint of a control, shown as its tool tip while "Hint State" allows it.
+  static QString Hint(const QWidget* w);
+
+  // Hints exactly as the frame shows them.
+  static const QString kCopyCalcHint;
+  static const QString kCopyDetailsHint;
+
+ Q_SIGNALS:
+  // The hosting log window shows or hides its log list; nothing happens without a host.
+  void HideLogRequested(bool hide);
+  // The application opens the help topic of the context.
+  void HelpRequested(int context);
+
+ protected:
+  // Called at the end of the page's constructor, once its controls exist.
+  void FormCreate();
+
+  // The lines CopyCalc puts on the clipboard ("Present Value: 1,000.00", ...).
+  virtual QStringList CalcLines() = 0;
+  // The schedule UpdateGrid shows; pages with a grid override it.
+  virtual Schedule BuildSchedule() { return Schedule(); }
+  // PeriodGridGetCellColor: rows (0 = the first below the header) drawn bold. Default: the
+  // first and the last row.
+  virtual bool IsBoldRow(int row) const;
+  // Every column gets an equal share of the grid's width.
+  virtual void FormResize();
+  // Before the tab changes to "Period Details": Process, then UpdateGrid.
+  virtual void PCChanging(int newIndex);
+  virtual void PCChange();
+
+  // Rate fields: every "%" removed, the rest evaluated as an expression by the shared
+  // calculator's engine in radians, written back with 18 decimals.
+  static void RateExitStart(String& text);
+  // Connects a rate field's exit-start so its typed expression is evaluated.
+  void WireRateField(TOrvPercentEdit* edit);
+
+  void RegisterMoneyEdit(TMoneyEdit* edit) { fMoneyEdits.push_back(edit); }
+  void RegisterFloatEdit(TOrvFloatEdit* edit) { fFloatEdits.push_back(edit); }
+  void RegisterPercentEdit(TOrvPercentEdit* edit) { fPercentEdits.push_back(edit); }
+
+  // A caption beside a control that focuses it.
+  static TOrvKitLabel* AttachLabel(QWidget* control, const QString& caption,
+                                   TOrvLabelAttachType side = elaLeft);
+
+  // Creation helpers: the control carries its name, its hint and its caption, which is also
+  // attached as a label to its left.
+  TMoneyEdit* CreateMoneyEdit(const char* name, const QString& caption, const QString& hint,
+                              QWidget* parent = nullptr);
+  TOrvFloatEdit* CreateFloatEdit(const char* name, const QString& caption, const QString& hint,
+                                 QWidget* parent = nullptr);
+  TOrvPercentEdit* CreatePercentEdit(const char* name, const QString& caption, const QString& hint,
+                                     QWidget* parent = nullptr);
+  TOrvIntSpinEdit* CreateIntSpinEdit(const char* name, const QString& caption, const QString& hint,
+                                     int min, int max, QWidget* parent = nullptr);
+  // A read-only result field that the user does not tab into.
+  static void MakeResultField(QWidget* edit);
+
+  static void SetHint(QWidget* w, const QString& hint);
+
+  // A solved number of periods into its spin edit; outside the edit's limits the field is
+  // left as it was and "Number of Periods out of range" is raised.
+  static void SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value);
+
+  // The hourglass while a long operation runs, restored on every path.
+  class WaitCursor {
+   public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+  };
+
+  // Runs a handler and shows an escaping error in the error box.
+  template <class F>
+  auto Guarded(F f) {
+    return [f] { RunGuardedHandler(f); };
+  }
+  static void RunGuardedHandler(const std::function<void()>& f);
+
+  bool IsPeriodDetailsShowing() const;
+  ScheduleModel* GridModel() const { return fGridModel; }
+
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
+  // Tool bar and frame controls, named as in the page description.
+  QToolBar* ToolBar = nullptr;
+  QLabel* Picture = nullptr;
+  QLabel* TitleLbl = nullptr;
+  QToolButton* CopyBtn = nullptr;
+  QToolButton* ClearBtn = nullptr;
+  QToolButton* ComputeBtn = nullptr;
+  QLabel* DPLbl = nullptr;
+  TOrvPosSpinEdit* DPSpin = nullptr;
+  QToolButton* HideLogBtn = nullptr;
+  QToolButton* HelpBtn = nullptr;
+  QTabWidget* PC = nullptr;
+  QTableView* PeriodGrid = nullptr;
+
+ private:
+  void CreateToolBar();
+  QToolButton* AddButton(const char* name, const QString& caption, const QString& hint);
+  void CreateSheets();
+  void OnTabChanged(int index);
+
+  Frame fFrame;
+  bool fFirst = true;
+  bool fCreated = false;
+  bool fRevertingTab = false;
+  int fShownTab = 0;
+  QWidget* fSolve = nullptr;
+  QWidget* fPeriodDetails = nullptr;
+  ScheduleModel* fGridModel = nullptr;
+  std::vector<TMoneyEdit*> fMoneyEdits;
+  std::vector<TOrvFloatEdit*> fFloatEdits;
+  std::vector<TOrvPercentEdit*> fPercentEdits;
+};
+
+}  // namespace numora

@@ -1,0 +1,183 @@
+// The frame's handling of the page fields: creation, display settings, hints, rate
+// expressions and solved periods.
+#include <QApplication>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+
+#include "app/calculator/OrvKitCalculator.h"
+#include "app/controls/OrvKitNumEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
+#include "app/finance/CalcPage.h"
+#include "app/finance/PageStyle.h"
+#include "app/platform/Colors.h"
+#include "app/platform/MessageBox.h"
+#include "app/platform/RegionalSettings.h"
+#include "core/Error.h"
+#include "core/calculator/OrvKitExpressions.h"
+#include "core/settings/GenPref.h"
+#include "core/text/OrvKitConvert.h"
+
+namespace numora {
+
+namespace {
+
+const char* const kHintProperty = "numoraHint";
+
+bool HintsShown() {
+  return Prefs().HintState != 0;
+}
+
+void Name(QWidget* w, const char* name, const QString& caption) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setAccessibleName(caption);
+}
+
+}  // namespace
+
+CalcPage::WaitCursor::WaitCursor() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+CalcPage::WaitCursor::~WaitCursor() {
+  QApplication::restoreOverrideCursor();
+}
+
+void CalcPage::RunGuardedHandler(const std::function<void()>& f) {
+  RunGuarded(f);
+}
+
+TOrvKitLabel* CalcPage::AttachLabel(QWidget* control, const QString& caption,
+                                    TOrvLabelAttachType side) {
+  auto* label = new TOrvKitLabel(caption, control->parentWidget());
+  label->SetAttachType(side);
+  label->SetAttachToControl(control);
+  label->setBuddy(control);
+  return label;
+}
+
+void CalcPage::SetHint(QWidget* w, const QString& hint) {
+  w->setProperty(kHintProperty, hint);
+  w->setToolTip(HintsShown() ? hint : QString());
+}
+
+QString CalcPage::Hint(const QWidget* w) {
+  return w->property(kHintProperty).toString();
+}
+
+TMoneyEdit* CalcPage::CreateMoneyEdit(const char* name, const QString& caption, const QString& hint,
+                                      QWidget* parent) {
+  auto* e = new TMoneyEdit(parent ? parent : fSolve);
+  Name(e, name, caption);
+  AttachLabel(e, caption);
+  SetHint(e, hint);
+  e->SetDecimalPlaces(2);
+  e->SetFullAccuracy(true);
+  RegisterMoneyEdit(e);
+  return e;
+}
+
+TOrvFloatEdit* CalcPage::CreateFloatEdit(const char* name, const QString& caption,
+                                         const QString& hint, QWidget* parent) {
+  auto* e = new TOrvFloatEdit(parent ? parent : fSolve);
+  Name(e, name, caption);
+  AttachLabel(e, caption);
+  SetHint(e, hint);
+  e->SetDecimalPlaces(2);
+  e->SetFullAccuracy(true);
+  e->SetAlignment(Qt::AlignRight);
+  RegisterFloatEdit(e);
+  return e;
+}
+
+TOrvPercentEdit* CalcPage::CreatePercentEdit(const char* name, const QString& caption,
+                                             const QString& hint, QWidget* parent) {
+  auto* e = new TOrvPercentEdit(parent ? parent : fSolve);
+  Name(e, name, caption);
+  AttachLabel(e, caption);
+  SetHint(e, hint);
+  e->SetFullAccuracy(true);
+  e->SetShowPercent(true);
+  RegisterPercentEdit(e);
+  return e;
+}
+
+TOrvIntSpinEdit* CalcPage::CreateIntSpinEdit(const char* name, const QString& caption,
+                                             const QString& hint, int min, int max,
+                                             QWidget* parent) {
+  auto* e = new TOrvIntSpinEdit(parent ? parent : fSolve);
+  Name(e, name, caption);
+  AttachLabel(e, caption);
+  SetHint(e, hint);
+  e->SetMin(min);
+  e->SetMax(max);
+  return e;
+}
+
+void CalcPage::MakeResultField(QWidget* edit) {
+  if (auto* e = qobject_cast<TOrvCustomEdit*>(edit)) e->SetReadOnly(true);
+  edit->setFocusPolicy(Qt::ClickFocus);
+}
+
+void CalcPage::WireRateField(TOrvPercentEdit* edit) {
+  edit->SetOnExitStart([](QObject*, QString& text, bool&) {
+    String s = FromQString(text);
+    RateExitStart(s);
+    text = ToQString(s);
+  });
+}
+
+void CalcPage::RateExitStart(String& text) {
+  const Extended value =
+      EvaluateExpression(StripPercent(text), OrvCalculator1().GetCalcEngine(), amRadians);
+  text = FloatToFixedText(value, 18);
+}
+
+void CalcPage::SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value) {
+  // Holding the count to the edit's limits would show a wrong answer as if it were right.
+  if (value < periods->Min() || value > periods->Max()) {
+    throw EMathError("Number of Periods out of range");
+  }
+  periods->SetValue(static_cast<std::int32_t>(value));
+}
+
+void CalcPage::UpdateControls() {
+  WaitCursor wait;
+  const bool trim = Prefs().TrimTrailingZeroes;
+  const int decimals = Prefs().DecimalPlaces;
+  const bool grouping = OrvCalculator1().ShowThousandsSeparators();
+  const bool lakh = OrvCalculator1().LakhFormatting();
+  auto apply = [&](auto* e) {
+    e->SetTrimTrailingZeroes(trim);
+    e->SetDecimalPlaces(decimals);
+    e->SetShowThousandSeparators(grouping);
+    e->SetLakhFormatting(lakh);
+  };
+  for (TMoneyEdit* e : fMoneyEdits) apply(e);
+  for (TOrvFloatEdit* e : fFloatEdits) apply(e);
+  for (TOrvPercentEdit* e : fPercentEdits) {
+    apply(e);
+    e->SetAllowAllChars(true);
+  }
+}
+
+void CalcPage::UpdatePreferences() {
+  WaitCursor wait;
+  const bool shown = HintsShown();
+  for (QWidget* w : findChildren<QWidget*>()) {
+    const QVariant hint = w->property(kHintProperty);
+    if (hint.isValid()) w->setToolTip(shown ? hint.toString() : QString());
+  }
+  const QColor formColor = ToQColor(Prefs().FormColor);
+  for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(ToolBar), fSolve}) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, formColor);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  }
+  UpdateControls();
+  if (PC) ApplyPageControlStyle(PC);
+  if (PeriodGrid) ApplyGridStyle(PeriodGrid);
+}
+
+}  // namespace numora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/finance/CalcPage.h"
+#include "core/finance/LoanCalc.h"
+
+class QGroupBox;
+
+namespace numora {
+
+class TOrvKitLabel;
+class TOrvRadioGroup;
+
+// The Loans page: a loan repaid by level payments. Solves one of payment, amount borrowed,
+// rate per period and number of periods, and lists the repayment schedule.
+class TLoanForm : public CalcPage {
+  Q_OBJECT
+ public:
+  static constexpr int kHelpContext = 36150;
+
+  explicit TLoanForm(QWidget* parent = nullptr);
+
+  QString GetLogInfo() override;
+  void Process() override;
+  void ClearBtnClick() override;
+
+  void PVExit();
+  void RateExit();
+  void RatePAExit();
+
+  TMoneyEdit* PV = nullptr;
+  TMoneyEdit* Payment = nullptr;
+  TMoneyEdit* FV = nullptr;
+  TOrvPercentEdit* Rate = nullptr;
+  TOrvIntSpinEdit* Periods = nullptr;
+  TOrvFloatEdit* IntAmount = nullptr;
+  TOrvPercentEdit* PVPercent = nullptr;
+  QGroupBox* RateBox = nullptr;
+  TOrvPercentEdit* RatePA = nullptr;
+  TOrvIntSpinEdit* PeriodsPA = nullptr;
+  TOrvPercentEdit* APR = nullptr;
+  TOrvRadioGroup* SolveRG = nullptr;
+  TOrvRadioGroup* PTypeRG = nullptr;
+
+ protected:
+  QStringList CalcLines() override;
+  Schedule BuildSchedule() override;
+
+ private:
+  void CreateControls();
+  void WireEvents();
+  LoanTerms ReadTerms();
+  bool PaymentAtStart() const;
+};
+
+}  // namespace numora

@@ -1,0 +1,59 @@
+#include "app/finance/PageStyle.h"
+
+#include <QHeaderView>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+
+#include "app/platform/Colors.h"
+#include "app/platform/RegionalSettings.h"
+#include "core/settings/GenPref.h"
+
+namespace numora {
+
+void ApplyGridStyle(QTableView* grid) {
+  const TGenPrefs& prefs = Prefs();
+  QPalette p = grid->palette();
+  p.setColor(QPalette::Window, ToQColor(prefs.FormColor));
+  p.setColor(QPalette::Base, ToQColor(prefs.GridColor));
+  p.setColor(QPalette::AlternateBase, ToQColor(prefs.GridColor));
+  p.setColor(QPalette::Text, ToQColor(prefs.GridFontColor));
+  grid->setPalette(p);
+  QPalette header = grid->horizontalHeader()->palette();
+  header.setColor(QPalette::ButtonText, ToQColor(prefs.GridFontColor));
+  header.setColor(QPalette::WindowText, ToQColor(prefs.GridFontColor));
+  grid->horizontalHeader()->setPalette(header);
+
+  QFont font(ToQString(prefs.GridFont));
+  if (prefs.GridFontSize > 0) font.setPointSize(prefs.GridFontSize);
+  font.setBold(false);
+  font.setItalic(false);
+  grid->setFont(font);
+  grid->horizontalHeader()->setFont(font);
+  // Rows keep one fixed height, taken from the font.
+  grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 6);
+  grid->setAttribute(Qt::WA_AlwaysShowToolTips, false);
+  grid->setToolTip(QString());
+}
+
+void ApplyPageControlStyle(QTabWidget* pages) {
+  const QColor form = ToQColor(Prefs().FormColor);
+  const QColor hot = pages->palette().color(QPalette::Link);
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(11);
+  pages->tabBar()->setFont(font);
+  pages->tabBar()->setStyleSheet(
+      QStringLiteral("QTabBar::tab { background: %1; }"
+                     "QTabBar::tab:hover { color: %2; }"
+                     "QTabBar::tab:selected { font-weight: bold; color: %2; }")
+          .arg(form.name(), hot.name()));
+  for (int i = 0; i < pages->count(); ++i) {
+    QWidget* sheet = pages->widget(i);
+    QPalette p = sheet->palette();
+    p.setColor(QPalette::Window, form);
+    sheet->setPalette(p);
+    sheet->setAutoFillBackground(true);
+  }
+}
+
+}  // namespace numora

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "app/controls/OrvKitNumEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
+#include "app/finance/Loans.h"
+#include "app/finance/ScheduleModel.h"
+#include "app/widgets/OrvKitGroupCtrls.h"
+#include "app/widgets/OrvKitRadioBtn.h"
+#include "core/settings/GenPref.h"
+#include "tests/support/AppTestSupport.h"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '[' << l.join(QStringLiteral("|")).toStdString() << ']';
+}
+
+namespace numora {
+namespace {
+
+class LoansPageTest : public WidgetTest {
+ protected:
+  LoansPageTest() : fSavedPrefs(Prefs()), fSavedCalc(CalcOptions()) {
+    Prefs().DecimalPlaces = 2;
+    Prefs().TrimTrailingZeroes = false;
+    Prefs().HintState = 1;
+    CalcOptions().ShowThousandsSeparators = true;
+    CalcOptions().LakhFormatting = false;
+    fPage = std::make_unique<TLoanForm>();
+    fPage->resize(900, 500);
+    EXPECT_TRUE(ShowAndActivate(fPage.get()));
+  }
+  ~LoansPageTest() override {
+    fPage.reset();
+    Prefs() = fSavedPrefs;
+    CalcOptions() = fSavedCalc;
+  }
+
+  // Types into a field and leaves it with Tab, as a user does.
+  void TypeInto(QWidget* field, const QString& text) {
+    QWidget* edit = field->focusProxy() ? field->focusProxy() : field;
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus()) << edit->objectName().toStdString();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+  }
+  void Choose(TOrvRadioGroup* group, int item) {
+    QTest::mouseClick(group->Button(item), Qt::LeftButton);
+  }
+  void ShowTab(int index) { fPage->PC->setCurrentIndex(index); }
+  QString Clipboard() const { return QApplication::clipboard()->text(); }
+
+  TGenPrefs fSavedPrefs;
+  TOrvCalcOptions fSavedCalc;
+  std::unique_ptr<TLoanForm> fPage;
+};
+
+TEST_F(LoansPageTest, InitialValuesSolveForThePayment) {
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("88.85"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.19"));
+  EXPECT_EQ(fPage->PVPercent->Text(), QStringLiteral("6.62%"));
+  EXPECT_EQ(fPage->APR->Text(), QStringLiteral("12.68%"));
+  EXPECT_EQ(fPage->PV->Text(), QStringLiteral("1,000.00"));
+  EXPECT_TRUE(fPage->Payment->ReadOnly());
+  EXPECT_FALSE(fPage->PV->ReadOnly());
+  EXPECT_EQ(fPage->PC->currentIndex(), 0);
+  EXPECT_EQ(fPage->GetLogInfo(),
+            QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85 FV: 0.00 Rate: 1.00% NoPer: 12"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty());
+}
+
+TEST_F(LoansPageTest, PaymentAtTheStartOfThePeriod) {
+  Choose(fPage->PTypeRG, 0);
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("87.97"));
+  EXPECT_TRUE(fPage->GetLogInfo().startsWith(QStringLiteral("Loan(0/0)  PV: ")));
+}
+
+TEST_F(LoansPageTest, SolvingForTheRateSetsTheRatePerAnnum) {
+  Choose(fPage->SolveRG, 2);
+  EXPECT_TRUE(fPage->Rate->ReadOnly());
+  EXPECT_TRUE(fPage->RatePA->ReadOnly());
+  EXPECT_FALSE(fPage->Payment->ReadOnly());
+  TypeInto(fPage->Payment, QStringLiteral("88.8488"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.00%"));
+  EXPECT_NEAR(static_cast<double>(fPage->Rate->AsFloat()), 0.01, 1e-7);
+  EXPECT_EQ(fPage->RatePA->Text(), QStringLiteral("12.00%"));
+}
+
+TEST_F(LoansPageTest, RateAboveTwentyPercentIsFound) {
+  TypeInto(fPage->Rate, QStringLiteral("35"));
+  const QString payment = fPage->Payment->Text();
+  Choose(fPage->SolveRG, 2);
+  EXPECT_EQ(fPage->Payment->Text(), payment);
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("35.00%"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
+}
+
+TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndKeepsTheField) {
+  Choose(fPage->SolveRG, 3);
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("12"));
+  TypeInto(fPage->Payment, QStringLiteral("100"));
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("11"));  // 10.59 periods
+  struct Step {
+    QWidget* field;
+    QString text;
+  };
+  struct Case {
+    std::vector<Step> steps;  // the last one fails
+    QString message;
+  } cases[] = {
+      // The payment does not cover the interest.
+      {{{fPage->Payment, QStringLiteral("5")}}, QStringLiteral("Value must be > 0")},
+      // About 921,000 periods: more than the field holds.
+      {{{fPage->Rate, QStringLiteral("0.001")},
+        {fPage->Payment, QStringLiteral("100.01")},
+        {fPage->PV, QStringLiteral("10000000")}},
+       QStringLiteral("Number of Periods out of range")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message.toStdString());
+    c.steps.front().field->setFocus();  // leaves a field that may still hold a failing value
+    fMessages.Clear();
+    for (std::size_t i = 0; i + 1 < c.steps.size(); ++i)
+      TypeInto(c.steps[i].field, c.steps[i].text);
+    EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
+    const QString before = fPage->Periods->Text();
+    const Step& last = c.steps.back();
+    last.field->setFocus();
+    fMessages.Clear();
+    TypeInto(last.field, last.text);
+    EXPECT_EQ(fMessages.Texts(), QStringList{c.message});
+    EXPECT_EQ(fPage->Periods->Text(), before);
+    EXPECT_TRUE(fPage->Periods->ReadOnly());
+  }
+}
+
+TEST_F(LoansPageTest, RateFieldsEvaluateExpressions) {
+  struct Case {
+    QString typed, rate, ratePA;
+  } cases[] = {
+      {QStringLiteral("12/12"), QStringLiteral("1.00%"), QStringLiteral("12.00%")},
+      {QStringLiteral("1.5%"), QStringLiteral("1.50%"), QStringLiteral("18.00%")},
+      {QStringLiteral("(1+2)*0.5"), QStringLiteral("1.50%"), QStringLiteral("18.00%")},
+  };
+  for (const auto& c : cases) {
+    TypeInto(fPage->Rate, QStringLiteral("7"));
+    ASSERT_EQ(fPage->Rate->Text(), QStringLiteral("7.00%"));
+    TypeInto(fPage->Rate, c.typed);
+    EXPECT_EQ(fPage->Rate->Text(), c.rate) << c.typed.toStdString();
+    EXPECT_EQ(fPage->RatePA->Text(), c.ratePA) << c.typed.toStdString();
+  }
+  // A yearly rate sets the rate per period and recomputes.
+  TypeInto(fPage->RatePA, QStringLiteral("24"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("2.00%"));
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("94.56"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty());
+}
+
+TEST_F(LoansPageTest, ScheduleOnPeriodDetails) {
+  ShowTab(1);
+  const QAbstractItemModel* model = fPage->PeriodGrid->model();
+  ASSERT_EQ(model->rowCount() + 1, 15);  // header, opening, 12 periods, total
+  EXPECT_EQ(model->index(0, 0).data().toString(), QStringLiteral("Opening"));
+  EXPECT_EQ(model->index(13, 0).data().toString(), QStringLiteral("Total"));
+  const auto bold = [&](int row) {
+    return model->index(row, 1).data(Qt::FontRole).value<QFont>().bold();
+  };
+  EXPECT_TRUE(bold(0));
+  EXPECT_TRUE(bold(13));
+  EXPECT_FALSE(bold(1));
+  EXPECT_FALSE(bold(12));
+  EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("-88.85"));
+  EXPECT_EQ(model->index(13, 3).data().toString(), QStringLiteral("66.19"));
+
+  // The grid follows the fields each time the tab is shown.
+  ShowTab(0);
+  TypeInto(fPage->Periods, QStringLiteral("24"));
+  ShowTab(1);
+  EXPECT_EQ(model->rowCount(), 26);
+
+  // Columns share the grid's width equally.
+  const int w = fPage->PeriodGrid->columnWidth(0);
+  EXPECT_GT(w, 20);
+  for (int c = 1; c < 6; ++c) EXPECT_EQ(fPage->PeriodGrid->columnWidth(c), w);
+}
+
+TEST_F(LoansPageTest, CopyTakesTheFieldsOrTheGrid) {
+  EXPECT_EQ(CalcPage::Hint(fPage->CopyBtn), CalcPage::kCopyCalcHint);
+  fPage->CopyBtn->click();
+  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 1,000.00\rPayment: 88.85\r"
+                                        "Future Value: 0.00\rRate Per Period: 1.00%\r"
+                                        "Number of Periods: 12\rAmount of Interest: 66.19\r"
+                                        "% of Present Value: 6.62%\rAPR: 12.68%"));
+  ShowTab(1);
+  EXPECT_EQ(CalcPage::Hint(fPage->CopyBtn), CalcPage::kCopyDetailsHint);
+  fPage->CopyBtn->click();
+  const QString grid = Clipboard();
+  EXPECT_TRUE(grid.startsWith(
+      QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r"
+                     "Opening\t\t\t\t\t1,000.00\r1\t-88.85\t-88.85\t10.00\t10.00\t921.15\r")));
+  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-1,066.19\t\t66.19\t\t0.00\r")))
+      << grid.right(60).toStdString();
+  EXPECT_EQ(grid.count(u'\r'), 15);
+  EXPECT_FALSE(grid.contains(u'\n'));
+}
+
+TEST_F(LoansPageTest, DecimalPlacesChangeEveryFieldAndTheGrid) {
+  ShowTab(1);
+  fPage->DPSpin->SetValue(4);
+  EXPECT_EQ(Prefs().DecimalPlaces, 4);
+  EXPECT_EQ(fPage->PV->Text(), QStringLiteral("1,000.0000"));
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("88.8488"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.0000%"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.1856"));
+  EXPECT_EQ(fPage->APR->Text(), QStringLiteral("12.6825%"));
+  EXPECT_EQ(fPage->PeriodGrid->model()->index(1, 1).data().toString(), QStringLiteral("-88.8488"));
+  // Another page reads the shared setting when it is created.
+  TLoanForm other;
+  EXPECT_EQ(other.DPSpin->Value(), 4u);
+  EXPECT_EQ(other.Payment->text(), QStringLiteral("88.8488"));
+}
+
+TEST_F(LoansPageTest, ClearResetsTheFieldsWithoutComputing) {
+  fPage->ClearBtn->click();
+  EXPECT_EQ(fPage->PV->Text(), QString());
+  EXPECT_EQ(fPage->Payment->Text(), QString());
+  EXPECT_EQ(fPage->FV->Text(), QString());
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("1"));
+  EXPECT_EQ(fPage->PeriodsPA->Text(), QStringLiteral("12"));
+  EXPECT_EQ(fPage->RatePA->Text(), QStringLiteral("12.00%"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.00%"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QString());
+  EXPECT_EQ(fPage->PVPercent->Text(), QString());
+  EXPECT_EQ(fPage->APR->Text(), QString());
+}
+
+TEST_F(LoansPageTest, NothingBorrowedLeavesTheShareEmpty) {
+  TypeInto(fPage->PV, QStringLiteral("0"));
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("0.00"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("0.00"));
+  EXPECT_EQ(fPage->PVPercent->Text(), QString());
+  EXPECT_EQ(fPage->APR->Text(), QStringLiteral("12.68%"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty());
+}
+
+TEST_F(LoansPageTest, FailingRecomputeKeepsTheSolveTab) {
+  Choose(fPage->SolveRG, 3);
+  fPage->Payment->SetAsFloat(5);
+  fMessages.Clear();
+  ShowTab(1);
+  EXPECT_EQ(fMessages.Texts(), QStringList{QStringLiteral("Value must be > 0")});
+  EXPECT_EQ(fPage->PC->currentIndex(), 0);
+}
+
+TEST_F(LoansPageTest, HideLogAndHelpAskTheHost) {
+  QSignalSpy hide(fPage.get(), &CalcPage::HideLogRequested);
+  QSignalSpy help(fPage.get(), &CalcPage::HelpRequested);
+  fPage->HideLogBtn->click();
+  fPage->HideLogBtn->click();
+  ASSERT_EQ(hide.count(), 2);
+  EXPECT_TRUE(hide.at(0).at(0).toBool());
+  EXPECT_FALSE(hide.at(1).at(0).toBool());
+  fPage->HelpBtn->click();
+  QTest::keyClick(fPage->PV, Qt::Key_F1);
+  ASSERT_EQ(help.count(), 2);
+  EXPECT_EQ(help.at(0).at(0).toInt(), 36150);
+  EXPECT_EQ(help.at(1).at(0).toInt(), 36150);
+}
+
+TEST_F(LoansPageTest, HintsFollowTheHintState) {
+  const QString pvHint =
+      QStringLiteral("The <b>current</b> amount of money,<br>also known as <b>Present Value</b>.");
+  EXPECT_EQ(fPage->PV->toolTip(), pvHint);
+  Prefs().HintState = 0;
+  fPage->UpdatePreferences();
+  EXPECT_EQ(fPage->PV->toolTip(), QString());
+  EXPECT_EQ(fPage->ClearBtn->toolTip(), QString());
+  Prefs().HintState = 2;
+  fPage->UpdatePreferences();
+  EXPECT_EQ(fPage->PV->toolTip(), pvHint);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
+}  // namespace numora
