@@ -215,6 +215,19 @@ TEST_F(CalcEditTest, DropDownOpensUnderTheFieldOrAboveNearTheBottom) {
   EXPECT_EQ(at.x(), screen.x() + screen.width() - 196);
 }
 
+TEST_F(CalcEditTest, ButtonPictureFollowsTheComponent) {
+  const QImage builtIn = money->CalcBtn()->icon().pixmap(16, 16).toImage();
+  QPixmap strip(32, 16);  // two sub-pictures: the first is shown
+  strip.fill(Qt::blue);
+  calc.SetCalcEditGlyph(strip);
+  const QImage own = money->CalcBtn()->icon().pixmap(16, 16).toImage();
+  EXPECT_NE(own, builtIn);
+  EXPECT_EQ(own.pixelColor(8, 8), QColor(Qt::blue));
+  money->SetCalculatorControl(nullptr);
+  EXPECT_EQ(money->CalcBtn()->icon().pixmap(16, 16).toImage(), builtIn);
+  calc.SetCalcEditGlyph(QPixmap());  // no longer listed: nothing to tell
+}
+
 TEST_F(CalcEditTest, EditorDisabledTakesNoTypingButKeepsBackspace) {
   money->SetAllowExpressions(false);
   money->SetAsFloat(12);
