@@ -289,7 +289,7 @@ void SetupPageDateEdit(TOrvCalEdit* edit) {
   edit->SetYearCutOff(1920);
   edit->SetNullStr(QString::fromUtf16(kDefaultNullStr));
   edit->SetAllowKbdNull(false);
-  edit->SetCalendarControl(SharedCalendar());
+  edit->SetCalendarControl(&OrvCalendar1());
 }
 
 }  // namespace numora

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -183,12 +184,9 @@ void TOrvCalendar::SetDialogHook(std::function<void(TOrvCalendarForm&)> hook) {
   DialogHook() = std::move(hook);
 }
 
-TOrvCalendar::TOrvCalendar(QObject* parent) : QObject(parent) {
-  setObjectName(QStringLiteral("OrvCalendar1"));
-}
+TOrvCalendar::TOrvCalendar(QObject* parent) : QObject(parent) {}
 
 TOrvCalendar::~TOrvCalendar() {
-  if (SharedCalendar() == this) SetSharedCalendar(nullptr);
   const std::vector<IOrvCalendarClient*> clients = fClients;
   fClients.clear();
   for (IOrvCalendarClient* c : clients) c->CalendarDestroyed();
@@ -303,30 +301,21 @@ bool TOrvCalendar::Run(bool atPos, QPoint pos) {
   return true;
 }
 
-namespace {
-TOrvCalendar*& SharedCalendarSlot() {
-  static TOrvCalendar* calendar = nullptr;
-  return calendar;
-}
-}  // namespace
-
-TOrvCalendar* SharedCalendar() {
-  return SharedCalendarSlot();
-}
-
-void SetSharedCalendar(TOrvCalendar* calendar) {
-  SharedCalendarSlot() = calendar;
-}
-
-void ConfigureSharedCalendar(TOrvCalendar& calendar, TOrvUICtrl* uiCtrl) {
-  calendar.SetUICtrl(uiCtrl);
-  calendar.ColorSet().SetFlat(true);
-  calendar.SetUseHTMLinHints(true);
-  calendar.SetHideWeekNos(false);
-  calendar.SetDispFont(QStringLiteral("Verdana"));
-  calendar.SetTitle(QStringLiteral("Enter Desired Date"));
-  calendar.SetWeekEndDays(kDefaultWeekEnd);
-  calendar.SetPosition(poOwnerFormCenter);
+TOrvCalendar& OrvCalendar1() {
+  static QPointer<TOrvCalendar> shared;
+  if (!shared) {
+    // Owned by the application object, so it goes before Qt does.
+    shared = new TOrvCalendar(QCoreApplication::instance());
+    shared->setObjectName(QStringLiteral("OrvCalendar1"));
+    shared->ColorSet().SetFlat(true);
+    shared->SetUseHTMLinHints(true);
+    shared->SetHideWeekNos(false);
+    shared->SetDispFont(QStringLiteral("Verdana"));
+    shared->SetTitle(QStringLiteral("Enter Desired Date"));
+    shared->SetWeekEndDays(kDefaultWeekEnd);
+    shared->SetPosition(poOwnerFormCenter);
+  }
+  return *shared;
 }
 
 bool RunPlainCalendarDialog(const QString& caption, DateValue& date, bool centred, QPoint pos) {

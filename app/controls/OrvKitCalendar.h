@@ -258,13 +258,11 @@ class TOrvCalendar : public QObject {
   std::vector<IOrvCalendarClient*> fClients;
 };
 
-// The data module's component, shared by every date field (null until it exists).
-TOrvCalendar* SharedCalendar();
-void SetSharedCalendar(TOrvCalendar* calendar);
-// The program's settings for the shared component: the main colour scheme, a flat colour
-// set, HTML hints, week numbers, Verdana, its title, Sunday and Saturday as the weekend, and
-// centred on the owner window.
-void ConfigureSharedCalendar(TOrvCalendar& calendar, TOrvUICtrl* uiCtrl);
+// The program's shared component, owned by the application object: the main colour scheme
+// once the data module gives it one, a flat colour set, HTML hints, week numbers, Verdana,
+// the title "Enter Desired Date", Sunday and Saturday as the weekend, and centred on the
+// owner window.
+TOrvCalendar& OrvCalendar1();
 
 // The plain dialog for a field without a component: opened on date (today when |date| < 1),
 // centred on the active window or with its top-left corner at pos. True and the date on OK.
