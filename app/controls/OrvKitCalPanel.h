@@ -113,7 +113,8 @@ class TOrvCalPanel : public QWidget {
     TColor HeadingFont = clWindowText;
     TColor Selected = clHighlight;
     TColor SelFont = clHighlightText;
-    TColor OtherMonth = clInactiveCaptionText;
+    // Grey text: the inactive-caption text colour maps to white here and hid these days.
+    TColor OtherMonth = clGrayText;
     TColor Special = RGBColor(0, 128, 128);
     TColor SpecialFont = clBlack;
     TColor DateList = clAqua;

@@ -190,7 +190,7 @@ TEST_F(DateEditTest, ComponentGivesTitleAndCentredOpeningOnToday) {
   QString converted;
   cal.SetOnCalEditConvert([&](QObject*, QString& text) {
     converted = text;
-    if (text == QLatin1String("ny")) text = QStringLiteral("1/1/27");
+    if (text == QLatin1String("ny")) text = QStringLiteral("1/1/19");
   });
   edit->SetCalendarControl(&cal);
   edit->SetCalCenter(true);
@@ -204,14 +204,14 @@ TEST_F(DateEditTest, ComponentGivesTitleAndCentredOpeningOnToday) {
 
   // The component's rewrite step runs before every conversion.
   TypeAndTab(QStringLiteral("ny"));
-  EXPECT_EQ(edit->Text(), QStringLiteral("01/01/2027"));
+  EXPECT_EQ(edit->Text(), QStringLiteral("01/01/2019"));
 
   // A replacing handler opens no dialog.
   edit->SetOnPopupCalendar([](QObject*, DateValue& d) { d += 7; });
   OnOpen([](TOrvCalendarForm& f) { f.CancelBtn->click(); });
   edit->CalBtn()->click();
   EXPECT_EQ(opened, -1);
-  EXPECT_EQ(edit->Text(), QStringLiteral("08/01/2027"));
+  EXPECT_EQ(edit->Text(), QStringLiteral("08/01/2019"));
 }
 
 TEST_F(DateEditTest, ReadOnlyFieldHasADisabledButton) {
