@@ -165,7 +165,7 @@ void TOrvStoreCtrl::SetRegIniType(TOrvRegIniType value) {
 void TOrvStoreCtrl::SetIniFile(const String& value) {
   if (value == fIniFile) return;
   CloseStorage();
-  fIni.reset();
+  if (!fDirty) fIni.reset();  // unsaved writes stay until OpenStorage writes them
   fIniFile = value;
 }
 
@@ -177,7 +177,18 @@ void TOrvStoreCtrl::SetIniSection(const String& value) {
 void TOrvStoreCtrl::OpenStorage() {
   CloseStorage();
   if (!UsesIni()) return;  // no registry on this platform: reads give defaults
-  fFileName = ExpandIniFile(fIniFile, fFolders);
+  const String fileName = ExpandIniFile(fIniFile, fFolders);
+  if (fIni && fDirty) {
+    // Re-reading would drop the unsaved writes: keep them for the same file, save them
+    // before switching to another one.
+    if (fileName == fFileName) {
+      fSection = ExpandIniSection(fIniSection, fFolders.UserName);
+      fOpened = true;
+      return;
+    }
+    if (!fReadFailed) Flush();  // a buffer over an unreadable file can never be written
+  }
+  fFileName = fileName;
   const fs::path path = ToPath(fFileName);
   std::error_code ec;
   if (path.has_parent_path() && !fs::exists(path.parent_path(), ec))
@@ -200,6 +211,7 @@ void TOrvStoreCtrl::Flush() {
     throw Error("Cannot write the configuration file \"" + ToUtf8(fFileName) +
                 "\": it exists but could not be read");
   ReplaceFile(fFileName, fIni->Serialize());
+  fDirty = false;
 }
 
 bool TOrvStoreCtrl::EnsureOpen() {
@@ -223,6 +235,7 @@ String TOrvStoreCtrl::ReadString(const String& ident, const String& defaultValue
 void TOrvStoreCtrl::WriteString(const String& ident, const String& value) {
   if (!EnsureOpen()) return;
   fIni->Set(fSection, ident, value);
+  fDirty = true;
   AfterWrite();
 }
 

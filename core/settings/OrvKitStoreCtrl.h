@@ -99,6 +99,7 @@ class TOrvStoreCtrl {
   String fFileName;
   bool fOpened = false;
   bool fReadFailed = false;  // an existing file could not be read: never overwrite it
+  bool fDirty = false;       // fIni holds writes not yet in the file
   std::function<void(const Error&)> fOnWriteError;
 };
 

@@ -106,6 +106,37 @@ TEST_F(StoreCtrlTest, ValuesCannotBreakTheLineStructure) {
   EXPECT_EQ(store.ReadString(u"X", u"none"), u"none");
 }
 
+TEST_F(StoreCtrlTest, ReopeningKeepsUnsavedWrites) {
+  WriteBytes(FilePath(), "[Defaults]\r\nModule=3\r\n\r\n");
+  const fs::path other = fTemp.Path() / "other.cfg";
+  WriteBytes(other, "[Defaults]\r\nModule=8\r\n\r\n");
+  {
+    TOrvStoreCtrl store;
+    OpenOn(store);
+    store.WriteInteger(u"Module", 5);
+    store.CloseStorage();
+    store.OpenStorage();
+    EXPECT_EQ(store.ReadInteger(u"Module", 0), 5) << "reopening the same file";
+    EXPECT_EQ(ReadBytes(FilePath()), "[Defaults]\r\nModule=3\r\n\r\n") << "still unsaved";
+
+    // Switching files saves the pending writes to the old file before reading the new one.
+    store.WriteInteger(u"Module", 6);
+    store.SetIniFile(FromUtf8(other.string()));
+    EXPECT_EQ(store.ReadInteger(u"Module", 0), 8);
+    EXPECT_EQ(ReadBytes(FilePath()), "[Defaults]\r\nModule=6\r\n\r\n");
+
+    // Once saved, reopening reads the file again and sees changes made outside.
+    store.Flush();
+    WriteBytes(other, "[Defaults]\r\nModule=9\r\n\r\n");
+    store.OpenStorage();
+    EXPECT_EQ(store.ReadInteger(u"Module", 0), 9);
+    store.WriteInteger(u"Module", 10);
+    store.OpenStorage();
+  }
+  EXPECT_EQ(ReadBytes(other), "[Defaults]\r\nModule=10\r\n\r\n");
+  EXPECT_EQ(ReadBytes(FilePath()), "[Defaults]\r\nModule=6\r\n\r\n");
+}
+
 TEST_F(StoreCtrlTest, FailedWriteLeavesTheOldFileAndIsReported) {
   const std::string old = "[Defaults]\r\nModule=3\r\n\r\n";
   WriteBytes(FilePath(), old);
