@@ -82,6 +82,11 @@ class NavDelegate : public QStyledItemDelegate {
   }
 };
 
+TMainForm*& Instance() {
+  static TMainForm* instance = nullptr;
+  return instance;
+}
+
 QMap<int, THostedFormCreator>& HostedCreators() {
   static QMap<int, THostedFormCreator> creators;
   return creators;
@@ -114,6 +119,10 @@ QString NoticeText() {
 }
 
 }  // namespace
+
+TMainForm* MainForm() {
+  return Instance();
+}
 
 THostedFormCreator SetHostedFormCreator(int tag, THostedFormCreator creator) {
   THostedFormCreator previous = HostedCreators().value(tag);
@@ -161,6 +170,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   layout->addWidget(IBar);
   layout->addLayout(right, 1);
 
+  Instance() = this;
   fHelpFilter = new THelpKeyFilter(this);
   qApp->installEventFilter(this);
   FormCreate();
@@ -169,6 +179,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
 TMainForm::~TMainForm() {
   qApp->removeEventFilter(this);
   FormDestroy();
+  if (Instance() == this) Instance() = nullptr;
 }
 
 void TMainForm::CreateNavigation() {

@@ -80,6 +80,9 @@ class TMainForm : public QWidget {
   THelpKeyFilter* fHelpFilter = nullptr;
 };
 
+// The main window of this run; null before it is created and after it is destroyed.
+TMainForm* MainForm();
+
 // Creates the window a navigation item hosts (preference pages, file viewer, about box);
 // without a creator the item shows a short notice. Tags as in the navigation bar.
 using THostedFormCreator = std::function<QWidget*(TMainForm& main)>;

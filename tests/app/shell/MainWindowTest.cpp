@@ -164,6 +164,20 @@ TEST_F(MainWindowTest, AtMostOneWindowIsHostedOnTopOfTheLog) {
   SetHostedFormCreator(305, previous);
 }
 
+TEST_F(MainWindowTest, LeavingTheUserInterfacePageReappliesTheColoursEverywhere) {
+  const THostedFormCreator previous = SetHostedFormCreator(201, [](TMainForm&) {
+    Prefs().FormColor = RGBColor(10, 20, 30);  // as a colour change on that page would
+    return new QWidget;
+  });
+  Start();
+  fMain->OptionsUI();
+  EXPECT_NE(fMain->BottomPanel->palette().color(QPalette::Window), QColor(10, 20, 30));
+  fMain->ShowCalcs(3);
+  EXPECT_EQ(fMain->BottomPanel->palette().color(QPalette::Window), QColor(10, 20, 30));
+  EXPECT_EQ(Log().LogTB->palette().color(QPalette::Window), QColor(10, 20, 30));
+  SetHostedFormCreator(201, previous);
+}
+
 TEST_F(MainWindowTest, F1OpensTheHelpOfTheControlOrItsNearestWindowPart) {
   Start();
   QTest::keyClick(Log().TrailLB, Qt::Key_F1);
