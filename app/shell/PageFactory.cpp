@@ -1,13 +1,17 @@
 #include "app/shell/PageFactory.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/finance/CalcPage.h"
+#include "app/finance/Loans.h"
 #include "app/shell/HelpViewer.h"
 #include "core/settings/GenPref.h"
 
@@ -24,9 +28,33 @@ bool ValidModule(int module) {
   return module >= 1 && module <= kModuleCount;
 }
 
+// What the log window needs, taken from the page frame every calculation page shares.
+TCalcPageLink LinkCalcPage(CalcPage* page, const TCalcPageCallbacks& cb) {
+  SetHelpContext(page, page->HelpContext());
+  if (cb.HideLog) QObject::connect(page, &CalcPage::HideLogRequested, page, cb.HideLog);
+  if (cb.Help) QObject::connect(page, &CalcPage::HelpRequested, page, cb.Help);
+  TCalcPageLink link;
+  link.Widget = page;
+  link.GetLogInfo = [page] { return page->GetLogInfo(); };
+  link.UpdatePreferences = [page] { page->UpdatePreferences(); };
+  link.SetDecimalPlaces = [page](int decimals) { page->SetDecimalPlaces(decimals); };
+  link.SetHideLogDown = [page](bool down) {
+    if (page->HideLogBtn) page->HideLogBtn->setChecked(down);
+  };
+  link.FormResize = [page] {
+    // The frame lays itself out on a resize event.
+    QResizeEvent e(page->size(), page->size());
+    QCoreApplication::sendEvent(page, &e);
+  };
+  link.FormActivate = [page] { page->FormActivate(); };
+  return link;
+}
+
 // The built-in pages: one line per page as it lands.
 TCalcPageLink CreateBuiltInPage(int module, QWidget* parent, const TCalcPageCallbacks& cb) {
   switch (module) {
+    case 4:
+      return LinkCalcPage(new TLoanForm(parent), cb);
     default:
       return CreatePlaceholderPage(module, parent, cb);
   }

@@ -91,6 +91,29 @@ TEST_F(LogWindowTest, F4LogsThePageLineEveryTimeAndOtherModifiersPassThrough) {
   EXPECT_TRUE(Log().Entries().isEmpty()) << Log().Entries().join('|').toStdString();
 }
 
+TEST_F(LogWindowTest, LoansPageLogsItsCalculationAndFollowsTheSharedSettings) {
+  Start();
+  fMain->ShowCalcs(4);
+  QWidget* page = Log().Page(4);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Log().CalcFD->currentWidget(), page);
+  QTest::keyClick(page, Qt::Key_F4);
+  ASSERT_EQ(Log().Entries().size(), 1);
+  EXPECT_TRUE(Log().Entries()[0].startsWith(QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")))
+      << Log().Entries()[0].toStdString();
+
+  QTest::keyClick(page, Qt::Key_F1);
+  EXPECT_EQ(fHelp, std::vector<int>{36150});
+
+  auto* hide = page->findChild<QToolButton*>(QStringLiteral("HideLogBtn"));
+  ASSERT_NE(hide, nullptr);
+  hide->click();
+  EXPECT_TRUE(Prefs().HideLog);
+  EXPECT_FALSE(Log().LogPanel->isVisible());
+  hide->click();
+  EXPECT_TRUE(Log().LogPanel->isVisible());
+}
+
 TEST_F(LogWindowTest, LogKeepsItsEntriesAcrossPagesAndOtherWindows) {
   Start();
   Log().AddToLog(QStringLiteral("first"));

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolBox>
 #include <QToolButton>
 #include <QToolTip>
