@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/widgets/OrvKitLabel.h"
 #include "core/Types.h"
 #include "core/finance/Schedule.h"
 
+class QGroupBox;
 class QLabel;
 class QTabWidget;
 class QTableView;
@@ -25,6 +27,7 @@ class TOrvFloatEdit;
 class TOrvPercentEdit;
 class TOrvIntSpinEdit;
 class TOrvPosSpinEdit;
+class TOrvRadioGroup;
 
 // The money fields' control. One line to change when the calculator edit replaces it.
 using TMoneyEdit = TOrvFloatEdit;
@@ -139,6 +142,37 @@ class CalcPage : public QWidget {
   // A solved number of periods into its spin edit; outside the edit's limits the field is
   // left as it was and "Number of Periods out of range" is raised.
   static void SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value);
+
+  // Fields several pages share, placed in rows of the "Solve" sheet (CalcPageControls.cpp).
+  static const QString kRateHint;
+  static void PlaceField(QWidget* field, int row, int left = 170);
+  // The caption attached to the left of a control by the creation helpers.
+  static TOrvKitLabel* CaptionLabel(const QWidget* control);
+  // "Rate" ("Rate Per Period:"), evaluating typed expressions.
+  TOrvPercentEdit* CreateRateEdit(QWidget* sheet, int row);
+  // "Periods" ("Number of Periods:"), 1 to 100000.
+  TOrvIntSpinEdit* CreatePeriodsEdit(QWidget* sheet, int row);
+  // The framed box "RateBox" with "RatePA" and "PeriodsPA".
+  QGroupBox* CreateRatePerAnnum(QWidget* sheet, TOrvPercentEdit*& ratePA,
+                                TOrvIntSpinEdit*& periodsPA);
+  TOrvPercentEdit* CreateAPREdit(QWidget* sheet, int row);
+  // "SolveRG" below the given row, its first item chosen.
+  TOrvRadioGroup* CreateSolveGroup(
+      const QStringList& items, int row, QWidget* sheet,
+      const QString& caption = QStringLiteral(" Solve For? "), int columns = 4,
+      const QString& hint =
+          QStringLiteral("Choose which value to <b>Solve</b>.<br>Values are not cleared."));
+  // "PTypeRG", the timing of the payments, below another control.
+  TOrvRadioGroup* CreateTimingGroup(const QStringList& items, int index, QWidget* below);
+  // A derived figure, or an empty field when there is none.
+  template <class Edit>
+  static void SetOrClear(Edit* edit, const std::optional<Extended>& value) {
+    if (value) {
+      edit->SetAsFloat(*value);
+    } else {
+      edit->Clear();
+    }
+  }
 
   // The hourglass while a long operation runs, restored on every path.
   class WaitCursor {

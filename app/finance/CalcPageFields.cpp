@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "app/calculator/OrvKitCalculator.h"
+#include "app/calculator/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
@@ -31,6 +32,13 @@ bool HintsShown() {
 void Name(QWidget* w, const char* name, const QString& caption) {
   w->setObjectName(QString::fromLatin1(name));
   w->setAccessibleName(caption);
+}
+
+// A rate field's text: every "%" removed, the rest evaluated by the shared calculator's engine
+// in radians.
+Extended EvaluateRate(const String& text, String& errorText) {
+  return EvaluateExpression(StripPercent(text), OrvCalculator1().GetCalcEngine(), 0, amRadians,
+                            errorText);
 }
 
 }  // namespace
@@ -120,6 +128,17 @@ void CalcPage::MakeResultField(QWidget* edit) {
 }
 
 void CalcPage::WireRateField(TOrvPercentEdit* edit) {
+  // Text the evaluator cannot read is refused on leaving, with its message, instead of
+  // silently becoming a rate of 0 %.
+  // The value is shown again even when it did not change, so that a recompute triggered by
+  // the same focus change reads it rather than the refused text.
+  new TOrvExprExitCheck(
+      edit, [edit] { return edit->AsFloat(); },
+      [edit](Extended value) {
+        edit->SetAsFloat(value);
+        edit->Display();
+      },
+      EvaluateRate);
   edit->SetOnExitStart([](QObject*, QString& text, bool&) {
     String s = FromQString(text);
     RateExitStart(s);
@@ -128,9 +147,8 @@ void CalcPage::WireRateField(TOrvPercentEdit* edit) {
 }
 
 void CalcPage::RateExitStart(String& text) {
-  const Extended value =
-      EvaluateExpression(StripPercent(text), OrvCalculator1().GetCalcEngine(), amRadians);
-  text = FloatToFixedText(value, 18);
+  String errorText;
+  text = FloatToFixedText(EvaluateRate(text, errorText), 18);
 }
 
 void CalcPage::SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value) {

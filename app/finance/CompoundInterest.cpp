@@ -1,0 +1,11 @@
+#include "app/finance/CompoundInterest.h"
+
+namespace numora {
+
+TCIForm::TCIForm(QWidget* parent)
+    : TInterestPage(InterestKind::Compound,
+                    {QStringLiteral(" Compound Interest "), kHelpContext, true, QIcon()}, parent) {
+  setObjectName(QStringLiteral("CIForm"));
+}
+
+}  // namespace numora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/finance/CalcPage.h"
+#include "core/finance/DepreciationCalc.h"
+
+namespace numora {
+
+class TOrvKitLabel;
+class TOrvRadioGroup;
+
+// The Depreciation page: writes an asset down from its original value to a closing value by
+// one of four methods, and lists the value period by period.
+class TDepForm : public CalcPage {
+  Q_OBJECT
+ public:
+  static constexpr int kHelpContext = 36200;
+
+  explicit TDepForm(QWidget* parent = nullptr);
+
+  QString GetLogInfo() override;
+  void Process() override;
+  void ClearBtnClick() override;
+
+  void OriginalValueExit();
+  void RateExit();
+
+  TOrvRadioGroup* SolveRG = nullptr;
+  TMoneyEdit* OriginalValue = nullptr;
+  TMoneyEdit* ClosingValue = nullptr;
+  TOrvIntSpinEdit* Periods = nullptr;
+  TOrvPercentEdit* Rate = nullptr;
+  TOrvKitLabel* RateLbl = nullptr;
+  TOrvFloatEdit* DeprAmount = nullptr;
+  TOrvPercentEdit* OVPercent = nullptr;
+
+ protected:
+  QStringList CalcLines() override;
+  Schedule BuildSchedule() override;
+
+ private:
+  void CreateControls();
+  void WireEvents();
+  DepreciationMethod Method() const;
+  DepreciationTerms ReadTerms();
+};
+
+}  // namespace numora

@@ -1,0 +1,11 @@
+#include "app/finance/SimpleInterest.h"
+
+namespace numora {
+
+TSIForm::TSIForm(QWidget* parent)
+    : TInterestPage(InterestKind::Simple,
+                    {QStringLiteral(" Simple Interest "), kHelpContext, true, QIcon()}, parent) {
+  setObjectName(QStringLiteral("SIForm"));
+}
+
+}  // namespace numora

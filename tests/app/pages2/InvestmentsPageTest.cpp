@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "app/finance/Investments.h"
+#include "tests/app/pages2/PageTest.h"
+
+namespace numora {
+namespace {
+
+class InvestmentsPageTest : public PageTest<TInvForm> {};
+
+TEST_F(InvestmentsPageTest, InitialValuesSolveForTheFutureValue) {
+  EXPECT_EQ(fPage->FV->Text(), QStringLiteral("1,280.93"));
+  EXPECT_TRUE(fPage->FV->ReadOnly());
+  EXPECT_FALSE(fPage->PV->ReadOnly());
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("80.93"));
+  EXPECT_EQ(fPage->FVPercent->Text(), QStringLiteral("6.32%"));
+  EXPECT_EQ(fPage->APR->Text(), QStringLiteral("12.68%"));
+  EXPECT_EQ(fPage->PTypeRG->ItemIndex(), 0);
+  EXPECT_EQ(fPage->HelpContext(), 36100);
+  EXPECT_EQ(fPage->GetLogInfo(),
+            QStringLiteral("Inv(0/0)  PV: 0.00Amt: 100.00 FV: 1,280.93 Rate: 1.00% NoPer: 12"));
+  EXPECT_EQ(Messages(), QString());
+}
+
+// The schedule's balance is the future value the "Solve" tab gives for the same count.
+TEST_F(InvestmentsPageTest, ScheduleBalanceIsTheSolvedFutureValue) {
+  TypeInto(fPage->PV, QStringLiteral("250"));
+  Choose(fPage->PTypeRG, 1);
+  ShowTab(1);
+  ASSERT_EQ(GridRows(), 14);
+  EXPECT_EQ(fPage->PeriodGrid->model()->headerData(2, Qt::Horizontal).toString(),
+            QStringLiteral("Cum. Invest."));
+  EXPECT_EQ(Cell(0, 5), QStringLiteral("250.00"));
+  QStringList balances;
+  for (int i = 1; i <= 12; ++i) balances << Cell(i, 5);
+  EXPECT_EQ(Cell(13, 5), balances.last());
+  ShowTab(0);
+  for (int i = 1; i <= 12; ++i) {
+    TypeInto(fPage->Periods, QString::number(i));
+    EXPECT_EQ(fPage->FV->Text(), balances[i - 1]) << "period " << i;
+  }
+}
+
+TEST_F(InvestmentsPageTest, SolvesEachValue) {
+  Choose(fPage->SolveRG, 1);
+  EXPECT_TRUE(fPage->Investment->ReadOnly());
+  TypeInto(fPage->FV, QStringLiteral("1280.9328"));
+  EXPECT_EQ(fPage->Investment->Text(), QStringLiteral("100.00"));
+  // An opening balance above the target asks for a withdrawal each period.
+  TypeInto(fPage->PV, QStringLiteral("2000"));
+  EXPECT_EQ(fPage->Investment->Text().left(1), QStringLiteral("-"));
+  TypeInto(fPage->PV, QStringLiteral("0"));
+
+  Choose(fPage->SolveRG, 2);
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.00%"));
+  EXPECT_EQ(fPage->RatePA->Text(), QStringLiteral("12.00%"));
+
+  Choose(fPage->SolveRG, 3);
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("12"));
+  EXPECT_EQ(Messages(), QString());
+}
+
+TEST_F(InvestmentsPageTest, ZeroFutureValueClearsItsShare) {
+  Choose(fPage->SolveRG, 1);
+  TypeInto(fPage->FV, QStringLiteral("0"));
+  EXPECT_EQ(fPage->FVPercent->Text(), QString());
+}
+
+TEST_F(InvestmentsPageTest, ClearKeepsTheOpeningBalance) {
+  TypeInto(fPage->PV, QStringLiteral("500"));
+  fPage->CopyBtn->click();
+  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 500.00\rInvestment: 100.00\r"
+                                        "Future Value: 1,844.35\rRate Per Period: 1.00%\r"
+                                        "Number of Periods: 12\rAmount of Interest: 144.35\r"
+                                        "% of Future Value: 7.83%\rAPR: 12.68%"));
+  fPage->ClearBtn->click();
+  EXPECT_EQ(fPage->PV->Text(), QStringLiteral("500.00"));
+  EXPECT_EQ(fPage->Investment->Text(), QString());
+  EXPECT_EQ(fPage->FV->Text(), QString());
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("1"));
+  EXPECT_EQ(fPage->RatePA->Text(), QStringLiteral("12.00%"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.00%"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QString());
+  EXPECT_EQ(fPage->FVPercent->Text(), QString());
+  EXPECT_EQ(fPage->APR->Text(), QString());
+}
+
+}  // namespace
+}  // namespace numora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+#include <ostream>
+
+#include "app/controls/OrvKitNumEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
+#include "app/widgets/OrvKitGroupCtrls.h"
+#include "app/widgets/OrvKitRadioBtn.h"
+#include "core/settings/GenPref.h"
+#include "tests/support/AppTestSupport.h"
+
+namespace numora {
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+
+// A calculation page shown and active, with two decimals, grouping on and hints on; the
+// settings are restored afterwards.
+template <class Page>
+class PageTest : public WidgetTest {
+ protected:
+  PageTest() : fSavedPrefs(Prefs()), fSavedCalc(CalcOptions()) {
+    Prefs().DecimalPlaces = 2;
+    Prefs().TrimTrailingZeroes = false;
+    Prefs().HintState = 1;
+    CalcOptions().ShowThousandsSeparators = true;
+    CalcOptions().LakhFormatting = false;
+    fPage = std::make_unique<Page>();
+    fPage->resize(900, 500);
+    EXPECT_TRUE(ShowAndActivate(fPage.get()));
+  }
+  ~PageTest() override {
+    fPage.reset();
+    Prefs() = fSavedPrefs;
+    CalcOptions() = fSavedCalc;
+  }
+
+  static QWidget* Editor(QWidget* field) {
+    return field->focusProxy() ? field->focusProxy() : field;
+  }
+  // Types into a field and leaves it with Tab, as a user does.
+  void TypeInto(QWidget* field, const QString& text) {
+    QWidget* edit = Editor(field);
+    edit->setFocus();
+    ASSERT_TRUE(edit->hasFocus()) << edit->objectName().toStdString();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QApplication::processEvents();  // a refused exit reports through the event loop
+  }
+  void Choose(TOrvRadioGroup* group, int item) {
+    QTest::mouseClick(group->Button(item), Qt::LeftButton);
+  }
+  void ShowTab(int index) { fPage->PC->setCurrentIndex(index); }
+  QString Cell(int row, int column) const {
+    return fPage->PeriodGrid->model()->index(row, column).data().toString();
+  }
+  int GridRows() const { return fPage->PeriodGrid->model()->rowCount(); }
+  static QString Clipboard() { return QApplication::clipboard()->text(); }
+  QString Messages() const { return fMessages.Texts().join(u'|'); }
+
+  TGenPrefs fSavedPrefs;
+  TOrvCalcOptions fSavedCalc;
+  std::unique_ptr<Page> fPage;
+};
+
+}  // namespace numora
