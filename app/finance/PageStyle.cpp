@@ -42,8 +42,10 @@ void ApplyPageControlStyle(QTabWidget* pages) {
   QFont font(QStringLiteral("Verdana"));
   font.setPixelSize(11);
   pages->tabBar()->setFont(font);
+  pages->tabBar()->setUsesScrollButtons(false);
   pages->tabBar()->setStyleSheet(
-      QStringLiteral("QTabBar::tab { background: %1; }"
+      // The padding leaves room for the bold active tab, which is measured in the plain font.
+      QStringLiteral("QTabBar::tab { background: %1; padding: 3px 14px; }"
                      "QTabBar::tab:hover { color: %2; }"
                      "QTabBar::tab:selected { font-weight: bold; color: %2; }")
           .arg(form.name(), hot.name()));
