@@ -421,7 +421,8 @@ void TOrvCalcEngine::DoResult() {
     while (!fOperatorStack.empty()) EvaluateTop();
     if (fOperandStack.size() > 1) {
       fOperandStack.front() = fOperandStack.back();
-      fOperandStack.resize(1);
+      // Not resize(1): GCC 12 gives a false -Warray-bounds for it.
+      fOperandStack.erase(fOperandStack.begin() + 1, fOperandStack.end());
     }
     if (!fOperandStack.empty()) {
       ShowValue(fOperandStack.back());
