@@ -292,4 +292,11 @@ void SetupPageDateEdit(TOrvCalEdit* edit) {
   edit->SetCalendarControl(&OrvCalendar1());
 }
 
+QString PageDateHint(const QString& firstLine) {
+  return firstLine + QStringLiteral(
+                         "<br>Click Calendar button for dialog input.<br>+0 for Today, +1 for "
+                         "Tomorrow, -1 for Yesterday, etc.<br>If you omit month and/or year, "
+                         "current values assumed.");
+}
+
 }  // namespace numora

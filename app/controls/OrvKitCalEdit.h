@@ -174,5 +174,7 @@ class TOrvCalEdit : public TOrvCustomBtnPanel, public IOrvCalendarClient {
 // The date field as the calculation pages use it: centred, two-digit years by the cut-off
 // 1920, null text "<empty>" without Ctrl+N, and the shared calendar when there is one.
 void SetupPageDateEdit(TOrvCalEdit* edit);
+// A page date field's hint: its first line, then what the field and its parser accept.
+QString PageDateHint(const QString& firstLine);
 
 }  // namespace numora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/finance/CalcPage.h"
+
+namespace numora {
+
+class TOrvCalEdit;
+class TOrvIntEdit;
+
+// The Days Apart page: the days between two dates by the calendar and by the US and
+// European 30/360 rules.
+class TDaysApartForm : public CalcPage {
+  Q_OBJECT
+ public:
+  static constexpr int kHelpContext = 36250;
+
+  explicit TDaysApartForm(QWidget* parent = nullptr);
+
+  QString GetLogInfo() override;
+  void Process() override;
+  void ClearBtnClick() override;
+  void StartDateExit() { Process(); }
+
+  TOrvCalEdit* StartDate = nullptr;
+  TOrvCalEdit* EndDate = nullptr;
+  TOrvIntEdit* DaysApart = nullptr;
+  TOrvIntEdit* DaysApartUS = nullptr;
+  TOrvIntEdit* DaysApartEuro = nullptr;
+
+ protected:
+  QStringList CalcLines() override;
+
+ private:
+  void CreateControls();
+};
+
+}  // namespace numora

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QTableView>
+#include <QTest>
+
+#include "app/controls/OrvKitCalEdit.h"
+#include "app/controls/OrvKitNumEdit.h"
+#include "app/finance/CouponDates.h"
+#include "app/finance/DaysApart.h"
+#include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitGroupCtrls.h"
+#include "core/text/OrvKitDateTime.h"
+#include "tests/support/AppTestSupport.h"
+
+namespace numora {
+namespace {
+
+// Sunday 15 March 2026.
+const DateValue kToday = YMDToDate(2026, 3, 15);
+
+class DatePagesTest : public WidgetTest {
+ protected:
+  ScopedFixedToday fToday{kToday + 0.3};
+};
+
+// ---- Days Apart
+
+struct DaysCase {
+  DateValue start;
+  DateValue end;
+  int calendar;
+  int us;
+  int euro;
+};
+
+TEST_F(DatePagesTest, DaysApartCountsThreeWaysAndSwappingNegates) {
+  TDaysApartForm page;
+  const DaysCase cases[] = {
+      {YMDToDate(2011, 1, 1), YMDToDate(2011, 2, 2), 32, 31, 31},
+      {YMDToDate(2011, 1, 31), YMDToDate(2011, 3, 31), 59, 60, 60},
+      {YMDToDate(2012, 1, 31), YMDToDate(2012, 3, 31), 60, 60, 60},
+      {YMDToDate(2011, 1, 15), YMDToDate(2011, 3, 31), 75, 76, 75},
+      {YMDToDate(2011, 2, 28), YMDToDate(2011, 3, 31), 31, 30, 32},
+  };
+  for (const auto& c : cases) {
+    for (const bool swapped : {false, true}) {
+      page.StartDate->SetAsDateTime(swapped ? c.end : c.start);
+      page.EndDate->SetAsDateTime(swapped ? c.start : c.end);
+      page.Process();
+      const int sign = swapped ? -1 : 1;
+      EXPECT_EQ(page.DaysApart->AsInteger(), sign * c.calendar) << page.GetLogInfo().toStdString();
+      EXPECT_EQ(page.DaysApartUS->AsInteger(), sign * c.us) << page.GetLogInfo().toStdString();
+      EXPECT_EQ(page.DaysApartEuro->AsInteger(), sign * c.euro) << page.GetLogInfo().toStdString();
+    }
+  }
+}
+
+TEST_F(DatePagesTest, DaysApartClearLogAndCopy) {
+  TDaysApartForm page;
+  // Created cleared: 1 January of this year to today.
+  EXPECT_EQ(page.StartDate->Text(), QStringLiteral("01/01/2026"));
+  EXPECT_EQ(page.EndDate->Text(), QStringLiteral("15/03/2026"));
+  EXPECT_EQ(page.DaysApart->AsInteger(), 73);
+
+  page.StartDate->SetAsDateTime(YMDToDate(2011, 1, 1));
+  page.EndDate->SetAsDateTime(YMDToDate(2011, 2, 2));
+  page.Process();
+  EXPECT_EQ(page.GetLogInfo(),
+            QStringLiteral("Days Apart for 01/01/2011 & 02/02/2011: 32 360/US: 31 360/Euro: 31"));
+  page.CopyBtnClick();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Start Date: 01/01/2011\rEnd Date: 02/02/2011\rDays Apart: 32\r"
+                           "Days Apart 360/US: 31\rDays Apart 360/Euro: 31"));
+  page.ClearBtnClick();
+  EXPECT_EQ(page.DaysApart->AsInteger(), 73);
+}
+
+TEST_F(DatePagesTest, DaysApartRecomputesWhenADateIsLeft) {
+  TDaysApartForm page;
+  ASSERT_TRUE(ShowAndActivate(&page));
+  QLineEdit* start = page.StartDate->ValueEdit();
+  start->setFocus();
+  QCoreApplication::processEvents();
+  start->selectAll();
+  QTest::keyClicks(start, QStringLiteral("-1"));
+  QTest::keyClick(start, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(page.StartDate->Text(), QStringLiteral("14/03/2026"));
+  EXPECT_EQ(page.DaysApart->AsInteger(), 1);
+}
+
+// ---- Coupon Dates
+
+class CouponDatesTest : public DatePagesTest {
+ protected:
+  void Set(DateValue settlement, DateValue maturity, int frequency, int basis) {
+    page.SettlementDate->SetAsDateTime(settlement);
+    page.MaturityDate->SetAsDateTime(maturity);
+    page.FrequencyRG->SetItemIndex(frequency);
+    page.BasisRG->SetItemIndex(basis);
+    page.Process();
+  }
+  QString Cell(int row, int column) {
+    auto* m = page.PeriodGrid->model();
+    return m->data(m->index(row, column)).toString();
+  }
+  bool Bold(int row) {
+    auto* m = page.PeriodGrid->model();
+    return m->data(m->index(row, 0), Qt::FontRole).value<QFont>().bold();
+  }
+
+  TCouponDatesForm page;
+};
+
+TEST_F(CouponDatesTest, QuarterlyActualActualAndUS360) {
+  Set(YMDToDate(2010, 1, 1), YMDToDate(2011, 12, 11), 2, 1);
+  EXPECT_EQ(page.PriorCouponDate->Text(), QStringLiteral("11/12/2009"));
+  EXPECT_EQ(page.NextCouponDate->Text(), QStringLiteral("11/03/2010"));
+  EXPECT_EQ(page.CouponDays->text(), QStringLiteral("90"));
+  EXPECT_EQ(page.CouponDaysBefore->text(), QStringLiteral("21"));
+  EXPECT_EQ(page.CouponDaysNext->text(), QStringLiteral("69"));
+  EXPECT_EQ(page.NoCoupons->AsInteger(), 8);
+  EXPECT_EQ(page.GetLogInfo(),
+            QStringLiteral("CD: Settlement: 01/01/2010 Maturity: 11/12/2011 Freq: Quarterly "
+                           "Basis: Actual / Actual Prior: 11/12/2009 Next: 11/03/2010 Days Prev: "
+                           "21 Days Next: 69 # Coup: 8"));
+
+  page.UpdateGrid();
+  const auto* m = page.PeriodGrid->model();
+  ASSERT_EQ(m->rowCount(), 10);
+  const char* expected[][3] = {
+      {"11/12/2009", "-21", "Previous Coupon Day"}, {"01/01/2010", "0", "Settlement Date"},
+      {"11/03/2010", "69", "Next Coupon Day"},      {"11/06/2010", "161", "Next Coupon Day"},
+      {"11/09/2010", "253", "Next Coupon Day"},     {"11/12/2010", "344", "Next Coupon Day"},
+      {"11/03/2011", "434", "Next Coupon Day"},     {"11/06/2011", "526", "Next Coupon Day"},
+      {"11/09/2011", "618", "Next Coupon Day"},     {"11/12/2011", "709", "Maturity Date"},
+  };
+  for (int r = 0; r < 10; ++r) {
+    for (int c = 0; c < 3; ++c)
+      EXPECT_EQ(Cell(r, c), QString::fromLatin1(expected[r][c])) << "row " << r << " col " << c;
+    EXPECT_EQ(Bold(r), r == 1 || r == 9) << "row " << r;
+  }
+
+  page.BasisRG->SetItemIndex(0);  // US 360 recomputes at once
+  EXPECT_EQ(page.CouponDays->text(), QStringLiteral("90"));
+  EXPECT_EQ(page.CouponDaysBefore->text(), QStringLiteral("20"));
+  EXPECT_EQ(page.CouponDaysNext->text(), QStringLiteral("70"));
+}
+
+TEST_F(CouponDatesTest, SettlementOnOrAfterMaturityKeepsTheGridWhole) {
+  // After maturity: no coupon dates (empty, not 30/12/1899) and zero counts.
+  Set(YMDToDate(2012, 1, 1), YMDToDate(2011, 12, 11), 2, 1);
+  EXPECT_EQ(page.PriorCouponDate->Text(), QString());
+  EXPECT_EQ(page.NextCouponDate->Text(), QString());
+  EXPECT_EQ(page.NoCoupons->AsInteger(), 0);
+  EXPECT_EQ(page.CouponDaysBefore->AsFloat(), 0);
+  page.UpdateGrid();
+  EXPECT_EQ(page.PeriodGrid->model()->rowCount(), 4);
+  EXPECT_EQ(Cell(2, 0), QStringLiteral("11/12/2011"));
+  EXPECT_EQ(Cell(3, 0), QStringLiteral("01/01/2012"));
+
+  // On maturity: one coupon; the four fixed rows still fit.
+  Set(YMDToDate(2011, 12, 11), YMDToDate(2011, 12, 11), 1, 1);
+  EXPECT_EQ(page.NoCoupons->AsInteger(), 1);
+  page.UpdateGrid();
+  EXPECT_EQ(page.PeriodGrid->model()->rowCount(), 4);
+
+  // Back to a normal case: the dates show again.
+  Set(YMDToDate(2010, 1, 1), YMDToDate(2011, 12, 11), 2, 1);
+  EXPECT_EQ(page.PriorCouponDate->Text(), QStringLiteral("11/12/2009"));
+}
+
+TEST_F(CouponDatesTest, ClearAndCopy) {
+  page.ClearBtnClick();
+  EXPECT_EQ(page.SettlementDate->Text(), QStringLiteral("01/01/2025"));
+  EXPECT_EQ(page.MaturityDate->Text(), QStringLiteral("15/03/2026"));
+  EXPECT_EQ(page.FrequencyRG->ItemIndex(), 2);
+  EXPECT_EQ(page.BasisRG->ItemIndex(), 1);
+
+  Set(YMDToDate(2010, 1, 1), YMDToDate(2011, 12, 11), 1, 4);
+  page.CopyBtnClick();
+  const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\r'));
+  ASSERT_EQ(lines.size(), 9);
+  EXPECT_EQ(lines[2], QStringLiteral("Frequency: Half Yearly"));
+  EXPECT_EQ(lines[3], QStringLiteral("Basis: Euro 360"));
+  EXPECT_EQ(lines[4], QStringLiteral("Prior: 11/12/2009"));
+  EXPECT_EQ(lines[5], QStringLiteral("Next: 11/06/2010"));
+  EXPECT_EQ(lines[8], QStringLiteral("# Coupons: 4"));
+}
+
+}  // namespace
+}  // namespace numora
