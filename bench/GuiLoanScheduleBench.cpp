@@ -38,7 +38,15 @@ std::unique_ptr<TLoanForm> MakePage() {
 
 void BM_SwitchToPeriodDetails(benchmark::State& state) {
   auto page = MakePage();
+  // Memory of the first switch: the schedule, the model and what the view allocates.
   const long before = ResidentKiB();
+  page->PC->setCurrentIndex(1);
+  page->PeriodGrid->viewport()->repaint();
+  // Later runs reuse the memory an earlier page freed, so only the first run tells.
+  static const double firstRunMiB = static_cast<double>(ResidentKiB() - before) / 1024.0;
+  state.counters["extra_MiB"] = firstRunMiB;
+  page->PC->setCurrentIndex(0);
+  QApplication::processEvents();
   for (auto _ : state) {
     page->PC->setCurrentIndex(1);
     page->PeriodGrid->viewport()->repaint();  // the first paint, synchronously
@@ -48,7 +56,6 @@ void BM_SwitchToPeriodDetails(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["extra_MiB"] = static_cast<double>(ResidentKiB() - before) / 1024.0;
 }
 BENCHMARK(BM_SwitchToPeriodDetails)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
