@@ -229,6 +229,7 @@ void TDoCalcsForm::UpdatePreferences() {
   const QColor form = ToQColor(Prefs().FormColor);
   PaintWidget(this, form);
   PaintWidget(CalcFD, form);
+  PaintWidget(LogPanel, form);
   PaintWidget(LogTB, form);
   PaintList(TrailLB, ToQColor(Prefs().GridColor), ToQColor(Prefs().GridFontColor));
   if (TCalcPageLink* p = ActivePage(); p && p->UpdatePreferences) p->UpdatePreferences();

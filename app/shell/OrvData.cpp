@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "app/calculator/OrvKitCalculator.h"
+#include "app/controls/OrvKitCalendar.h"
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
@@ -76,6 +77,7 @@ TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObje
   ConfigureProgramUICtrls(fUICtrl, fGrpUICtrl);
   fHintCtrl = std::make_unique<TOrvHintCtrl>();
   OrvCalculator1().SetUICtrl(&fUICtrl);
+  OrvCalendar1().SetUICtrl(&fUICtrl);
   DataModuleCreate(std::move(location));
   Instance() = this;
 }
@@ -83,6 +85,7 @@ TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObje
 TOrvDM::~TOrvDM() {
   if (Instance() == this) Instance() = nullptr;
   if (OrvCalculator1().UICtrl() == &fUICtrl) OrvCalculator1().SetUICtrl(nullptr);
+  if (OrvCalendar1().UICtrl() == &fUICtrl) OrvCalendar1().SetUICtrl(nullptr);
   fHintCtrl.reset();
   // fStoreCtrl goes last (declaration order) and writes the configuration file.
 }
