@@ -11,7 +11,11 @@
 #include <array>
 
 #include "app/finance/CalcPage.h"
+#include "app/finance/CompoundInterest.h"
+#include "app/finance/Depreciation.h"
+#include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
+#include "app/finance/SimpleInterest.h"
 #include "app/shell/HelpViewer.h"
 #include "core/settings/GenPref.h"
 
@@ -53,8 +57,16 @@ TCalcPageLink LinkCalcPage(CalcPage* page, const TCalcPageCallbacks& cb) {
 // The built-in pages: one line per page as it lands.
 TCalcPageLink CreateBuiltInPage(int module, QWidget* parent, const TCalcPageCallbacks& cb) {
   switch (module) {
+    case 1:
+      return LinkCalcPage(new TSIForm(parent), cb);
+    case 2:
+      return LinkCalcPage(new TCIForm(parent), cb);
+    case 3:
+      return LinkCalcPage(new TInvForm(parent), cb);
     case 4:
       return LinkCalcPage(new TLoanForm(parent), cb);
+    case 5:
+      return LinkCalcPage(new TDepForm(parent), cb);
     default:
       return CreatePlaceholderPage(module, parent, cb);
   }
