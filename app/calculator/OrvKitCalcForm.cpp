@@ -73,8 +73,6 @@ TOrvCalcForm::TOrvCalcForm(QWidget* parent)
 }
 
 TOrvCalcForm::~TOrvCalcForm() {
-  // The spin edit's exit step needs the whole spin edit: leave it before it is taken apart.
-  if (QWidget* f = QApplication::focusWidget(); f && DPSpin->isAncestorOf(f)) f->clearFocus();
   // The engine may outlive the window through a shared reference: drop the callbacks first.
   fCalcEngine->SetOnDisplayChange({});
   fCalcEngine->SetOnMemoryChange({});

@@ -201,6 +201,10 @@ class TOrvCustomEdit : public TOrvCustomStartEdit {
   void SetOnKeyDown(TOrvKeyDownEvent handler) { fOnKeyDown = std::move(handler); }
   const TOrvKeyDownEvent& GetOnKeyDown() const { return fOnKeyDown; }
 
+  // Told by a control holding this edit when its destruction begins: from then on losing the
+  // focus runs no exit steps, which could reach the half-destroyed holder.
+  void OwnerDestroying() { fOwnerDestroying = true; }
+
  Q_SIGNALS:
   void OnNull();
   void OnNullChange();
@@ -249,6 +253,7 @@ class TOrvCustomEdit : public TOrvCustomStartEdit {
   bool fAutoSelectClick = false;
   bool fFirstMouseUp = false;
   bool fModified = false;
+  bool fOwnerDestroying = false;
   TOrvKeyPressEvent fOnKeyPress;
   TOrvKeyDownEvent fOnCNKeyDown;
   TOrvKeyDownEvent fOnKeyDown;

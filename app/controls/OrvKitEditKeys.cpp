@@ -196,7 +196,7 @@ void TOrvCustomEdit::focusInEvent(QFocusEvent* e) {
 
 void TOrvCustomEdit::focusOutEvent(QFocusEvent* e) {
   QLineEdit::focusOutEvent(e);
-  if (!fFocused || ChangesFocusRound(e->reason())) return;
+  if (!fFocused || fOwnerDestroying || ChangesFocusRound(e->reason())) return;
   // A failing exit keeps the field entered: its message is shown and the focus comes back.
   try {
     DoExit();

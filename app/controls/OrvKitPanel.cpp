@@ -34,7 +34,15 @@ TOrvCustomPanel::TOrvCustomPanel(QWidget* parent) : QFrame(parent) {
 
 TOrvCustomBtnPanel::TOrvCustomBtnPanel(QWidget* parent) : TOrvCustomPanel(parent) {}
 
-TOrvCustomBtnPanel::~TOrvCustomBtnPanel() = default;
+TOrvCustomBtnPanel::~TOrvCustomBtnPanel() {
+  // The parts outlive this destructor: QWidget's takes the focus from them, which must
+  // neither run their exit steps nor signal this half-destroyed panel.
+  for (TOrvCustomEdit* e : findChildren<TOrvCustomEdit*>()) {
+    e->OwnerDestroying();
+    e->SetOnCNKeyDown(nullptr);
+    disconnect(e, nullptr, this, nullptr);
+  }
+}
 
 void TOrvCustomBtnPanel::ConnectInnerEdit() {
   TOrvCustomEdit* e = InnerEdit();

@@ -1,6 +1,7 @@
 #include <QElapsedTimer>
 #include <QSignalSpy>
 
+#include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "tests/app/controls/ControlsTestSupport.h"
 
@@ -197,6 +198,39 @@ TEST_F(SpinEditTest, PanelLaysOutTheValuePartAndButtons) {
   EXPECT_EQ(spin->DownBtn()->height(), spin->height() / 2);
   EXPECT_EQ(spin->UpBtn()->height() + spin->DownBtn()->height(), spin->height());
   EXPECT_EQ(spin->ValueEdit()->Alignment(), Qt::AlignRight);
+}
+
+// Destruction takes the focus from a field; its exit steps would then run on (and signal) a
+// half-destroyed control. Run under the sanitizers, this catches any such call.
+TEST_F(SpinEditTest, DestroyingFocusedControlsRunsNoExitSteps) {
+  auto* spin = Periods();
+  auto* amount = Add<TOrvFloatEdit>("Amount");
+  auto* last = Add<TOrvPosSpinEdit>("Last");
+  QObject probe;
+  int exits = 0;
+  for (TOrvCustomEdit* e :
+       {spin->InnerEdit(), static_cast<TOrvCustomEdit*>(amount), last->InnerEdit()})
+    QObject::connect(e, &TOrvCustomStartEdit::OnExit, &probe, [&] { ++exits; });
+  QObject::connect(spin, &TOrvBaseSpinEdit::OnExit, &probe, [&] { ++exits; });
+  Show();
+
+  TabInto(spin->ValueEdit());
+  Type(spin->ValueEdit(), "0");  // below the minimum: an exit would repair it
+  ASSERT_EQ(Focused(), spin->ValueEdit());
+  delete spin;
+  EXPECT_EQ(exits, 0);
+
+  TabInto(amount);
+  Type(amount, "1.5");
+  ASSERT_EQ(Focused(), amount);
+  delete amount;
+  EXPECT_EQ(exits, 0);
+
+  TabInto(last->InnerEdit());
+  ASSERT_EQ(Focused(), last->InnerEdit());
+  fForm.reset();  // the whole window with the focus inside a spin edit
+  EXPECT_EQ(exits, 0);
+  EXPECT_EQ(Focused(), nullptr);
 }
 
 }  // namespace
