@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/ScheduleModel.h"

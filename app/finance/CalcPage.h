@@ -23,14 +23,15 @@ class QToolButton;
 namespace numora {
 
 class ScheduleModel;
+class TOrvCalcEdit;
 class TOrvFloatEdit;
 class TOrvPercentEdit;
 class TOrvIntSpinEdit;
 class TOrvPosSpinEdit;
 class TOrvRadioGroup;
 
-// The money fields' control. One line to change when the calculator edit replaces it.
-using TMoneyEdit = TOrvFloatEdit;
+// Money fields drop down the shared pocket calculator and take typed arithmetic.
+using TMoneyEdit = TOrvCalcEdit;
 
 // The frame every calculation page shares: the tool bar (title, Copy, Clear, Compute, the
 // shared decimal places, Hide Log, Help), the "Solve" and "Period Details" tabs with the

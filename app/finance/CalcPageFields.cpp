@@ -10,6 +10,8 @@
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
+
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/finance/PageStyle.h"
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
@@ -79,6 +81,8 @@ TMoneyEdit* CalcPage::CreateMoneyEdit(const char* name, const QString& caption, 
   Name(e, name, caption);
   AttachLabel(e, caption);
   SetHint(e, hint);
+  e->SetCalculatorControl(&OrvCalculator1());
+  e->SetAllowExpressions(true);
   e->SetDecimalPlaces(2);
   e->SetFullAccuracy(true);
   RegisterMoneyEdit(e);

@@ -1,5 +1,6 @@
 #include "app/finance/Depreciation.h"
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/platform/RegionalSettings.h"

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/platform/RegionalSettings.h"

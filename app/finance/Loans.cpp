@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/ScheduleModel.h"
@@ -152,10 +153,10 @@ void TLoanForm::CreateControls() {
 }
 
 void TLoanForm::WireEvents() {
-  for (QObject* edit : std::initializer_list<QObject*>{PV, Payment, FV, IntAmount}) {
-    connect(static_cast<TMoneyEdit*>(edit), &TOrvFloatEdit::OnExit, this,
-            Guarded([this] { PVExit(); }));
+  for (TMoneyEdit* edit : {PV, Payment, FV}) {
+    connect(edit, &TMoneyEdit::OnExit, this, Guarded([this] { PVExit(); }));
   }
+  connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(APR, &TOrvPercentEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { PVExit(); }));
