@@ -84,7 +84,12 @@ void CalcPage::CreateToolBar() {
   TitleLbl->setAccessibleName(fFrame.title);
   QFont titleFont = TitleLbl->font();
   titleFont.setBold(true);
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+  // The window font may be set in pixels, then the point size reads -1.
+  if (titleFont.pixelSize() > 0) {
+    titleFont.setPixelSize(qRound(titleFont.pixelSize() * 1.4));
+  } else {
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+  }
   TitleLbl->setFont(titleFont);
   ToolBar->addWidget(TitleLbl);
   ToolBar->addSeparator();

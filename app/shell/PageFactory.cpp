@@ -12,6 +12,8 @@
 
 #include "app/finance/CalcPage.h"
 #include "app/finance/CompoundInterest.h"
+#include "app/finance/CouponDates.h"
+#include "app/finance/DaysApart.h"
 #include "app/finance/Depreciation.h"
 #include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
@@ -67,6 +69,10 @@ TCalcPageLink CreateBuiltInPage(int module, QWidget* parent, const TCalcPageCall
       return LinkCalcPage(new TLoanForm(parent), cb);
     case 5:
       return LinkCalcPage(new TDepForm(parent), cb);
+    case 6:
+      return LinkCalcPage(new TDaysApartForm(parent), cb);
+    case 7:
+      return LinkCalcPage(new TCouponDatesForm(parent), cb);
     default:
       return CreatePlaceholderPage(module, parent, cb);
   }
