@@ -82,7 +82,6 @@ TMoneyEdit* CalcPage::CreateMoneyEdit(const char* name, const QString& caption, 
   AttachLabel(e, caption);
   SetHint(e, hint);
   e->SetCalculatorControl(&OrvCalculator1());
-  e->SetAllowExpressions(true);
   e->SetDecimalPlaces(2);
   e->SetFullAccuracy(true);
   RegisterMoneyEdit(e);
@@ -128,6 +127,7 @@ TOrvIntSpinEdit* CalcPage::CreateIntSpinEdit(const char* name, const QString& ca
 
 void CalcPage::MakeResultField(QWidget* edit) {
   if (auto* e = qobject_cast<TOrvCustomEdit*>(edit)) e->SetReadOnly(true);
+  if (auto* e = qobject_cast<TOrvCalcEdit*>(edit)) e->SetReadOnly(true);
   edit->setFocusPolicy(Qt::ClickFocus);
 }
 

@@ -190,9 +190,10 @@ LoanTerms TLoanForm::ReadTerms() {
 }
 
 void TLoanForm::Process() {
-  for (QWidget* w : std::initializer_list<QWidget*>{Payment, PV, Rate, RatePA}) {
-    static_cast<TOrvCustomEdit*>(w)->SetReadOnly(false);
-  }
+  Payment->SetReadOnly(false);
+  PV->SetReadOnly(false);
+  Rate->SetReadOnly(false);
+  RatePA->SetReadOnly(false);
   Periods->SetReadOnly(false);
 
   const auto solveFor = static_cast<LoanSolveFor>(SolveRG->ItemIndex());

@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/Loans.h"
@@ -229,7 +230,7 @@ TEST_F(LoansPageTest, DecimalPlacesChangeEveryFieldAndTheGrid) {
   // Another page reads the shared setting when it is created.
   TLoanForm other;
   EXPECT_EQ(other.DPSpin->Value(), 4u);
-  EXPECT_EQ(other.Payment->text(), QStringLiteral("88.8488"));
+  EXPECT_EQ(other.Payment->Text(), QStringLiteral("88.8488"));
 }
 
 TEST_F(LoansPageTest, ClearResetsTheFieldsWithoutComputing) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/finance/Depreciation.h"
 #include "app/finance/Loans.h"
 #include "tests/app/pages2/PageTest.h"
