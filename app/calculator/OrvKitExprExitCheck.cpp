@@ -15,7 +15,7 @@ namespace numora {
 Extended EvaluateWithPrivateEngine(const String& text, String& errorText) {
   TOrvCalcEngine engine;
   engine.SetBinaryPercent(false);
-  return EvaluateExpression(text, engine, 0, amRadians, errorText);
+  return EvaluateFieldText(text, engine, 0, amRadians, errorText);
 }
 
 TOrvExprExitCheck::TOrvExprExitCheck(TOrvBaseEdit* edit, Getter getValue, Setter setValue,
@@ -51,7 +51,18 @@ void TOrvExprExitCheck::Remember() {
   fHaveEnterValue = true;
 }
 
+bool TOrvExprExitCheck::CheckNow() {
+  if (fEdit->ReadOnly() || fEdit->Null()) return true;
+  if (!fEdit->IsFocusedFlag()) Remember();
+  return !CheckLeaving();
+}
+
 bool TOrvExprExitCheck::CheckLeaving() {
+  // A text the field showed itself holds its value, whatever the evaluator makes of it.
+  if (fEdit->TextShowsValue()) {
+    fLastError.clear();
+    return false;
+  }
   const QString typed = fEdit->text();
   String error;
   fEvaluate(FromQString(typed), error);

@@ -35,6 +35,9 @@ class TOrvExprExitCheck : public QObject {
 
   // The message of the last failed check (empty after a good one).
   QString LastError() const { return fLastError; }
+  // Checks the text now, as leaving would (a command that reads every field runs it first):
+  // false when the text is refused, with the message shown and the focus back in the field.
+  bool CheckNow();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/platform/RegionalSettings.h"
 #include "core/text/OrvKitDateTime.h"
 
 namespace numora {
@@ -290,6 +292,16 @@ void SetupPageDateEdit(TOrvCalEdit* edit) {
   edit->SetNullStr(QString::fromUtf16(kDefaultNullStr));
   edit->SetAllowKbdNull(false);
   edit->SetCalendarControl(&OrvCalendar1());
+  // Text that is not a date is refused with its message and the date from before is kept:
+  // nothing may count from day 0 because a field could not be read.
+  TOrvDateEdit* value = edit->ValueEdit();
+  new TOrvExprExitCheck(
+      value, [value] { return static_cast<Extended>(value->Date()); },
+      [value](Extended date) { value->SetDate(static_cast<DateValue>(date)); },
+      [value](const String& text, String& error) -> Extended {
+        if (!value->CanRead(ToQString(text))) error = u"Invalid Date - " + text;
+        return 0;
+      });
 }
 
 QString PageDateHint(const QString& firstLine) {

@@ -257,6 +257,40 @@ void TOrvDateEdit::SetBlankWhenZero(bool value) {
   Display();
 }
 
+DateValue TOrvDateEdit::ReadText(const QString& text, bool raiseErrors) const {
+  DateOptions o = CurrentDateOptions();
+  o.TwoDigitYearMode = fYearDigitType;
+  o.TwoDigitCutOff = fYearCutOff;
+  o.RaiseDateErrors = raiseErrors;
+  ScopedDateOptions options(o);
+  const String s = FromQString(text);
+  const FormatSettings& fs = GlobalFormatSettings();
+  switch (fFormatType) {
+    case edfShortDate:
+      return TextToDate(s, fImplyHistoric, fs, o);
+    case edfLongDate:
+      return TextToDateInFormat(s, fs.LongDateFormat, false, fs, o);
+    case edfCustom:
+      break;
+  }
+  return TextToDateInFormat(s, FromQString(fCustomFormat), false, fs, o);
+}
+
+bool TOrvDateEdit::CanRead(const QString& text) const {
+  if (text.isEmpty()) return fBlankWhenFileTimeIsZero || EffBlankWhenZero();
+  try {
+    // Day 0 is what the parser gives for text without a date in it.
+    return ReadText(text, true) != 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+void TOrvDateEdit::DoEnter() {
+  TOrvYearEdit::DoEnter();
+  fEnterDate = fDate;
+}
+
 void TOrvDateEdit::ConvertText() {
   if (fDisplaying) return;
   if (fNull) {
@@ -276,24 +310,14 @@ void TOrvDateEdit::ConvertText() {
     StoreParts();
     return;
   }
-  DateOptions o = CurrentDateOptions();
-  o.TwoDigitYearMode = fYearDigitType;
-  o.TwoDigitCutOff = fYearCutOff;
-  // Only the exit sequence asks for errors; while typing unreadable text is date 0.
-  o.RaiseDateErrors = fCheckForErrors;
-  ScopedDateOptions options(o);
-  const String s = FromQString(t);
-  const FormatSettings& fs = GlobalFormatSettings();
-  switch (fFormatType) {
-    case edfShortDate:
-      fDate = TextToDate(s, fImplyHistoric, fs, o);
-      break;
-    case edfLongDate:
-      fDate = TextToDateInFormat(s, fs.LongDateFormat, false, fs, o);
-      break;
-    case edfCustom:
-      fDate = TextToDateInFormat(s, FromQString(fCustomFormat), false, fs, o);
-      break;
+  // Only the exit sequence asks for errors; while typing, unreadable text stands for the date
+  // the field had when it was entered, so nothing reads it as day 0.
+  if (fCheckForErrors) {
+    fDate = ReadText(t, true);
+  } else if (!CanRead(t)) {
+    if (fFocused) fDate = fEnterDate;
+  } else {
+    fDate = ReadText(t, false);
   }
   StoreParts();
 }

@@ -140,12 +140,21 @@ class TOrvDateEdit : public TOrvYearEdit {
   void ConvertText() override;
   void CheckBounds() override;
   bool IsValidChar(QChar) const override { return true; }
+  // Whether the text reads as a date under the field's format and year rules (an empty text
+  // only where the field shows no date as empty).
+  bool CanRead(const QString& text) const;
+
+ protected:
+  void DoEnter() override;
 
  private:
+  DateValue ReadText(const QString& text, bool raiseErrors) const;
   void StoreParts();
   void ApplyOperation(const std::function<DateValue(DateValue)>& op);
 
   DateValue fDate = 0;
+  // The date when the field was entered: unreadable text stands for it.
+  DateValue fEnterDate = 0;
   std::uint16_t fMonth = 0;
   std::uint16_t fDay = 0;
   TOrvDateFormatType fFormatType = edfShortDate;

@@ -313,6 +313,8 @@ class TOrvBaseEdit : public TOrvCustomEdit {
   const TOrvConvertErrorEvent& GetOnConvertError() const { return fOnConvertError; }
 
   void CheckBounds() override;
+  // Whether the text is still the one the field showed for its value (nothing typed since).
+  virtual bool TextShowsValue() const { return false; }
 
  Q_SIGNALS:
   // Every change of the text, after it was converted.

@@ -153,13 +153,25 @@ void TOrvBaseNumericEdit::focusInEvent(QFocusEvent* event) {
 void TOrvBaseNumericEdit::DoEnter() {
   TOrvBaseEdit::DoEnter();
   fHoldText = text();
-  fEnterFloat.reset();
-  if (!fNull) fEnterFloat = fFloatValue;
+}
+
+void TOrvBaseNumericEdit::ShowValueText(const QString& text, Extended value) {
+  fShownText = text;
+  fShownValue = value;
+  SetText(text);
+}
+
+std::optional<Extended> TOrvBaseNumericEdit::ShownValue() const {
+  if (fNull || !fShownText || text() != *fShownText) return std::nullopt;
+  return fShownValue;
+}
+
+bool TOrvBaseNumericEdit::TextShowsValue() const {
+  return ShownValue().has_value();
 }
 
 void TOrvBaseNumericEdit::AfterExitConvert() {
   fEditFocus = false;
-  fEnterFloat.reset();
 }
 
 }  // namespace numora

@@ -60,6 +60,13 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
   bool IsValidChar(QChar c) const override;
   char16_t DecimalSeparatorInForce() const override { return DecSep(); }
 
+  // Replaces the built-in reading of a changed text (typed arithmetic): gets the text and the
+  // value the built-in reader made of it, and may change the value.
+  void SetOnConvert(TOrvConvertFloatEvent handler) { fOnConvert = std::move(handler); }
+  const TOrvConvertFloatEvent& GetOnConvert() const { return fOnConvert; }
+
+  bool TextShowsValue() const override;
+
  Q_SIGNALS:
   void OnSignChange();
 
@@ -90,6 +97,11 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
     }
   }
   void CheckRealBounds(Extended value, Extended lower, Extended upper);
+  // Shows the text of a value and remembers both: as long as the text stays as shown, reading
+  // it gives that value back, so a visit to a field never rounds its value to the display.
+  void ShowValueText(const QString& text, Extended value);
+  // The value behind the text on display, when the text is still the one shown for it.
+  std::optional<Extended> ShownValue() const;
 
   bool UsesNumericColors() const override { return true; }
   void SignChanged() override;
@@ -108,8 +120,7 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
   int fDecimals = 4;
   // Between entering and the display step of leaving: the value may show all its digits.
   bool fEditFocus = false;
-  // The real value when the field was entered (retyping its text gives it back).
-  std::optional<Extended> fEnterFloat;
+  TOrvConvertFloatEvent fOnConvert;
 
  private:
   bool ToggleSign(bool negative, QChar& c);
@@ -127,6 +138,8 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
   bool fCustomSeparators = false;
   char16_t fCustomDecimal;
   char16_t fCustomThousands;
+  std::optional<QString> fShownText;
+  Extended fShownValue = 0;
 };
 
 // A non-negative integer (the value itself is 64-bit and may be set negative by the program).
@@ -200,8 +213,6 @@ class TOrvPosFloatEdit : public TOrvBaseNumericEdit {
   void SetShowComparisonType(bool value) { SetDisplayProperty(fShowComparison, value); }
   TOrvComparisonType ComparisonType() const { return fComparison; }
   void SetComparisonType(TOrvComparisonType value) { SetDisplayProperty(fComparison, value); }
-  void SetOnConvert(TOrvConvertFloatEvent handler) { fOnConvert = std::move(handler); }
-  const TOrvConvertFloatEvent& GetOnConvert() const { return fOnConvert; }
 
   // The text the edit shows for a number the user sees.
   QString ValueToText(Extended x) const;
@@ -227,7 +238,6 @@ class TOrvPosFloatEdit : public TOrvBaseNumericEdit {
   bool fTrim = false;
   bool fShowComparison = false;
   TOrvComparisonType fComparison = TOrvComparisonType::ecEqual;
-  TOrvConvertFloatEvent fOnConvert;
 };
 
 // A signed real; negatives optionally in brackets.
@@ -258,6 +268,8 @@ class TOrvPercentEdit : public TOrvBaseNumericEdit {
 
   Extended AsPercentage();
   void SetAsPercentage(Extended value);
+  // The stored percentage, without reading the text again.
+  Extended StoredPercentage() const { return fFloatValue; }
   // The fraction (percentage / 100) when Scaled, else the percentage.
   Extended AsFloat();
   void SetAsFloat(Extended value) { SetAsPercentage(fScaled ? value * 100 : value); }

@@ -59,11 +59,25 @@ void TOrvPosEdit::Display() {
     TOrvBaseEdit::Display();
     return;
   }
-  SetText(ToQString(IntEditValueToText(fIntValue, BaseFormat())));
+  ShowValueText(ToQString(IntEditValueToText(fIntValue, BaseFormat())),
+                static_cast<Extended>(fIntValue));
 }
 
 void TOrvPosEdit::ConvertText() {
-  fIntValue = fNull ? 0 : IntEditReadText(FromQString(Text()), ThouSep());
+  if (fNull) {
+    fIntValue = 0;
+  } else if (const auto shown = ShownValue()) {
+    fIntValue = static_cast<std::int64_t>(*shown);
+  } else {
+    const String t = FromQString(Text());
+    fIntValue = IntEditReadText(t, ThouSep());
+    if (fOnConvert) {
+      // Only a whole number in 64 bits is taken; anything else keeps the value.
+      Extended x = static_cast<Extended>(fIntValue);
+      fOnConvert(this, ToQString(t), x);
+      if (x == std::trunc(x) && std::fabs(x) < 9.2e18L) fIntValue = static_cast<std::int64_t>(x);
+    }
+  }
   SetSign(IntSign(fIntValue));
 }
 
@@ -120,7 +134,6 @@ Extended TOrvPosFloatEdit::AsScaledFloat() {
 
 void TOrvPosFloatEdit::SetAsFloat(Extended value) {
   StoreValueAndShow(fFloatValue, value);
-  if (fFocused) fEnterFloat = fFloatValue;
 }
 
 void TOrvPosFloatEdit::SetScale(Extended value) {
@@ -139,13 +152,18 @@ void TOrvPosFloatEdit::Display() {
     TOrvBaseEdit::Display();
     return;
   }
-  SetText(ValueToText(ScaledValue()));
+  ShowValueText(ValueToText(ScaledValue()), fFloatValue);
 }
 
 void TOrvPosFloatEdit::ConvertText() {
   if (fNull) {
     fFloatValue = 0;
     SetSign(0);
+    return;
+  }
+  if (const auto shown = ShownValue(); shown && fFullAccuracy) {
+    fFloatValue = *shown;
+    SetSign(FloatSign(fFloatValue));
     return;
   }
   const NumEditFormat before = Format();
@@ -155,12 +173,10 @@ void TOrvPosFloatEdit::ConvertText() {
   in.Text = t;
   in.Current = fFloatValue;
   in.Scale = fScale;
-  in.FullAccuracy = fFullAccuracy;
+  // A text that differs from the one shown is read as typed: "88.850" is 88.85 even where
+  // 88.8488 was shown as "88.85".
+  in.FullAccuracy = false;
   in.Shown = FloatEditValueToText(ScaledValue(), before);
-  if (fFullAccuracy && fEnterFloat) {
-    in.Original = fEnterFloat;
-    in.OriginalShown = FloatEditValueToText(*fEnterFloat / fScale, before);
-  }
   if (fOnConvert) {
     Extended x = TextToFloat(t, SeparatorsOf(DecSep(), ThouSep()));
     fOnConvert(this, ToQString(t), x);
@@ -218,7 +234,6 @@ Extended TOrvPercentEdit::AsFloat() {
 
 void TOrvPercentEdit::SetAsPercentage(Extended value) {
   StoreValueAndShow(fFloatValue, value);
-  if (fFocused) fEnterFloat = fFloatValue;
 }
 
 void TOrvPercentEdit::SetScaled(bool value) {
@@ -238,14 +253,21 @@ void TOrvPercentEdit::Display() {
     TOrvBaseEdit::Display();
     return;
   }
-  SetText(ValueToText(fFloatValue));
+  ShowValueText(ValueToText(fFloatValue), fFloatValue);
 }
 
 void TOrvPercentEdit::ConvertText() {
   if (fNull) {
     fFloatValue = 0;
-  } else if (const auto v = PercentEditReadText(FromQString(Text()), fFloatValue, fFullAccuracy,
-                                                Format(), fEnterFloat)) {
+  } else if (const auto shown = ShownValue(); shown && fFullAccuracy) {
+    fFloatValue = *shown;
+  } else if (fOnConvert) {
+    const String t = FromQString(Text());
+    Extended x = TextToFloat(t, SeparatorsOf(DecSep(), ThouSep()));
+    fOnConvert(this, ToQString(t), x);
+    fFloatValue = x;
+  } else if (const auto v =
+                 PercentEditReadText(FromQString(Text()), fFloatValue, false, Format())) {
     fFloatValue = *v;
   }
   SetSign(FloatSign(fFloatValue));

@@ -15,11 +15,15 @@
 #include <QVBoxLayout>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/ScheduleModel.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/shell/OrvData.h"
+#include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/Error.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/settings/GenPref.h"
@@ -168,8 +172,30 @@ void CalcPage::CreateSheets() {
   connect(PC, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }
 
+void CalcPage::ComputeBtnClick() {
+  for (TOrvExprExitCheck* check : findChildren<TOrvExprExitCheck*>()) {
+    if (!check->CheckNow()) return;
+  }
+  Process();
+}
+
+void CalcPage::LinkColourControllers() {
+  TOrvDM* dm = OrvDM();
+  if (!dm) return;
+  // Fields take the main controller; choices and date fields the grouped-fields one, which
+  // forbids Ctrl+N, so the keyboard cannot empty a "Solve For?" choice.
+  for (auto* panel : findChildren<TOrvCustomBtnPanel*>()) {
+    panel->SetUICtrl(qobject_cast<TOrvCalEdit*>(panel) ? &dm->GrpUICtrl() : &dm->UICtrl());
+  }
+  for (auto* edit : findChildren<TOrvCustomStartEdit*>()) {
+    if (!qobject_cast<TOrvCustomBtnPanel*>(edit->parentWidget())) edit->SetUICtrl(&dm->UICtrl());
+  }
+  for (auto* group : findChildren<TOrvGroupBox*>()) group->SetUICtrl(&dm->GrpUICtrl());
+}
+
 void CalcPage::FormCreate() {
   fFirst = true;
+  LinkColourControllers();
   DPSpin->SetValue(static_cast<std::uint32_t>(Prefs().DecimalPlaces));
   UpdateControls();
   UpdatePreferences();
@@ -223,7 +249,7 @@ void CalcPage::DPSpinChange() {
   Prefs().DecimalPlaces = static_cast<std::int32_t>(DPSpin->Value());
   UpdateControls();
   if (fGridModel) fGridModel->SetDecimalPlaces(Prefs().DecimalPlaces);
-  Process();
+  if (SolvesOnDecimals()) Process();
   if (IsPeriodDetailsShowing()) UpdateGrid();
 }
 
@@ -281,9 +307,11 @@ void CalcPage::FormResize() {
   const int scrollBar = PeriodGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int border = PeriodGrid->frameWidth();
   const int client = PeriodGrid->width() - 2 * border;
-  const int width = (client - columns * gridLine - scrollBar - 2 * border) / columns;
+  int shares = 0;
+  for (int c = 0; c < columns; ++c) shares += ColumnShare(c);
+  const int width = (client - columns * gridLine - scrollBar - 2 * border) / shares;
   if (width <= 0) return;
-  for (int c = 0; c < columns; ++c) PeriodGrid->setColumnWidth(c, width);
+  for (int c = 0; c < columns; ++c) PeriodGrid->setColumnWidth(c, width * ColumnShare(c));
 }
 
 void CalcPage::resizeEvent(QResizeEvent* event) {

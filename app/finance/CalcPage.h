@@ -26,6 +26,7 @@ class ScheduleModel;
 class TOrvCalcEdit;
 class TOrvFloatEdit;
 class TOrvPercentEdit;
+class TOrvPosEdit;
 class TOrvIntSpinEdit;
 class TOrvPosSpinEdit;
 class TOrvRadioGroup;
@@ -60,7 +61,8 @@ class CalcPage : public QWidget {
   bool First() const { return fFirst; }
 
   void FormActivate();
-  void ComputeBtnClick() { Process(); }
+  // Computes unless a field holds text that cannot be read (its message is shown instead).
+  void ComputeBtnClick();
   void DPSpinChange();
   void CopyBtnClick();
   void HideLogBtnClick();
@@ -97,6 +99,8 @@ class CalcPage : public QWidget {
  protected:
   // Called at the end of the page's constructor, once its controls exist.
   void FormCreate();
+  // Links every field and group of the page to the data module's colour controllers.
+  void LinkColourControllers();
 
   // The lines CopyCalc puts on the clipboard ("Present Value: 1,000.00", ...).
   virtual QStringList CalcLines() = 0;
@@ -105,17 +109,21 @@ class CalcPage : public QWidget {
   // PeriodGridGetCellColor: rows (0 = the first below the header) drawn bold. Default: the
   // first and the last row.
   virtual bool IsBoldRow(int row) const;
-  // Every column gets an equal share of the grid's width.
+  // The columns share the grid's width by their ColumnShare.
   virtual void FormResize();
+  virtual int ColumnShare(int /*column*/) const { return 1; }
+  // Whether a change of the decimal places solves the page again (pages without decimals in
+  // their results only redisplay).
+  virtual bool SolvesOnDecimals() const { return true; }
   // Before the tab changes to "Period Details": Process, then UpdateGrid.
   virtual void PCChanging(int newIndex);
   virtual void PCChange();
 
-  // Rate fields: every "%" removed, the rest evaluated as an expression by the shared
-  // calculator's engine in radians, written back with 18 decimals.
-  static void RateExitStart(String& text);
-  // Connects a rate field's exit-start so its typed expression is evaluated.
+  // Rate fields: a changed text has every "%" removed and the rest evaluated as an expression
+  // by the shared calculator's engine in radians; text that cannot be evaluated is refused.
   void WireRateField(TOrvPercentEdit* edit);
+  // Count fields: typed arithmetic whose result must be a whole number.
+  static void WireIntegerField(TOrvPosEdit* edit);
 
   void RegisterMoneyEdit(TMoneyEdit* edit) { fMoneyEdits.push_back(edit); }
   void RegisterFloatEdit(TOrvFloatEdit* edit) { fFloatEdits.push_back(edit); }

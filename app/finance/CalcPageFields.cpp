@@ -1,5 +1,7 @@
 // The frame's handling of the page fields: creation, display settings, hints, rate
 // expressions and solved periods.
+#include <cmath>
+
 #include <QApplication>
 #include <QTabWidget>
 #include <QTableView>
@@ -39,8 +41,8 @@ void Name(QWidget* w, const char* name, const QString& caption) {
 // A rate field's text: every "%" removed, the rest evaluated by the shared calculator's engine
 // in radians.
 Extended EvaluateRate(const String& text, String& errorText) {
-  return EvaluateExpression(StripPercent(text), OrvCalculator1().GetCalcEngine(), 0, amRadians,
-                            errorText);
+  return EvaluateFieldText(StripPercent(text), OrvCalculator1().GetCalcEngine(), 0, amRadians,
+                           errorText);
 }
 
 }  // namespace
@@ -84,6 +86,7 @@ TMoneyEdit* CalcPage::CreateMoneyEdit(const char* name, const QString& caption, 
   e->SetCalculatorControl(&OrvCalculator1());
   e->SetDecimalPlaces(2);
   e->SetFullAccuracy(true);
+  e->SetAllowExpressions(true);
   RegisterMoneyEdit(e);
   return e;
 }
@@ -122,6 +125,7 @@ TOrvIntSpinEdit* CalcPage::CreateIntSpinEdit(const char* name, const QString& ca
   SetHint(e, hint);
   e->SetMin(min);
   e->SetMax(max);
+  WireIntegerField(e->ValueEdit());
   return e;
 }
 
@@ -132,8 +136,13 @@ void CalcPage::MakeResultField(QWidget* edit) {
 }
 
 void CalcPage::WireRateField(TOrvPercentEdit* edit) {
-  // Text the evaluator cannot read is refused on leaving, with its message, instead of
-  // silently becoming a rate of 0 %.
+  // A changed text is evaluated; text the evaluator cannot read keeps the value and is refused
+  // on leaving, with its message, instead of silently becoming a rate of 0 %.
+  edit->SetOnConvert([edit](QObject*, const QString& text, Extended& value) {
+    String error;
+    const Extended x = EvaluateRate(FromQString(text), error);
+    value = error.empty() ? x : edit->StoredPercentage();
+  });
   // The value is shown again even when it did not change, so that a recompute triggered by
   // the same focus change reads it rather than the refused text.
   new TOrvExprExitCheck(
@@ -143,16 +152,31 @@ void CalcPage::WireRateField(TOrvPercentEdit* edit) {
         edit->Display();
       },
       EvaluateRate);
-  edit->SetOnExitStart([](QObject*, QString& text, bool&) {
-    String s = FromQString(text);
-    RateExitStart(s);
-    text = ToQString(s);
-  });
 }
 
-void CalcPage::RateExitStart(String& text) {
-  String errorText;
-  text = FloatToFixedText(EvaluateRate(text, errorText), 18);
+void CalcPage::WireIntegerField(TOrvPosEdit* edit) {
+  // Counts take typed arithmetic too ("30*12"); a result that is not a whole number is refused
+  // rather than read as another number ("12.7" is not 127).
+  const auto evaluate = [](const String& text, String& error) -> Extended {
+    const Extended x = EvaluateWithPrivateEngine(text, error);
+    if (error.empty() && (x != std::trunc(x) || std::fabs(x) > 2147483647.0L)) {
+      error = u"'" + TrimText(text) + u"' is not a valid integer value";
+    }
+    return x;
+  };
+  edit->SetAllowAllChars(true);
+  edit->SetOnConvert([evaluate](QObject*, const QString& text, Extended& value) {
+    String error;
+    const Extended x = evaluate(FromQString(text), error);
+    if (error.empty()) value = x;
+  });
+  new TOrvExprExitCheck(
+      edit, [edit] { return static_cast<Extended>(edit->AsInt64()); },
+      [edit](Extended value) {
+        edit->SetAsInt64(static_cast<std::int64_t>(value));
+        edit->Display();
+      },
+      evaluate);
 }
 
 void CalcPage::SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value) {

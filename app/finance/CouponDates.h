@@ -41,7 +41,9 @@ class TCouponDatesForm : public CalcPage {
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
   bool IsBoldRow(int row) const override;
-  void FormResize() override {}
+  // "Details" is twice as wide as the other columns.
+  int ColumnShare(int column) const override { return column == 2 ? 2 : 1; }
+  bool SolvesOnDecimals() const override { return false; }
 
  private:
   void CreateControls();

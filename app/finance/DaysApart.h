@@ -29,6 +29,7 @@ class TDaysApartForm : public CalcPage {
 
  protected:
   QStringList CalcLines() override;
+  bool SolvesOnDecimals() const override { return false; }
 
  private:
   void CreateControls();

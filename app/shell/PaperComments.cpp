@@ -1,7 +1,6 @@
 #include "app/shell/PaperComments.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 #include "app/shell/HelpViewer.h"
 #include "app/shell/HintCtrl.h"
 #include "app/shell/ShellIcons.h"
+#include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/text/OrvKitDateTime.h"
 
@@ -62,16 +62,18 @@ TPaperCommentsForm::TPaperCommentsForm(QWidget* parent) : QDialog(parent) {
   HelpBtn->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   bar->addWidget(HelpBtn);
 
-  TitleCB = new QCheckBox(QStringLiteral("Include Title?"), this);
+  TitleCB = new TOrvCheckBox(QStringLiteral("Include Title?"), this);
   TitleCB->setObjectName(QStringLiteral("TitleCB"));
   TitleCB->setAccessibleName(TitleCB->text());
+  TitleCB->SetAllowKbdNull(false);
   Title = new QLineEdit(this);
   Title->setObjectName(QStringLiteral("Title"));
   Title->setAccessibleName(QStringLiteral("Title"));
   Title->setMinimumWidth(300);
-  AuthorCB = new QCheckBox(QStringLiteral("Include Author?"), this);
+  AuthorCB = new TOrvCheckBox(QStringLiteral("Include Author?"), this);
   AuthorCB->setObjectName(QStringLiteral("AuthorCB"));
   AuthorCB->setAccessibleName(AuthorCB->text());
+  AuthorCB->SetAllowKbdNull(false);
   Author = new QLineEdit(this);
   Author->setObjectName(QStringLiteral("Author"));
   Author->setAccessibleName(QStringLiteral("Author"));
@@ -117,8 +119,8 @@ TPaperCommentsForm::TPaperCommentsForm(QWidget* parent) : QDialog(parent) {
   layout->addLayout(grid);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  connect(TitleCB, &QCheckBox::toggled, this, [this] { UpdateEnabled(); });
-  connect(AuthorCB, &QCheckBox::toggled, this, [this] { UpdateEnabled(); });
+  connect(TitleCB, &TOrvCheckBox::OnStateChange, this, [this] { UpdateEnabled(); });
+  connect(AuthorCB, &TOrvCheckBox::OnStateChange, this, [this] { UpdateEnabled(); });
   connect(ClearBtn, &QToolButton::clicked, this, [this] { ClearBtnClick(); });
   auto* altL = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
   connect(altL, &QShortcut::activated, this, [this] { ClearBtnClick(); });
@@ -129,9 +131,9 @@ TPaperCommentsForm::TPaperCommentsForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TPaperCommentsForm::LoadFrom(const TPaperCommentsRec& rec) {
-  TitleCB->setChecked(rec.UseTitle);
+  TitleCB->SetChecked(rec.UseTitle);
   Title->setText(ToQString(rec.Title));
-  AuthorCB->setChecked(rec.UseAuthor);
+  AuthorCB->SetChecked(rec.UseAuthor);
   Author->setText(ToQString(rec.Author));
   TimeStampRG->SetItemIndex(rec.TimeStampType);
   UpdateEnabled();
@@ -139,17 +141,17 @@ void TPaperCommentsForm::LoadFrom(const TPaperCommentsRec& rec) {
 
 TPaperCommentsRec TPaperCommentsForm::Values() const {
   TPaperCommentsRec rec;
-  rec.UseTitle = TitleCB->isChecked();
+  rec.UseTitle = TitleCB->Checked();
   rec.Title = FromQString(Title->text());
-  rec.UseAuthor = AuthorCB->isChecked();
+  rec.UseAuthor = AuthorCB->Checked();
   rec.Author = FromQString(Author->text());
   rec.TimeStampType = TimeStampRG->ItemIndex() < 0 ? 0 : TimeStampRG->ItemIndex();
   return rec;
 }
 
 void TPaperCommentsForm::ClearBtnClick() {
-  TitleCB->setChecked(true);
-  AuthorCB->setChecked(true);
+  TitleCB->SetChecked(true);
+  AuthorCB->SetChecked(true);
   Title->clear();
   Author->clear();
   TimeStampRG->SetItemIndex(0);
@@ -157,8 +159,8 @@ void TPaperCommentsForm::ClearBtnClick() {
 }
 
 void TPaperCommentsForm::UpdateEnabled() {
-  Title->setEnabled(TitleCB->isChecked());
-  Author->setEnabled(AuthorCB->isChecked());
+  Title->setEnabled(TitleCB->Checked());
+  Author->setEnabled(AuthorCB->Checked());
 }
 
 void TPaperCommentsForm::keyPressEvent(QKeyEvent* event) {

@@ -6,12 +6,13 @@
 
 #include "app/shell/OrvData.h"
 
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 namespace numora {
+
+class TOrvCheckBox;
 
 class TOrvRadioGroup;
 
@@ -28,9 +29,9 @@ class TPaperCommentsForm : public QDialog {
 
   void ClearBtnClick();
 
-  QCheckBox* TitleCB = nullptr;
+  TOrvCheckBox* TitleCB = nullptr;
   QLineEdit* Title = nullptr;
-  QCheckBox* AuthorCB = nullptr;
+  TOrvCheckBox* AuthorCB = nullptr;
   QLineEdit* Author = nullptr;
   TOrvRadioGroup* TimeStampRG = nullptr;
   QToolButton* ClearBtn = nullptr;

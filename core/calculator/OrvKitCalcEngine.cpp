@@ -152,6 +152,8 @@ void TOrvCalcEngine::AppendToEntry(char16_t Ch) {
 
 void TOrvCalcEngine::InputDigit(TOrvZeroToNine Digit) {
   if (Digit > 9) return;
+  // A number right after a closing bracket multiplies it: (2+3)4.
+  if (fLastCh == u')') ApplyOperator(u'*');
   if (fValue == u"0") fValue.clear();
   AppendToEntry(static_cast<char16_t>(u'0' + Digit));
   if (fValue.find(GlobalFormatSettings().DecimalSeparator) != String::npos) return;
@@ -169,6 +171,7 @@ void TOrvCalcEngine::InputDigit(TOrvZeroToNine Digit) {
 }
 
 void TOrvCalcEngine::InputDecimalSeparator() {
+  if (fLastCh == u')') ApplyOperator(u'*');
   fLastCh = u'.';
   const char16_t separator = GlobalFormatSettings().DecimalSeparator;
   if (fValue.find(separator) == String::npos) {
@@ -392,6 +395,9 @@ void TOrvCalcEngine::InputLeftBracket() {
   // A lone minus before a bracket means -1 times the bracket.
   if (fValue == u"-") {
     InputDigit(1);
+    ApplyOperator(u'*');
+  } else if ((!fValue.empty() && fLastCh != u'=') || fLastCh == u')') {
+    // A number or a bracket right before it multiplies the bracket: 2(3+4), (1+1)(2+2).
     ApplyOperator(u'*');
   }
   fValue.clear();

@@ -89,8 +89,10 @@ bool FlushWord(String& word, String& keys, String& badWord) {
   return false;
 }
 
-// A number, a closing bracket or a constant written directly before an opening bracket, a
-// constant or a function multiplies it: 2(3+4), 2pi, (1+1)(2+2), 3sqrt(4).
+// Juxtaposition multiplies in both directions: a number, a closing bracket or a constant
+// written directly before an opening bracket, a constant or a function (2(3+4), 2pi,
+// (1+1)(2+2), 3sqrt(4)), and a number written directly after a closing bracket or a constant
+// ((2+3)4, pi2).
 String InsertImpliedMultiplication(const String& keys, char16_t decimalSeparator) {
   String result;
   result.reserve(keys.size() + keys.size() / 2);
@@ -98,15 +100,56 @@ String InsertImpliedMultiplication(const String& keys, char16_t decimalSeparator
     if (i > 0) {
       const char16_t before = keys[i - 1];
       const char16_t key = keys[i];
-      const bool endsValue = IsDigit(before) || before == decimalSeparator || before == u')' ||
-                             Contains(kConstantKeys, before);
+      const bool numberKey = IsDigit(key) || key == decimalSeparator;
+      const bool closesValue = before == u')' || Contains(kConstantKeys, before);
+      const bool endsValue = IsDigit(before) || before == decimalSeparator || closesValue;
       const bool startsValue =
           key == u'(' || Contains(kConstantKeys, key) || Contains(kFunctionKeys, key);
-      if (endsValue && startsValue) result.push_back(u'*');
+      if ((endsValue && startsValue) || (closesValue && numberKey)) result.push_back(u'*');
     }
     result.push_back(keys[i]);
   }
   return result;
+}
+
+// Whether every number in the keys is well formed: digits with at most one decimal separator,
+// and an exponent mark only between a mantissa and its (signed) digits. Anything else would
+// read as a number it is not ("1..2" as 1.2, a lone "e" as 0).
+bool NumbersWellFormed(const String& keys, char16_t decimalSeparator) {
+  const std::size_t n = keys.size();
+  bool inMantissa = false;
+  bool seenSeparator = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char16_t key = keys[i];
+    if (IsDigit(key)) {
+      inMantissa = true;
+      continue;
+    }
+    if (key == decimalSeparator) {
+      if (seenSeparator) return false;
+      seenSeparator = true;
+      inMantissa = true;
+      continue;
+    }
+    if (key == u'e') {
+      const bool mantissaDigits =
+          i > 0 && (IsDigit(keys[i - 1]) ||
+                    (keys[i - 1] == decimalSeparator && i > 1 && IsDigit(keys[i - 2])));
+      if (!inMantissa || !mantissaDigits) return false;
+      std::size_t j = i + 1;
+      if (j < n && (keys[j] == u'+' || keys[j] == u'-')) ++j;
+      if (j >= n || !IsDigit(keys[j])) return false;
+      while (j < n && IsDigit(keys[j])) ++j;
+      if (j < n && keys[j] == decimalSeparator) return false;
+      i = j - 1;
+      inMantissa = false;
+      seenSeparator = false;
+      continue;
+    }
+    inMantissa = false;
+    seenSeparator = false;
+  }
+  return true;
 }
 
 void SetToggles(IOrvCalcEngine& engine, bool inv, bool hyp) {
@@ -367,6 +410,10 @@ Extended EvaluateExpression(const String& Text, IOrvCalcEngine& Engine, Extended
     }
     const char16_t decimalSeparator = GlobalFormatSettings().DecimalSeparator;
     const char16_t thousandSeparator = GlobalFormatSettings().ThousandSeparator;
+    if (!NumbersWellFormed(keys, decimalSeparator)) {
+      ErrorText = u"Invalid Equation";
+      return 0;
+    }
     Engine.AllClear();
     // The first error ends the evaluation: later keys would only hide it behind a number.
     for (const char16_t key : keys) {
@@ -391,6 +438,23 @@ Extended EvaluateExpression(const String& Text, IOrvCalcEngine& Engine, Extended
                             TOrvAngleMode AngleMode) {
   String ignored;
   return EvaluateExpression(Text, Engine, Memory, AngleMode, ignored);
+}
+
+Extended EvaluateFieldText(const String& Text, IOrvCalcEngine& Engine, Extended Memory,
+                           TOrvAngleMode AngleMode, String& ErrorText) {
+  ErrorText.clear();
+  String t = TrimText(Text);
+  while (!t.empty() && (t.back() == u'+' || t.back() == u'-')) t.pop_back();
+  const bool unfinishedExponent = !t.empty() && (t.back() == u'e' || t.back() == u'E');
+  if (!unfinishedExponent) {
+    Extended value = 0;
+    try {
+      if (ParseFloatText(Text, value)) return value;
+    } catch (const std::exception&) {
+      // Not a plain number: an expression, perhaps.
+    }
+  }
+  return EvaluateExpression(Text, Engine, Memory, AngleMode, ErrorText);
 }
 
 Extended EvaluateExpression(const String& Text, TOrvAngleMode AngleMode) {

@@ -28,4 +28,10 @@ Extended EvaluateExpression(const String& Text, IOrvCalcEngine& Engine, Extended
 // A private engine with the defaults and unary percent (200+10% is 220), memory 0.
 Extended EvaluateExpression(const String& Text, TOrvAngleMode AngleMode);
 
+// A field's text: a plain number as the number readers take it, in the regional format
+// ("(1,234.50)" is negative, "12%" is 12, "5-" is -5), else an expression evaluated as by
+// EvaluateExpression. An exponent mark without its digits reads as neither ("2e" is refused).
+Extended EvaluateFieldText(const String& Text, IOrvCalcEngine& Engine, Extended Memory,
+                           TOrvAngleMode AngleMode, String& ErrorText);
+
 }  // namespace numora

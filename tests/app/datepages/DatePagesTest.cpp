@@ -92,6 +92,48 @@ TEST_F(DatePagesTest, DaysApartRecomputesWhenADateIsLeft) {
   EXPECT_EQ(page.DaysApart->AsInteger(), 1);
 }
 
+// Text that is not a date is refused with its message; the field keeps its date, nothing is
+// counted from day 0, and Compute refuses it too.
+TEST_F(DatePagesTest, UnreadableDatesAreRefusedAndCountNothing) {
+  TDaysApartForm page;
+  ASSERT_TRUE(ShowAndActivate(&page));
+  page.StartDate->SetAsDateTime(YMDToDate(2011, 1, 1));
+  page.EndDate->SetAsDateTime(YMDToDate(2011, 2, 2));
+  page.Process();
+  QLineEdit* start = page.StartDate->ValueEdit();
+  for (const QString& typed : {QStringLiteral("xyz"), QStringLiteral("31/02/2011"),
+                               QStringLiteral("15/13/2011"), QStringLiteral("0/0/0"), QString()}) {
+    SCOPED_TRACE(typed.toStdString());
+    fMessages.Clear();
+    start->setFocus();
+    QCoreApplication::processEvents();
+    start->selectAll();
+    QTest::keyClick(start, Qt::Key_Delete);
+    QTest::keyClicks(start, typed);
+    EXPECT_EQ(page.StartDate->AsDateTime(), YMDToDate(2011, 1, 1));
+    page.ComputeBtnClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fMessages.Texts(), QStringList{QStringLiteral("Invalid Date - ") + typed});
+    fMessages.Clear();
+    QTest::keyClick(start, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fMessages.Texts(), QStringList{QStringLiteral("Invalid Date - ") + typed});
+    EXPECT_TRUE(start->hasFocus());
+    EXPECT_EQ(start->text(), typed);
+    EXPECT_EQ(page.StartDate->AsDateTime(), YMDToDate(2011, 1, 1));
+    EXPECT_EQ(page.DaysApart->AsInteger(), 32);
+    EXPECT_EQ(page.DaysApartUS->AsInteger(), 31);
+  }
+  // A readable date is taken again.
+  fMessages.Clear();
+  start->selectAll();
+  QTest::keyClicks(start, QStringLiteral("1/1/2012"));
+  QTest::keyClick(start, Qt::Key_Tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fMessages.Texts().isEmpty());
+  EXPECT_EQ(page.DaysApart->AsInteger(), -333);
+}
+
 // ---- Coupon Dates
 
 class CouponDatesTest : public DatePagesTest {

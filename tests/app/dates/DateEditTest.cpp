@@ -129,10 +129,12 @@ TEST_F(DateEditTest, PlainDateEditPassesTheConversionErrorOn) {
   plain->show();
   plain->setFocus();
   QCoreApplication::processEvents();
+  const DateValue before = plain->Date();
   plain->selectAll();
   QTest::keyClicks(plain, QStringLiteral("32/13"));
-  // While typing unreadable text is date 0, without a message.
-  EXPECT_EQ(plain->Date(), 0);
+  // While typing, unreadable text stands for the date from before (never day 0), without a
+  // message.
+  EXPECT_EQ(plain->Date(), before);
   EXPECT_TRUE(fMessages.Texts().isEmpty());
   QTest::keyClick(plain, Qt::Key_Tab);
   QTest::qWait(20);

@@ -6,12 +6,15 @@
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <ostream>
 
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
+#include "app/platform/RegionalSettings.h"
+#include "app/shell/OrvData.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitRadioBtn.h"
 #include "core/settings/GenPref.h"
@@ -23,12 +26,15 @@ inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';
 }
 
-// A calculation page shown and active, with two decimals, grouping on and hints on; the
-// settings are restored afterwards.
+// A calculation page shown and active, with two decimals, grouping on and hints on, inside a
+// program whose data module (colour controllers) exists; the settings are restored afterwards.
 template <class Page>
 class PageTest : public WidgetTest {
  protected:
-  PageTest() : fSavedPrefs(Prefs()), fSavedCalc(CalcOptions()) {
+  PageTest()
+      : fSavedPrefs(Prefs()),
+        fSavedCalc(CalcOptions()),
+        fDM(std::make_unique<TOrvDM>(TConfigLocation{FromQString(fDir.path() + "/"), u"tester"})) {
     Prefs().DecimalPlaces = 2;
     Prefs().TrimTrailingZeroes = false;
     Prefs().HintState = 1;
@@ -40,6 +46,7 @@ class PageTest : public WidgetTest {
   }
   ~PageTest() override {
     fPage.reset();
+    fDM.reset();
     Prefs() = fSavedPrefs;
     CalcOptions() = fSavedCalc;
   }
@@ -70,6 +77,8 @@ class PageTest : public WidgetTest {
 
   TGenPrefs fSavedPrefs;
   TOrvCalcOptions fSavedCalc;
+  QTemporaryDir fDir;
+  std::unique_ptr<TOrvDM> fDM;
   std::unique_ptr<Page> fPage;
 };
 

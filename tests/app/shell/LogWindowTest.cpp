@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "app/shell/PaperComments.h"
+#include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/text/OrvKitDateTime.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -201,8 +202,8 @@ TEST_F(LogWindowTest, ConfirmedCommentsAppendTheirLinesAndTheSeparator) {
   const std::vector<CommentCase> cases = {
       {"nothing but the separator",
        [](TPaperCommentsForm& f) {
-         f.TitleCB->setChecked(false);
-         f.AuthorCB->setChecked(false);
+         f.TitleCB->SetChecked(false);
+         f.AuthorCB->SetChecked(false);
          f.TimeStampRG->SetItemIndex(0);
        },
        {kSeparator}},
@@ -214,16 +215,16 @@ TEST_F(LogWindowTest, ConfirmedCommentsAppendTheirLinesAndTheSeparator) {
        {QString(), "ann", kSeparator}},
       {"full time stamp",
        [](TPaperCommentsForm& f) {
-         f.TitleCB->setChecked(false);
-         f.AuthorCB->setChecked(false);
+         f.TitleCB->SetChecked(false);
+         f.AuthorCB->SetChecked(false);
          f.TimeStampRG->SetItemIndex(2);
        },
        {"14/03/2026 9:05", kSeparator}},
       {"date only",
        [](TPaperCommentsForm& f) {
          f.Title->setText(QStringLiteral("Car loan"));
-         f.TitleCB->setChecked(true);
-         f.AuthorCB->setChecked(false);
+         f.TitleCB->SetChecked(true);
+         f.AuthorCB->SetChecked(false);
          f.TimeStampRG->SetItemIndex(1);
        },
        {"Car loan", "14/03/2026", kSeparator}},
@@ -244,7 +245,7 @@ TEST_F(LogWindowTest, CommentsDialogRemembersTransferredValuesAndCancelChangesNo
   AnswerComments(
       [](TPaperCommentsForm& f) {
         EXPECT_TRUE(f.Title->isEnabled());
-        f.TitleCB->setChecked(false);
+        f.TitleCB->SetChecked(false);
         EXPECT_FALSE(f.Title->isEnabled());
         f.Author->setText(QStringLiteral("Bob"));
         f.TimeStampRG->SetItemIndex(1);

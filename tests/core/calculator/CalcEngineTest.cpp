@@ -51,6 +51,13 @@ TEST_F(CalcEngineTest, KeySequencesGiveTheirResults) {
       {"2 +/- x 3 =", "-6.0000"},
       // The y-th root; with the inverse toggle on the power key.
       {"27 inv ^ 3 =", "3.0000"},
+      // A number or a bracket next to a bracket multiplies it, from either side.
+      {"2 ( 3 + 4 ) =", "14.0000"},
+      {"( 2 + 3 ) 4 =", "20.0000"},
+      {"( 1 + 1 ) ( 2 + 2 ) =", "8.0000"},
+      {"( 2 + 3 ) . 5 =", "2.5000"},
+      {"1 + 2 ( 3 ) =", "7.0000"},
+      {"2 + 3 = ( 4 ) =", "4.0000"},
   };
   for (const KeyCase& c : cases) {
     TOrvCalcEngine engine;

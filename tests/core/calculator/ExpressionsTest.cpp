@@ -67,17 +67,49 @@ TEST_F(ExpressionsTest, ArithmeticAsTheEngineDoesIt) {
   for (const ExpressionCase& c : cases) ExpectEvaluates(engine, c);
 }
 
-TEST_F(ExpressionsTest, NumberBeforeABracketConstantOrFunctionMultiplies) {
+TEST_F(ExpressionsTest, JuxtapositionMultipliesInBothDirections) {
   const ExpressionCase cases[] = {
-      {u"2(3+4)", 14},  {u"2pi", 2 * kPi},   {u"2 pi", 2 * kPi}, {u"(1+1)(2+2)", 8},
-      {u"3sqrt(4)", 6}, {u"pi(2)", 2 * kPi}, {u"2.5(2)", 5},     {u"(2)sin(0)", 0},
-      {u"1 + 2(3)", 7}, {u"2^2(3)", 12},
+      {u"2(3+4)", 14},
+      {u"2pi", 2 * kPi},
+      {u"2 pi", 2 * kPi},
+      {u"(1+1)(2+2)", 8},
+      {u"3sqrt(4)", 6},
+      {u"pi(2)", 2 * kPi},
+      {u"2.5(2)", 5},
+      {u"(2)sin(0)", 0},
+      {u"1 + 2(3)", 7},
+      {u"2^2(3)", 12},
+      // A number after a closing bracket or a constant.
+      {u"(2+3)4", 20},
+      {u"(2)3", 6},
+      {u"pi2", 2 * kPi},
+      {u"pi 2", 2 * kPi},
+      {u"(2).5", 1},
+      {u"1+(2)3", 7},
   };
   for (const ExpressionCase& c : cases) ExpectEvaluates(engine, c);
 
   String bad, keys;
   TranslateExpression(u"2(3+4) + 2pi + 1e5 + 3x4", bad, keys);
   EXPECT_EQ(keys, u"2*(3+4)+2*P+1e5+3*4");
+  TranslateExpression(u"(2+3)4 + pi2 + sin3", bad, keys);
+  EXPECT_EQ(keys, u"(2+3)*4+P*2+S3");
+}
+
+// Text that would read as a number it is not is refused: a bare exponent mark, a second
+// decimal separator, an exponent without digits or with decimals.
+TEST_F(ExpressionsTest, MalformedNumbersAreInvalidEquations) {
+  for (const char16_t* text :
+       {u"e", u"2*e", u"e+1", u"e5", u"1..2", u"1.2.3", u"2e", u"2e+", u"1e2.5", u"(e)"}) {
+    String error;
+    EXPECT_EQ(EvaluateExpression(text, engine, 0, amRadians, error), 0) << ToUtf8(text);
+    EXPECT_EQ(ToUtf8(error), "Invalid Equation") << ToUtf8(text);
+  }
+  // What reads today still reads.
+  const ExpressionCase cases[] = {{u"1e3", 1000}, {u"1.5e-1", 0.15L},   {u"1.e2", 100},
+                                  {u".5e1", 5},   {u"2E+2", 200},       {u"1.5 + .5", 2},
+                                  {u"exp(0)", 1}, {u"1,234.5", 1234.5L}};
+  for (const ExpressionCase& c : cases) ExpectEvaluates(engine, c);
 }
 
 // A function keyed before its argument leaves the toggles on for the next key; the next
@@ -108,6 +140,33 @@ TEST_F(ExpressionsTest, ErrorsGiveZeroAndTheMessage) {
   // The short forms drop the text.
   EXPECT_EQ(EvaluateExpression(u"5/0", engine, amRadians), 0);
   EXPECT_EQ(EvaluateExpression(u"foo", amRadians), 0);
+}
+
+// A field reads a plain number as the number readers do, and anything else as arithmetic.
+TEST_F(ExpressionsTest, FieldTextReadsPlainNumbersFirst) {
+  const ExpressionCase cases[] = {
+      {u"(1,234.50)", -1234.5L},
+      {u"12%", 12},
+      {u"5-", -5},
+      {u"-5", -5},
+      {u"1e3", 1000},
+      {u" 2.5 ", 2.5L},
+      {u"(5)+1", 6},
+      {u"1500*12", 18000},
+      {u"2(3+4)", 14},
+      {u"", 0},
+  };
+  for (const ExpressionCase& c : cases) {
+    String error = u"unchanged";
+    const Extended value = EvaluateFieldText(c.text, engine, 0, amRadians, error);
+    EXPECT_EQ(error, u"") << ToUtf8(c.text);
+    EXPECT_EQ(value, c.expected) << ToUtf8(c.text);
+  }
+  for (const char16_t* text : {u"2e", u"2e-", u"e", u"1..2"}) {
+    String error;
+    EXPECT_EQ(EvaluateFieldText(text, engine, 0, amRadians, error), 0) << ToUtf8(text);
+    EXPECT_EQ(ToUtf8(error), "Invalid Equation") << ToUtf8(text);
+  }
 }
 
 TEST_F(ExpressionsTest, EngineSettingsAreRestored) {
