@@ -71,9 +71,13 @@ TPrefHintsForm::TPrefHintsForm(QWidget* parent)
   connect(ToolTipCB, &TOrvCheckBox::OnStateChange, this, [this] {
     if (!Loading()) ToolTipCBClick();
   });
-  for (TOrvPosEdit* e : {TTPause, TTHidePause, TTShortPause}) {
-    connect(e, &TOrvPosEdit::OnExit, this, [this] {
-      if (!Loading()) RunGuarded([this] { PauseExit(); });
+  const std::pair<TOrvPosEdit*, std::int32_t TGenPrefs::*> pauses[] = {
+      {TTPause, &TGenPrefs::HintPause},
+      {TTHidePause, &TGenPrefs::HintHidePause},
+      {TTShortPause, &TGenPrefs::HintShortPause}};
+  for (const auto& [edit, setting] : pauses) {
+    connect(edit, &TOrvPosEdit::OnExit, this, [this, edit = edit, setting = setting] {
+      if (!Loading()) RunGuarded([&] { PauseExit(edit, setting); });
     });
   }
   connect(HintCCB, &TOrvColorComboBox::OnChange, this, [this] {
@@ -129,11 +133,8 @@ void TPrefHintsForm::ToolTipCBClick() {
   UpdatePreferences();
 }
 
-void TPrefHintsForm::PauseExit() {
-  TGenPrefs& p = Prefs();
-  p.HintPause = TTPause->AsInteger();
-  p.HintHidePause = TTHidePause->AsInteger();
-  p.HintShortPause = TTShortPause->AsInteger();
+void TPrefHintsForm::PauseExit(TOrvPosEdit* edit, std::int32_t TGenPrefs::*setting) {
+  Prefs().*setting = edit->AsInteger();
   ReapplyHintSettings();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "app/settings/PrefPage.h"
 
 namespace numora {
@@ -36,7 +38,8 @@ class TPrefHintsForm : public TPrefPage {
   TOrvPosEdit* AddPauseEdit(QGridLayout* grid, int row, const char* name, const QString& caption);
 
   void ToolTipCBClick();
-  void PauseExit();
+  // A pause edit stores its value when it is left.
+  void PauseExit(TOrvPosEdit* edit, std::int32_t TGenPrefs::*setting);
   void HintCCBChange();
   void HintFontCCBChange();
   void HintFCBChange();

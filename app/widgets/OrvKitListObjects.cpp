@@ -269,6 +269,9 @@ TOrvCustomComboBox::TOrvCustomComboBox(std::unique_ptr<TOrvGenListObject> list, 
     : QComboBox(parent), fList(std::move(list)) {
   setEditable(false);
   setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  // A scrolling list of some twenty items, not one over the whole screen as some styles show.
+  setMaxVisibleItems(20);
+  setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   setItemDelegate(new ListItemDelegate(this, fList.get(), &fItemHeight));
   fList->SetOnChange([this] { update(); });
   fItemHeight = RowHeight();

@@ -196,6 +196,14 @@ TEST_F(PrefPagesTest, ToolTipSettingsTakeEffectAtOnce) {
   Click(page->ToolTipCB);
   EXPECT_EQ(page->HintCCB->toolTip(),
             QStringLiteral("Backgound Colour for <b>Tool Tips</b> or Hints."));
+
+  // A pause typed and not yet left is kept when a key leaves the page.
+  page->TTHidePause->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(page->TTHidePause, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(page->TTHidePause, QStringLiteral("900"));
+  QTest::keyClick(page->TTHidePause, Qt::Key_F2, Qt::ShiftModifier);
+  EXPECT_EQ(fMain->ActiveHostedForm(), nullptr);
+  EXPECT_EQ(Prefs().HintHidePause, 900);
 }
 
 TEST_F(PrefPagesTest, ConservativeToolTipFontIsArial6) {
