@@ -110,26 +110,15 @@ void TPrefColoursForm::CreateColourControls(QGridLayout* grid) {
   AddCaption(grid, 7, LogHeight, QStringLiteral("Height of Log in lines:"));
   grid->addWidget(LogHeight, 7, 1, Qt::AlignLeft);
 
-  auto wire = [this](TOrvColorComboBox* box, void (TPrefColoursForm::*handler)()) {
-    connect(box, &TOrvColorComboBox::OnChange, this, [this, handler] {
-      if (!Loading()) RunGuarded([&] { (this->*handler)(); });
-    });
-  };
-  wire(ROCCB, &TPrefColoursForm::ROCCBChange);
-  wire(FocusCCB, &TPrefColoursForm::FocusCCBChange);
-  wire(HotCCB, &TPrefColoursForm::HotCCBChange);
-  wire(FormCCB, &TPrefColoursForm::FormCCBChange);
-  wire(GridCCB, &TPrefColoursForm::GridCCBChange);
-  wire(GridTextCCB, &TPrefColoursForm::GridTextCCBChange);
-  connect(GridFCB, &TOrvFontComboBox::OnChange, this, [this] {
-    if (!Loading()) GridFCBChange();
-  });
-  connect(GridFontSize, &TOrvIntSpinEdit::OnChange, this, [this] {
-    if (!Loading()) GridFontSizeChange();
-  });
-  connect(LogHeight, &TOrvIntSpinEdit::OnChange, this, [this] {
-    if (!Loading()) LogHeightChange();
-  });
+  WhenChanged(ROCCB, &TOrvColorComboBox::OnChange, [this] { ROCCBChange(); });
+  WhenChanged(FocusCCB, &TOrvColorComboBox::OnChange, [this] { FocusCCBChange(); });
+  WhenChanged(HotCCB, &TOrvColorComboBox::OnChange, [this] { HotCCBChange(); });
+  WhenChanged(FormCCB, &TOrvColorComboBox::OnChange, [this] { FormCCBChange(); });
+  WhenChanged(GridCCB, &TOrvColorComboBox::OnChange, [this] { GridCCBChange(); });
+  WhenChanged(GridTextCCB, &TOrvColorComboBox::OnChange, [this] { GridTextCCBChange(); });
+  WhenChanged(GridFCB, &TOrvFontComboBox::OnChange, [this] { GridFCBChange(); });
+  WhenChanged(GridFontSize, &TOrvIntSpinEdit::OnChange, [this] { GridFontSizeChange(); });
+  WhenChanged(LogHeight, &TOrvIntSpinEdit::OnChange, [this] { LogHeightChange(); });
 }
 
 void TPrefColoursForm::CreateSwitches(QWidget* column) {
@@ -169,19 +158,12 @@ void TPrefColoursForm::CreateSwitches(QWidget* column) {
   layout->addSpacing(6);
   layout->addWidget(SamplePanel, 1);
 
-  auto wire = [this](TOrvCheckBox* box, void (TPrefColoursForm::*handler)()) {
-    connect(box, &TOrvCheckBox::OnStateChange, this, [this, handler] {
-      if (!Loading()) RunGuarded([&] { (this->*handler)(); });
-    });
-  };
-  wire(FocusCB, &TPrefColoursForm::FocusCBClick);
-  wire(HotCB, &TPrefColoursForm::HotCBClick);
-  wire(TrimZeroesCB, &TPrefColoursForm::TrimZeroesCBClick);
-  wire(PrefixFnCB, &TPrefColoursForm::PrefixFnCBClick);
-  wire(PrecedenceCB, &TPrefColoursForm::PrecedenceCBClick);
-  connect(ThousSepRG, &TOrvRadioGroup::OnStateChange, this, [this] {
-    if (!Loading()) RunGuarded([this] { ThousSepRGClick(); });
-  });
+  WhenChanged(FocusCB, &TOrvCheckBox::OnStateChange, [this] { FocusCBClick(); });
+  WhenChanged(HotCB, &TOrvCheckBox::OnStateChange, [this] { HotCBClick(); });
+  WhenChanged(TrimZeroesCB, &TOrvCheckBox::OnStateChange, [this] { TrimZeroesCBClick(); });
+  WhenChanged(PrefixFnCB, &TOrvCheckBox::OnStateChange, [this] { PrefixFnCBClick(); });
+  WhenChanged(PrecedenceCB, &TOrvCheckBox::OnStateChange, [this] { PrecedenceCBClick(); });
+  WhenChanged(ThousSepRG, &TOrvRadioGroup::OnStateChange, [this] { ThousSepRGClick(); });
 }
 
 void TPrefColoursForm::CreateSamplePanel() {

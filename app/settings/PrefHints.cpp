@@ -68,30 +68,18 @@ TPrefHintsForm::TPrefHintsForm(QWidget* parent)
   HintFontSize->hide();
   grid->addWidget(HintFontSize, 8, 2, Qt::AlignLeft);
 
-  connect(ToolTipCB, &TOrvCheckBox::OnStateChange, this, [this] {
-    if (!Loading()) ToolTipCBClick();
-  });
+  WhenChanged(ToolTipCB, &TOrvCheckBox::OnStateChange, [this] { ToolTipCBClick(); });
   const std::pair<TOrvPosEdit*, std::int32_t TGenPrefs::*> pauses[] = {
       {TTPause, &TGenPrefs::HintPause},
       {TTHidePause, &TGenPrefs::HintHidePause},
       {TTShortPause, &TGenPrefs::HintShortPause}};
-  for (const auto& [edit, setting] : pauses) {
-    connect(edit, &TOrvPosEdit::OnExit, this, [this, edit = edit, setting = setting] {
-      if (!Loading()) RunGuarded([&] { PauseExit(edit, setting); });
-    });
-  }
-  connect(HintCCB, &TOrvColorComboBox::OnChange, this, [this] {
-    if (!Loading()) HintCCBChange();
-  });
-  connect(HintFontCCB, &TOrvColorComboBox::OnChange, this, [this] {
-    if (!Loading()) HintFontCCBChange();
-  });
-  connect(HintFCB, &TOrvFontComboBox::OnChange, this, [this] {
-    if (!Loading()) HintFCBChange();
-  });
-  connect(HintFontSize, &TOrvIntSpinEdit::OnChange, this, [this] {
-    if (!Loading()) HintFontSizeChange();
-  });
+  for (const auto& [edit, setting] : pauses)
+    WhenChanged(edit, &TOrvPosEdit::OnExit,
+                [this, edit = edit, setting = setting] { PauseExit(edit, setting); });
+  WhenChanged(HintCCB, &TOrvColorComboBox::OnChange, [this] { HintCCBChange(); });
+  WhenChanged(HintFontCCB, &TOrvColorComboBox::OnChange, [this] { HintFontCCBChange(); });
+  WhenChanged(HintFCB, &TOrvFontComboBox::OnChange, [this] { HintFCBChange(); });
+  WhenChanged(HintFontSize, &TOrvIntSpinEdit::OnChange, [this] { HintFontSizeChange(); });
   FormCreate();
 }
 

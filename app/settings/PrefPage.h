@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/platform/MessageBox.h"
 #include "core/settings/PrefDefaults.h"
 
 class QGridLayout;
@@ -73,6 +74,15 @@ class TPrefPage : public QWidget {
    private:
     TPrefPage& fPage;
   };
+
+  // Runs a handler when a control changes, unless the page is loading its controls; an error
+  // it raises is shown in the error box.
+  template <class Sender, class Signal, class Handler>
+  void WhenChanged(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [this, handler] {
+      if (!Loading()) RunGuarded(handler);
+    });
+  }
 
   // A caption on the left of a control in a grid row, focusing the control.
   static QLabel* AddCaption(QGridLayout* grid, int row, QWidget* control, const QString& caption);

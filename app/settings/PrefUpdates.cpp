@@ -140,18 +140,12 @@ void TPrefUpdatesForm::CreateProxyControls(QGridLayout* grid) {
     fProxyLabels[i++] = label;
   }
 
-  for (TOrvCheckBox* box : {UpdateCheckCB, UseBrowserCB, UseProxyCB}) {
-    connect(box, &TOrvCheckBox::OnStateChange, this, [this] {
-      if (!Loading()) CheckBoxClick();
-    });
-  }
+  for (TOrvCheckBox* box : {UpdateCheckCB, UseBrowserCB, UseProxyCB})
+    WhenChanged(box, &TOrvCheckBox::OnStateChange, [this] { CheckBoxClick(); });
   for (TOrvCustomEdit* e :
        {static_cast<TOrvCustomEdit*>(ProxyName), static_cast<TOrvCustomEdit*>(ProxyPort),
-        static_cast<TOrvCustomEdit*>(ProxyUser), static_cast<TOrvCustomEdit*>(ProxyPassword)}) {
-    connect(e, &TOrvCustomEdit::OnExit, this, [this] {
-      if (!Loading()) RunGuarded([this] { ProxyFieldExit(); });
-    });
-  }
+        static_cast<TOrvCustomEdit*>(ProxyUser), static_cast<TOrvCustomEdit*>(ProxyPassword)})
+    WhenChanged(e, &TOrvCustomEdit::OnExit, [this] { ProxyFieldExit(); });
 }
 
 void TPrefUpdatesForm::CreateVersionControls(QGridLayout* grid) {
