@@ -77,6 +77,18 @@ QUrl HelpTopicUrl(int context) {
     case 36300:
       topic = QStringLiteral("coupon-dates.html");
       break;
+    case 10800:
+      topic = QStringLiteral("user-interface.html");
+      break;
+    case 10900:
+      topic = QStringLiteral("tooltips.html");
+      break;
+    case 30100:
+      topic = QStringLiteral("updates.html");
+      break;
+    case 90100:
+      topic = QStringLiteral("preferences.html");
+      break;
     default:
       topic = QStringLiteral("index.html");
       break;

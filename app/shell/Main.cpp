@@ -21,6 +21,9 @@
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/settings/PrefColours.h"
+#include "app/settings/PrefHints.h"
+#include "app/settings/PrefUpdates.h"
 #include "app/shell/DoCalcs.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/HintCtrl.h"
@@ -110,6 +113,20 @@ QWidget* NoticeForm(int tag) {
   auto* layout = new QVBoxLayout(w);
   layout->addWidget(label);
   return w;
+}
+
+// The windows the program hosts itself; the rest show a notice.
+QWidget* BuiltInHostedForm(int tag) {
+  switch (tag) {
+    case 201:
+      return new TPrefColoursForm;
+    case 203:
+      return new TPrefHintsForm;
+    case 204:
+      return new TPrefUpdatesForm;
+    default:
+      return NoticeForm(tag);
+  }
 }
 
 QString NoticeText() {
@@ -411,7 +428,7 @@ void TMainForm::HostForm(int tag, QWidget* form) {
 
 void TMainForm::ShowHosted(int tag) {
   const THostedFormCreator creator = HostedCreators().value(tag);
-  QWidget* form = creator ? creator(*this) : NoticeForm(tag);
+  QWidget* form = creator ? creator(*this) : BuiltInHostedForm(tag);
   if (form) HostForm(tag, form);
 }
 
@@ -444,7 +461,8 @@ void TMainForm::DisplayVersionCheck(bool AutoCheck) {
   if (!AutoCheck) return;
   if (QWidget* page = ActiveHostedForm()) {
     // The update page's check button runs the check.
-    if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("CheckBtn"))) check->click();
+    if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("CheckWebsiteBtn")))
+      check->click();
   }
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+
+#include "app/settings/PrefPage.h"
+
+class QPushButton;
+
+namespace numora {
+
+class TOrvCheckBox;
+class TOrvKitEdit;
+class TOrvPosEdit;
+class TPrefUpdatesForm;
+
+// Runs the update check for the page's "Check Website" button and reports back through the
+// page's UpdateVersionCheckLbl. Set by the update check; without it the button does nothing.
+using TCheckWebsiteHandler = std::function<void(TPrefUpdatesForm& page)>;
+TCheckWebsiteHandler SetCheckWebsiteHandler(TCheckWebsiteHandler handler);
+
+// The "Updates" page: the weekly check, the proxy for it, and the version check.
+class TPrefUpdatesForm : public TPrefPage {
+  Q_OBJECT
+ public:
+  explicit TPrefUpdatesForm(QWidget* parent = nullptr);
+  ~TPrefUpdatesForm() override;
+
+  void UpdateChanges() override;
+
+ protected:
+  void ApplyDefaults(TPrefDefaults set) override;
+
+ public:
+  // "Use Proxy" only without the browser's settings, the proxy fields only with "Use Proxy".
+  void UpdateProxyDisplay();
+  // Shows the version text fetched from the web site and what it means.
+  void UpdateVersionCheckLbl(const QString& webVersion);
+  void CheckWebsiteBtnClick();
+
+  TOrvCheckBox* UpdateCheckCB = nullptr;
+  TOrvCheckBox* UseBrowserCB = nullptr;
+  TOrvCheckBox* UseProxyCB = nullptr;
+  TOrvKitEdit* ProxyName = nullptr;
+  TOrvPosEdit* ProxyPort = nullptr;
+  TOrvKitEdit* ProxyUser = nullptr;
+  TOrvKitEdit* ProxyPassword = nullptr;
+  TOrvKitEdit* CurrentVersion = nullptr;
+  TOrvKitEdit* WebSiteVersion = nullptr;
+  QPushButton* CheckWebsiteBtn = nullptr;
+  QLabel* VersionCheckLbl = nullptr;
+
+ private:
+  void CreateProxyControls(QGridLayout* grid);
+  void CreateVersionControls(QGridLayout* grid);
+  // The proxy switch and fields as shown, into the settings.
+  void StoreProxyFields();
+
+  void CheckBoxClick();
+  void ProxyFieldExit();
+
+  // The captions of the proxy name, port, user and password.
+  QLabel* fProxyLabels[4] = {};
+};
+
+}  // namespace numora
