@@ -23,6 +23,7 @@
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/shell/OrvData.h"
+#include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/Error.h"
 #include "core/calculator/OrvKitExpressions.h"
@@ -190,6 +191,7 @@ void CalcPage::LinkColourControllers() {
   for (auto* edit : findChildren<TOrvCustomStartEdit*>()) {
     if (!qobject_cast<TOrvCustomBtnPanel*>(edit->parentWidget())) edit->SetUICtrl(&dm->UICtrl());
   }
+  for (auto* box : findChildren<TOrvCustomCheckBox*>()) box->SetUICtrl(&dm->GrpUICtrl());
   for (auto* group : findChildren<TOrvGroupBox*>()) group->SetUICtrl(&dm->GrpUICtrl());
 }
 

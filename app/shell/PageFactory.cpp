@@ -19,8 +19,6 @@
 #include "app/finance/Loans.h"
 #include "app/finance/SimpleInterest.h"
 #include "app/shell/HelpViewer.h"
-#include "app/shell/OrvData.h"
-#include "app/shell/PageSchemes.h"
 #include "core/settings/GenPref.h"
 
 namespace numora {
@@ -39,7 +37,6 @@ bool ValidModule(int module) {
 // What the log window needs, taken from the page frame every calculation page shares.
 TCalcPageLink LinkCalcPage(CalcPage* page, const TCalcPageCallbacks& cb) {
   SetHelpContext(page, page->HelpContext());
-  if (TOrvDM* dm = OrvDM()) LinkToColorSchemes(page, &dm->UICtrl(), &dm->GrpUICtrl());
   if (cb.HideLog) QObject::connect(page, &CalcPage::HideLogRequested, page, cb.HideLog);
   if (cb.Help) QObject::connect(page, &CalcPage::HelpRequested, page, cb.Help);
   TCalcPageLink link;

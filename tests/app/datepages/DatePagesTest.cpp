@@ -134,6 +134,18 @@ TEST_F(DatePagesTest, UnreadableDatesAreRefusedAndCountNothing) {
   EXPECT_EQ(page.DaysApart->AsInteger(), -333);
 }
 
+// The decimal places do not touch whole-day counts: changing them recomputes nothing.
+TEST_F(DatePagesTest, DecimalPlacesDoNotRecomputeTheDatePages) {
+  TDaysApartForm page;
+  page.StartDate->SetAsDateTime(YMDToDate(2011, 1, 1));
+  page.EndDate->SetAsDateTime(YMDToDate(2011, 2, 2));
+  page.Process();
+  page.EndDate->SetAsDateTime(YMDToDate(2011, 3, 1));
+  page.DPSpin->SetValue(4);
+  EXPECT_EQ(page.DaysApart->AsInteger(), 32);
+  page.DPSpin->SetValue(2);
+}
+
 // ---- Coupon Dates
 
 class CouponDatesTest : public DatePagesTest {
@@ -231,6 +243,16 @@ TEST_F(CouponDatesTest, ClearAndCopy) {
   EXPECT_EQ(lines[4], QStringLiteral("Prior: 11/12/2009"));
   EXPECT_EQ(lines[5], QStringLiteral("Next: 11/06/2010"));
   EXPECT_EQ(lines[8], QStringLiteral("# Coupons: 4"));
+}
+
+TEST_F(CouponDatesTest, DetailsColumnIsTheWidest) {
+  Set(YMDToDate(2011, 1, 15), YMDToDate(2013, 1, 15), 1, 0);
+  page.resize(900, 500);
+  ASSERT_TRUE(ShowAndActivate(&page));
+  page.PC->setCurrentIndex(1);
+  QCoreApplication::processEvents();
+  EXPECT_GT(page.PeriodGrid->columnWidth(2), page.PeriodGrid->columnWidth(0));
+  EXPECT_EQ(page.PeriodGrid->columnWidth(0), page.PeriodGrid->columnWidth(1));
 }
 
 }  // namespace
