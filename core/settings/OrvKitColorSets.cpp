@@ -1,5 +1,7 @@
 #include "core/settings/OrvKitColorSets.h"
 
+#include <type_traits>
+
 namespace numora {
 
 namespace {
@@ -17,11 +19,16 @@ const TOrvBaseEditColorProps kBaseEditDefaults{};
 const TOrvItemColorProps kItemDefaults{};
 const TOrvGroupColorProps kGroupDefaults{};
 
-bool IsFocusState(const TOrvBaseColorProps& base, const TOrvControlState& s) {
-  return s.Focused && base.ShowFocus;
-}
-bool IsHotState(const TOrvBaseColorProps& base, const TOrvControlState& s) {
-  return s.Hot && base.HotTracking;
+// The look a control takes, by precedence: disabled, read-only, focused (when focus is shown),
+// hot (when hot tracking is on), normal.
+enum class Look { Disabled, ReadOnly, Focused, Hot, Normal };
+
+Look LookOf(const TOrvBaseColorProps& base, const TOrvControlState& s) {
+  if (!s.Enabled) return Look::Disabled;
+  if (s.ReadOnly) return Look::ReadOnly;
+  if (s.Focused && base.ShowFocus) return Look::Focused;
+  if (s.Hot && base.HotTracking) return Look::Hot;
+  return Look::Normal;
 }
 
 }  // namespace
@@ -31,13 +38,18 @@ TColor OrvFrameColor(const TOrvBaseColorProps& base, const TOrvControlState& sta
   if (frame == clNone)
     frame = base.BorderFocusColor == clNone ? clWindowFrame : base.BorderFocusColor;
   frame = Resolve(frame, kBaseDefaults.BorderColor, clWindowFrame);
-  if (!state.Enabled)
-    return Resolve(base.BorderDisabledColor, kBaseDefaults.BorderDisabledColor, frame);
-  if (state.ReadOnly) return frame;
-  if (IsFocusState(base, state))
-    return Resolve(base.BorderFocusColor, kBaseDefaults.BorderFocusColor, frame);
-  if (IsHotState(base, state))
-    return Resolve(base.BorderHotColor, kBaseDefaults.BorderHotColor, frame);
+  const auto& d = kBaseDefaults;
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      return Resolve(base.BorderDisabledColor, d.BorderDisabledColor, frame);
+    case Look::Focused:
+      return Resolve(base.BorderFocusColor, d.BorderFocusColor, frame);
+    case Look::Hot:
+      return Resolve(base.BorderHotColor, d.BorderHotColor, frame);
+    case Look::ReadOnly:
+    case Look::Normal:
+      break;
+  }
   return frame;
 }
 
@@ -55,16 +67,21 @@ TColor OrvEditColor(const TOrvBaseColorProps& base, const TOrvStartEditColorProp
   const auto& d = kStartEditDefaults;
   const TColor normal = sp ? Resolve(edit.RWSpecialColor, d.RWSpecialColor, color)
                            : Resolve(edit.RWColor, d.RWColor, color);
-  if (!state.Enabled) return Resolve(edit.DisabledColor, d.DisabledColor, normal);
-  if (state.ReadOnly)
-    return sp ? Resolve(edit.ROSpecialColor, d.ROSpecialColor, normal)
-              : Resolve(edit.ROColor, d.ROColor, normal);
-  if (IsFocusState(base, state))
-    return sp ? Resolve(edit.FocusSpecialColor, d.FocusSpecialColor, normal)
-              : Resolve(edit.FocusColor, d.FocusColor, normal);
-  if (IsHotState(base, state))
-    return sp ? Resolve(edit.HotSpecialColor, d.HotSpecialColor, normal)
-              : Resolve(edit.HotColor, d.HotColor, normal);
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      return Resolve(edit.DisabledColor, d.DisabledColor, normal);
+    case Look::ReadOnly:
+      return sp ? Resolve(edit.ROSpecialColor, d.ROSpecialColor, normal)
+                : Resolve(edit.ROColor, d.ROColor, normal);
+    case Look::Focused:
+      return sp ? Resolve(edit.FocusSpecialColor, d.FocusSpecialColor, normal)
+                : Resolve(edit.FocusColor, d.FocusColor, normal);
+    case Look::Hot:
+      return sp ? Resolve(edit.HotSpecialColor, d.HotSpecialColor, normal)
+                : Resolve(edit.HotColor, d.HotColor, normal);
+    case Look::Normal:
+      break;
+  }
   return normal;
 }
 
@@ -73,27 +90,33 @@ TOrvColorState OrvColorStates(const TOrvBaseColorProps& base, const TOrvStartEdi
                               TOrvColorState current) {
   TOrvColorState out = current;
   out.Color = OrvEditColor(base, edit, state, current.Color);
-  if (!state.Enabled) return out;
   const bool sp = state.Special;
   const auto& d = kBaseEditDefaults;
   const TColor normal =
       sp ? Resolve(text.RWSpecialFontColor, d.RWSpecialFontColor, current.FontColor)
          : Resolve(text.RWFontColor, d.RWFontColor, current.FontColor);
-  if (state.ReadOnly) {
-    out.FontColor = sp ? Resolve(text.ROSpecialFontColor, d.ROSpecialFontColor, normal)
-                       : Resolve(text.ROFontColor, d.ROFontColor, normal);
-    out.FontStyle = sp ? text.ROSpecialFontStyle : text.ROFontStyle;
-  } else if (IsFocusState(base, state)) {
-    out.FontColor = sp ? Resolve(text.FocusSpecialFontColor, d.FocusSpecialFontColor, normal)
-                       : Resolve(text.FocusFontColor, d.FocusFontColor, normal);
-    out.FontStyle = sp ? text.FocusSpecialFontStyle : text.FocusFontStyle;
-  } else if (IsHotState(base, state)) {
-    out.FontColor = sp ? Resolve(text.HotSpecialFontColor, d.HotSpecialFontColor, normal)
-                       : Resolve(text.HotFontColor, d.HotFontColor, normal);
-    out.FontStyle = sp ? text.HotSpecialFontStyle : text.HotFontStyle;
-  } else {
-    out.FontColor = normal;
-    out.FontStyle = sp ? text.RWSpecialFontStyle : text.RWFontStyle;
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      break;  // the font keeps what it had
+    case Look::ReadOnly:
+      out.FontColor = sp ? Resolve(text.ROSpecialFontColor, d.ROSpecialFontColor, normal)
+                         : Resolve(text.ROFontColor, d.ROFontColor, normal);
+      out.FontStyle = sp ? text.ROSpecialFontStyle : text.ROFontStyle;
+      break;
+    case Look::Focused:
+      out.FontColor = sp ? Resolve(text.FocusSpecialFontColor, d.FocusSpecialFontColor, normal)
+                         : Resolve(text.FocusFontColor, d.FocusFontColor, normal);
+      out.FontStyle = sp ? text.FocusSpecialFontStyle : text.FocusFontStyle;
+      break;
+    case Look::Hot:
+      out.FontColor = sp ? Resolve(text.HotSpecialFontColor, d.HotSpecialFontColor, normal)
+                         : Resolve(text.HotFontColor, d.HotFontColor, normal);
+      out.FontStyle = sp ? text.HotSpecialFontStyle : text.HotFontStyle;
+      break;
+    case Look::Normal:
+      out.FontColor = normal;
+      out.FontStyle = sp ? text.RWSpecialFontStyle : text.RWFontStyle;
+      break;
   }
   return out;
 }
@@ -122,17 +145,24 @@ TOrvItemColors OrvItemColor(const TOrvBaseColorProps& base, const TOrvItemColorP
   TOrvItemColors out;
   out.Color = Resolve(item.ItemRWColor, d.ItemRWColor, clWindowText);
   out.FontStyle = item.ItemRWFontStyle;
-  if (!state.Enabled) {
-    out.Color = Resolve(item.ItemDisabledColor, d.ItemDisabledColor, out.Color);
-  } else if (state.ReadOnly) {
-    out.Color = Resolve(item.ItemROColor, d.ItemROColor, out.Color);
-    out.FontStyle = item.ItemROFontStyle;
-  } else if (IsFocusState(base, state)) {
-    out.Color = Resolve(item.ItemFocusColor, d.ItemFocusColor, out.Color);
-    out.FontStyle = item.ItemFocusFontStyle;
-  } else if (IsHotState(base, state)) {
-    out.Color = Resolve(item.ItemHotColor, d.ItemHotColor, out.Color);
-    out.FontStyle = item.ItemHotFontStyle;
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      out.Color = Resolve(item.ItemDisabledColor, d.ItemDisabledColor, out.Color);
+      break;
+    case Look::ReadOnly:
+      out.Color = Resolve(item.ItemROColor, d.ItemROColor, out.Color);
+      out.FontStyle = item.ItemROFontStyle;
+      break;
+    case Look::Focused:
+      out.Color = Resolve(item.ItemFocusColor, d.ItemFocusColor, out.Color);
+      out.FontStyle = item.ItemFocusFontStyle;
+      break;
+    case Look::Hot:
+      out.Color = Resolve(item.ItemHotColor, d.ItemHotColor, out.Color);
+      out.FontStyle = item.ItemHotFontStyle;
+      break;
+    case Look::Normal:
+      break;
   }
   return out;
 }
@@ -141,10 +171,18 @@ TColor OrvMarkColor(const TOrvBaseColorProps& base, const TOrvItemColorProps& it
                     const TOrvControlState& state) {
   const auto& d = kItemDefaults;
   const TColor normal = Resolve(item.MarkRWColor, d.MarkRWColor, clWindowText);
-  if (!state.Enabled) return Resolve(item.MarkDisabledColor, d.MarkDisabledColor, normal);
-  if (state.ReadOnly) return Resolve(item.MarkROColor, d.MarkROColor, normal);
-  if (IsFocusState(base, state)) return Resolve(item.MarkFocusColor, d.MarkFocusColor, normal);
-  if (IsHotState(base, state)) return Resolve(item.MarkHotColor, d.MarkHotColor, normal);
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      return Resolve(item.MarkDisabledColor, d.MarkDisabledColor, normal);
+    case Look::ReadOnly:
+      return Resolve(item.MarkROColor, d.MarkROColor, normal);
+    case Look::Focused:
+      return Resolve(item.MarkFocusColor, d.MarkFocusColor, normal);
+    case Look::Hot:
+      return Resolve(item.MarkHotColor, d.MarkHotColor, normal);
+    case Look::Normal:
+      break;
+  }
   return normal;
 }
 
@@ -152,11 +190,17 @@ TColor OrvBoxFrameColor(const TOrvBaseColorProps& base, const TOrvItemColorProps
                         const TOrvControlState& state) {
   const auto& d = kItemDefaults;
   const TColor normal = Resolve(item.BoxFrameColor, d.BoxFrameColor, clWindowFrame);
-  if (!state.Enabled) return Resolve(item.BoxFrameDisabledColor, d.BoxFrameDisabledColor, normal);
-  if (state.ReadOnly) return normal;  // no read-only frame colour: the base applies
-  if (IsFocusState(base, state))
-    return Resolve(item.BoxFrameFocusColor, d.BoxFrameFocusColor, normal);
-  if (IsHotState(base, state)) return Resolve(item.BoxFrameHotColor, d.BoxFrameHotColor, normal);
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      return Resolve(item.BoxFrameDisabledColor, d.BoxFrameDisabledColor, normal);
+    case Look::Focused:
+      return Resolve(item.BoxFrameFocusColor, d.BoxFrameFocusColor, normal);
+    case Look::Hot:
+      return Resolve(item.BoxFrameHotColor, d.BoxFrameHotColor, normal);
+    case Look::ReadOnly:  // no read-only frame colour: the normal one applies
+    case Look::Normal:
+      break;
+  }
   return normal;
 }
 
@@ -167,19 +211,24 @@ TOrvHeadingColors OrvHeadingColors(const TOrvBaseColorProps& base, const TOrvGro
   out.Color = Resolve(group.HeadingColor, d.HeadingColor, clWindowText);
   out.BkColor = Resolve(group.HeadingBkColor, d.HeadingBkColor, clBtnFace);
   out.FontStyle = group.HeadingFontStyle;
-  if (!state.Enabled) {
-    out.Color = Resolve(group.HeadingDisabledColor, d.HeadingDisabledColor, out.Color);
-    out.BkColor = Resolve(group.HeadingDisabledBkColor, d.HeadingDisabledBkColor, out.BkColor);
-  } else if (state.ReadOnly) {
-    // no read-only heading colours: the normal ones apply
-  } else if (IsFocusState(base, state)) {
-    out.Color = Resolve(group.HeadingFocusColor, d.HeadingFocusColor, out.Color);
-    out.BkColor = Resolve(group.HeadingFocusBkColor, d.HeadingFocusBkColor, out.BkColor);
-    out.FontStyle = group.HeadingFocusFontStyle;
-  } else if (IsHotState(base, state)) {
-    out.Color = Resolve(group.HeadingHotColor, d.HeadingHotColor, out.Color);
-    out.BkColor = Resolve(group.HeadingHotBkColor, d.HeadingHotBkColor, out.BkColor);
-    out.FontStyle = group.HeadingHotFontStyle;
+  switch (LookOf(base, state)) {
+    case Look::Disabled:
+      out.Color = Resolve(group.HeadingDisabledColor, d.HeadingDisabledColor, out.Color);
+      out.BkColor = Resolve(group.HeadingDisabledBkColor, d.HeadingDisabledBkColor, out.BkColor);
+      break;
+    case Look::Focused:
+      out.Color = Resolve(group.HeadingFocusColor, d.HeadingFocusColor, out.Color);
+      out.BkColor = Resolve(group.HeadingFocusBkColor, d.HeadingFocusBkColor, out.BkColor);
+      out.FontStyle = group.HeadingFocusFontStyle;
+      break;
+    case Look::Hot:
+      out.Color = Resolve(group.HeadingHotColor, d.HeadingHotColor, out.Color);
+      out.BkColor = Resolve(group.HeadingHotBkColor, d.HeadingHotBkColor, out.BkColor);
+      out.FontStyle = group.HeadingHotFontStyle;
+      break;
+    case Look::ReadOnly:  // no read-only heading colours: the normal ones apply
+    case Look::Normal:
+      break;
   }
   return out;
 }
@@ -199,28 +248,39 @@ void TOrvColorSet::SetSet_Defaults(bool value) {
   }
 }
 
-void TOrvColorSet::SetColor_Defaults() {
-  TParts parts = Parts();
-  if (parts.Base) *parts.Base = TOrvBaseColorProps{};
-  if (parts.StartEdit) *parts.StartEdit = TOrvStartEditColorProps{};
-  if (parts.BaseEdit) *parts.BaseEdit = TOrvBaseEditColorProps{};
-  if (parts.Edit) *parts.Edit = TOrvEditColorProps{};
-  if (parts.Combo) *parts.Combo = TOrvComboColorProps{};
-  if (parts.Item) *parts.Item = TOrvItemColorProps{};
-  if (parts.Group) *parts.Group = TOrvGroupColorProps{};
-  if (parts.Line) *parts.Line = TOrvLineColorProps{};
-  fSet_Defaults = true;
-  FlatChanged();
+namespace {
+
+// Every part of a colour set, once; the reset and Assign walk this one list, a part of one set
+// beside the same part of another.
+template <class Parts, class F>
+void ForEachPart(Parts& a, Parts& b, F f) {
+  f(a.Base, b.Base);
+  f(a.StartEdit, b.StartEdit);
+  f(a.BaseEdit, b.BaseEdit);
+  f(a.Edit, b.Edit);
+  f(a.Combo, b.Combo);
+  f(a.Item, b.Item);
+  f(a.Group, b.Group);
+  f(a.Line, b.Line);
 }
 
-namespace {
 template <class T>
 bool CopyPart(T* to, const T* from) {
   if (!to || !from || *to == *from) return false;
   *to = *from;
   return true;
 }
+
 }  // namespace
+
+void TOrvColorSet::SetColor_Defaults() {
+  TParts parts = Parts();
+  ForEachPart(parts, parts, [](auto* part, auto*) {
+    if (part) *part = std::remove_pointer_t<decltype(part)>{};
+  });
+  fSet_Defaults = true;
+  FlatChanged();
+}
 
 void TOrvColorSet::Assign(const TOrvColorSet& source) {
   if (&source == this) return;
@@ -228,14 +288,7 @@ void TOrvColorSet::Assign(const TOrvColorSet& source) {
   TParts from = const_cast<TOrvColorSet&>(source).Parts();
   TParts to = Parts();
   bool changed = false;
-  changed |= CopyPart(to.Base, static_cast<const TOrvBaseColorProps*>(from.Base));
-  changed |= CopyPart(to.StartEdit, static_cast<const TOrvStartEditColorProps*>(from.StartEdit));
-  changed |= CopyPart(to.BaseEdit, static_cast<const TOrvBaseEditColorProps*>(from.BaseEdit));
-  changed |= CopyPart(to.Edit, static_cast<const TOrvEditColorProps*>(from.Edit));
-  changed |= CopyPart(to.Combo, static_cast<const TOrvComboColorProps*>(from.Combo));
-  changed |= CopyPart(to.Item, static_cast<const TOrvItemColorProps*>(from.Item));
-  changed |= CopyPart(to.Group, static_cast<const TOrvGroupColorProps*>(from.Group));
-  changed |= CopyPart(to.Line, static_cast<const TOrvLineColorProps*>(from.Line));
+  ForEachPart(to, from, [&](auto* target, auto* origin) { changed |= CopyPart(target, origin); });
   fSet_Defaults = source.fSet_Defaults;
   if (changed) FlatChanged();
 }
