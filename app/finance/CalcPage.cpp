@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -56,15 +57,18 @@ CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFram
   layout->setSpacing(0);
   CreateToolBar();
   layout->addWidget(ToolBar);
+  WarningLbl = new QLabel(this);
+  WarningLbl->setObjectName(QStringLiteral("WarningLbl"));
+  WarningLbl->setWordWrap(true);
+  WarningLbl->setContentsMargins(8, 4, 8, 4);
+  QFont bold = WarningLbl->font();
+  bold.setBold(true);
+  WarningLbl->setFont(bold);
+  WarningLbl->hide();
+  layout->addWidget(WarningLbl);
   CreateSheets();
   layout->addWidget(PC ? static_cast<QWidget*>(PC) : fSolve, 1);
-
-  // Help is the one shortcut the page ties to an action.
-  auto* help = new QAction(this);
-  help->setShortcut(QKeySequence::HelpContents);
-  help->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  connect(help, &QAction::triggered, this, [this] { HelpBtnClick(); });
-  addAction(help);
+  CreateKeys();
 }
 
 CalcPage::~CalcPage() = default;
@@ -202,6 +206,9 @@ void CalcPage::FormCreate() {
   UpdateControls();
   UpdatePreferences();
   UpdateCopyHint();
+  // Every text field of the page, now that they exist, hands Ctrl+C to the page when it has
+  // nothing selected.
+  for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
   RunGuardedHandler([this] { Process(); });
   fCreated = true;
 }
@@ -237,6 +244,7 @@ void CalcPage::OnTabChanged(int index) {
 }
 
 void CalcPage::PCChanging(int newIndex) {
+  SettleChoices();
   if (newIndex != 1) return;
   Process();
   UpdateGrid();
@@ -264,6 +272,7 @@ void CalcPage::UpdateCopyHint() {
 }
 
 void CalcPage::CopyBtnClick() {
+  SettleChoices();
   if (IsPeriodDetailsShowing()) {
     CopyDetails();
   } else {
@@ -272,7 +281,8 @@ void CalcPage::CopyBtnClick() {
 }
 
 void CalcPage::CopyCalc() {
-  QApplication::clipboard()->setText(CalcLines().join(QChar(u'\r')));
+  // CR LF: every editor and spreadsheet reads the lines apart.
+  QApplication::clipboard()->setText(CalcLines().join(QStringLiteral("\r\n")));
 }
 
 void CalcPage::CopyDetails() {
@@ -322,6 +332,7 @@ void CalcPage::resizeEvent(QResizeEvent* event) {
 }
 
 bool CalcPage::eventFilter(QObject* watched, QEvent* event) {
+  if (CopyKeyInField(watched, event)) return true;
   if (watched == PeriodGrid && event->type() == QEvent::Resize) FormResize();
   return QWidget::eventFilter(watched, event);
 }

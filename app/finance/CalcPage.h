@@ -15,6 +15,7 @@
 
 class QGroupBox;
 class QLabel;
+class QTimer;
 class QTabWidget;
 class QTableView;
 class QToolBar;
@@ -23,7 +24,10 @@ class QToolButton;
 namespace numora {
 
 class ScheduleModel;
+class TChoiceSettler;
 class TOrvCalcEdit;
+class TOrvCalEdit;
+class TOrvCustomRadioGroup;
 class TOrvFloatEdit;
 class TOrvPercentEdit;
 class TOrvPosEdit;
@@ -63,6 +67,11 @@ class CalcPage : public QWidget {
   void FormActivate();
   // Computes unless a field holds text that cannot be read (its message is shown instead).
   void ComputeBtnClick();
+  // Solves now for a choice still settling after the arrow keys crossed a radio group, so that
+  // what is copied or logged matches the choice on show.
+  void SettleChoices();
+  // The log line, once the choices have settled.
+  QString SettledLogInfo();
   void DPSpinChange();
   void CopyBtnClick();
   void HideLogBtnClick();
@@ -82,6 +91,8 @@ class CalcPage : public QWidget {
   QWidget* SolveSheet() const { return fSolve; }
   // Switches the decimal places without a user action (the log window's UpdateSettings).
   void SetDecimalPlaces(int decimals);
+  // A warning shown above the tabs, on the Solve tab and above the schedule; empty hides it.
+  void SetWarning(const QString& text);
 
   // The hint of a control, shown as its tool tip while "Hint State" allows it.
   static QString Hint(const QWidget* w);
@@ -124,6 +135,15 @@ class CalcPage : public QWidget {
   void WireRateField(TOrvPercentEdit* edit);
   // Count fields: typed arithmetic whose result must be a whole number.
   static void WireIntegerField(TOrvPosEdit* edit);
+
+  // Runs `handler` when the user leaves the field, and when the drop-down calculator or
+  // calendar sets its value: both change the figure the page derives from.
+  void ConnectLeave(TMoneyEdit* edit, const std::function<void()>& handler);
+  void ConnectLeave(TOrvCalEdit* edit, const std::function<void()>& handler);
+  // Runs `handler` when the group's choice settles: at once for a click, Space or a choice set
+  // by the program; after the arrow keys only on leaving the group, on Space or Enter, or after
+  // a short pause, so that crossing the group solves once.
+  void ConnectChoice(TOrvCustomRadioGroup* group, const std::function<void()>& handler);
 
   void RegisterMoneyEdit(TMoneyEdit* edit) { fMoneyEdits.push_back(edit); }
   void RegisterFloatEdit(TOrvFloatEdit* edit) { fFloatEdits.push_back(edit); }
@@ -218,6 +238,7 @@ class CalcPage : public QWidget {
   TOrvPosSpinEdit* DPSpin = nullptr;
   QToolButton* HideLogBtn = nullptr;
   QToolButton* HelpBtn = nullptr;
+  QLabel* WarningLbl = nullptr;
   QTabWidget* PC = nullptr;
   QTableView* PeriodGrid = nullptr;
 
@@ -225,7 +246,10 @@ class CalcPage : public QWidget {
   void CreateToolBar();
   QToolButton* AddButton(const char* name, const QString& caption, const QString& hint);
   void CreateSheets();
+  void CreateKeys();
   void OnTabChanged(int index);
+  // Ctrl+C in a text field without a selection copies the page.
+  bool CopyKeyInField(QObject* watched, QEvent* event);
 
   Frame fFrame;
   bool fFirst = true;
@@ -238,6 +262,7 @@ class CalcPage : public QWidget {
   std::vector<TMoneyEdit*> fMoneyEdits;
   std::vector<TOrvFloatEdit*> fFloatEdits;
   std::vector<TOrvPercentEdit*> fPercentEdits;
+  std::vector<TChoiceSettler*> fChoices;
 };
 
 }  // namespace numora

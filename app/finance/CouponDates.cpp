@@ -60,7 +60,7 @@ void TCouponDatesForm::CreateControls() {
     place(e, kEditLeft, row);
     AttachLabel(e, caption);
     if (input) {
-      connect(e, &TOrvCalEdit::OnExit, this, Guarded([this] { SettlementDateExit(); }));
+      ConnectLeave(e, [this] { SettlementDateExit(); });
     } else {
       e->SetReadOnly(true);
       // No coupon date (settlement after maturity) shows empty, not 30/12/1899.
@@ -142,10 +142,8 @@ void TCouponDatesForm::CreateControls() {
   place(NoCoupons, kEditLeft, 8);
   AttachLabel(NoCoupons, QStringLiteral("No. of Coupons:"));
 
-  connect(FrequencyRG, &TOrvCustomRadioGroup::OnStateChange, this,
-          Guarded([this] { FrequencyRGStateChange(); }));
-  connect(BasisRG, &TOrvCustomRadioGroup::OnStateChange, this,
-          Guarded([this] { FrequencyRGStateChange(); }));
+  ConnectChoice(FrequencyRG, [this] { FrequencyRGStateChange(); });
+  ConnectChoice(BasisRG, [this] { FrequencyRGStateChange(); });
 
   GridModel()->SetColumnAlignment(0, Qt::AlignCenter);
   GridModel()->SetColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

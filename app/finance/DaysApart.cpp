@@ -36,7 +36,7 @@ void TDaysApartForm::CreateControls() {
     SetHint(e->ValueEdit(), PageDateHint(firstLine));
     place(e, row);
     AttachLabel(e, caption);
-    connect(e, &TOrvCalEdit::OnExit, this, Guarded([this] { StartDateExit(); }));
+    ConnectLeave(e, [this] { StartDateExit(); });
     return e;
   };
   auto countEdit = [&](const char* name, const QString& caption, int row) {

@@ -75,9 +75,8 @@ void TDepForm::CreateControls() {
 }
 
 void TDepForm::WireEvents() {
-  for (TMoneyEdit* edit : {OriginalValue, ClosingValue}) {
-    connect(edit, &TMoneyEdit::OnExit, this, Guarded([this] { OriginalValueExit(); }));
-  }
+  for (TMoneyEdit* edit : {OriginalValue, ClosingValue})
+    ConnectLeave(edit, [this] { OriginalValueExit(); });
   connect(DeprAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { OriginalValueExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { OriginalValueExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this,
@@ -88,7 +87,7 @@ void TDepForm::WireEvents() {
   connect(Rate, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
   connect(OVPercent, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
 
-  connect(SolveRG, &TOrvRadioGroup::OnStateChange, this, Guarded([this] { ComputeBtnClick(); }));
+  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
 }
 
 DepreciationMethod TDepForm::Method() const {
@@ -124,12 +123,16 @@ void TDepForm::Process() {
       ClosingValue->SetAsFloat(DecliningBalanceClosingValue(terms));
       break;
     case DepreciationMethod::SumOfDigits:
+      break;
     case DepreciationMethod::DoubleDecliningBalance:
+      // The field shows the rate the schedule applies, so copy and log record that one.
+      Rate->SetReadOnly(true);
+      SetOrClear(Rate, DoubleDecliningRate(terms));
       break;
   }
-  const bool usesRate = DepreciationUsesRate(method);
-  Rate->setEnabled(usesRate);
-  RateLbl->setEnabled(usesRate);
+  const bool showsRate = method != DepreciationMethod::SumOfDigits;
+  Rate->setEnabled(showsRate);
+  RateLbl->setEnabled(showsRate);
 
   const DepreciationFigures figures = DepreciationDerivedFigures(ReadTerms());
   DeprAmount->SetAsFloat(figures.amount);

@@ -91,9 +91,7 @@ void TInterestPage::CreateControls() {
 }
 
 void TInterestPage::WireEvents() {
-  for (TMoneyEdit* edit : {PV, FV}) {
-    connect(edit, &TMoneyEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  }
+  for (TMoneyEdit* edit : {PV, FV}) ConnectLeave(edit, [this] { PVExit(); });
   connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { PVExit(); }));
@@ -107,7 +105,7 @@ void TInterestPage::WireEvents() {
   connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { RatePAExit(); }));
   connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { RatePAExit(); }));
 
-  connect(SolveRG, &TOrvRadioGroup::OnStateChange, this, Guarded([this] { ComputeBtnClick(); }));
+  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
 }
 
 InterestTerms TInterestPage::ReadTerms() {
@@ -162,8 +160,9 @@ void TInterestPage::PVExit() {
 }
 
 void TInterestPage::RateExit() {
-  Process();
+  // The rate per annum first, so that what derives from it follows the new rate.
   RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
+  Process();
 }
 
 void TInterestPage::RatePAExit() {

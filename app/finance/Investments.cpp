@@ -85,9 +85,7 @@ void TInvForm::CreateControls() {
 }
 
 void TInvForm::WireEvents() {
-  for (TMoneyEdit* edit : {PV, Investment, FV}) {
-    connect(edit, &TMoneyEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  }
+  for (TMoneyEdit* edit : {PV, Investment, FV}) ConnectLeave(edit, [this] { PVExit(); });
   connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(APR, &TOrvPercentEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
@@ -102,8 +100,8 @@ void TInvForm::WireEvents() {
   connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { RatePAExit(); }));
   connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { RatePAExit(); }));
 
-  connect(SolveRG, &TOrvRadioGroup::OnStateChange, this, Guarded([this] { ComputeBtnClick(); }));
-  connect(PTypeRG, &TOrvRadioGroup::OnStateChange, this, Guarded([this] { ComputeBtnClick(); }));
+  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
+  ConnectChoice(PTypeRG, [this] { ComputeBtnClick(); });
 }
 
 InvestmentTerms TInvForm::ReadTerms() {
@@ -159,8 +157,9 @@ void TInvForm::PVExit() {
 }
 
 void TInvForm::RateExit() {
-  Process();
+  // The rate per annum first, so that what derives from it follows the new rate.
   RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
+  Process();
 }
 
 void TInvForm::RatePAExit() {

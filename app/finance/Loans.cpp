@@ -23,6 +23,9 @@ constexpr int kRowHeight = 28;
 
 }  // namespace
 
+const QString TLoanForm::kBalanceGrowsWarning =
+    QStringLiteral("The payment does not cover the interest: the balance grows");
+
 TLoanForm::TLoanForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Loans "), kHelpContext, true, QIcon()}, parent) {
   setObjectName(QStringLiteral("LoanForm"));
@@ -153,9 +156,7 @@ void TLoanForm::CreateControls() {
 }
 
 void TLoanForm::WireEvents() {
-  for (TMoneyEdit* edit : {PV, Payment, FV}) {
-    connect(edit, &TMoneyEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  }
+  for (TMoneyEdit* edit : {PV, Payment, FV}) ConnectLeave(edit, [this] { PVExit(); });
   connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(APR, &TOrvPercentEdit::OnExit, this, Guarded([this] { PVExit(); }));
   connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
@@ -170,8 +171,8 @@ void TLoanForm::WireEvents() {
   connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { RatePAExit(); }));
   connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { RatePAExit(); }));
 
-  connect(SolveRG, &TOrvRadioGroup::OnStateChange, this, Guarded([this] { ComputeBtnClick(); }));
-  connect(PTypeRG, &TOrvRadioGroup::OnStateChange, this, Guarded([this] { ComputeBtnClick(); }));
+  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
+  ConnectChoice(PTypeRG, [this] { ComputeBtnClick(); });
 }
 
 bool TLoanForm::PaymentAtStart() const {
@@ -220,18 +221,12 @@ void TLoanForm::Process() {
       break;
   }
 
-  const LoanFigures figures = LoanDerivedFigures(ReadTerms());
-  IntAmount->SetAsFloat(figures.interest);
-  if (figures.interestShare) {
-    PVPercent->SetAsFloat(*figures.interestShare);
-  } else {
-    PVPercent->Clear();
-  }
-  if (const auto apr = AnnualPercentageRate(RatePA->AsFloat(), PeriodsPA->Value())) {
-    APR->SetAsFloat(*apr);
-  } else {
-    APR->Clear();
-  }
+  // The interest is the schedule's own, so the two tabs agree to the cent.
+  const LoanFigures figures = LoanDerivedFigures(ReadTerms(), Payment->DecimalPlaces());
+  SetOrClear(IntAmount, figures.interest);
+  SetOrClear(PVPercent, figures.interestShare);
+  SetOrClear(APR, AnnualPercentageRate(RatePA->AsFloat(), PeriodsPA->Value()));
+  SetWarning(figures.balanceGrows ? kBalanceGrowsWarning : QString());
 }
 
 void TLoanForm::PVExit() {
@@ -239,8 +234,9 @@ void TLoanForm::PVExit() {
 }
 
 void TLoanForm::RateExit() {
-  Process();
+  // The rate per annum first, so that the APR derived from it follows the new rate.
   RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
+  Process();
 }
 
 void TLoanForm::RatePAExit() {
@@ -282,13 +278,7 @@ QString TLoanForm::GetLogInfo() {
 }
 
 Schedule TLoanForm::BuildSchedule() {
-  LoanScheduleTerms t;
-  t.payment = static_cast<double>(Payment->AsFloat());
-  t.rate = static_cast<double>(Rate->AsFloat());
-  t.presentValue = static_cast<double>(PV->AsFloat());
-  t.periods = Periods->Value();
-  t.paymentAtStart = PaymentAtStart();
-  return LoanSchedule(t);
+  return LoanSchedule(ScheduleTermsOf(ReadTerms(), Payment->DecimalPlaces()));
 }
 
 }  // namespace numora

@@ -16,6 +16,7 @@ class TLoanForm : public CalcPage {
   Q_OBJECT
  public:
   static constexpr int kHelpContext = 36150;
+  static const QString kBalanceGrowsWarning;
 
   explicit TLoanForm(QWidget* parent = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "app/platform/RegionalSettings.h"
@@ -44,6 +45,13 @@ TConfigLocation ConfigLocation() {
   const QDir folder(ToQString(location.Folder));
   if (!folder.exists()) QDir().mkdir(folder.path());  // one level; a failure shows at write
   return location;
+}
+
+QString SaveFolder() {
+  // The documents folder is named even where it was never made; proposing it then fails.
+  const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!docs.isEmpty() && QFileInfo(docs).isDir()) return docs;
+  return QDir::homePath();
 }
 
 TOrvSpecialFolders PlatformSpecialFolders() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include "core/settings/ConfigFolder.h"
 #include "core/settings/OrvKitStoreCtrl.h"
 
@@ -14,6 +16,9 @@ String ProgramFolder();
 // The configuration folder and name of this run (the per-user folder is created, one level;
 // a failure shows only when the file is written).
 TConfigLocation ConfigLocation();
+
+// Where a save dialog starts: the user's documents folder when it exists, else the home folder.
+QString SaveFolder();
 
 // The folders the store's file-name macros stand for.
 TOrvSpecialFolders PlatformSpecialFolders();

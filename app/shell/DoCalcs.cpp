@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QStackedWidget>
@@ -17,12 +19,15 @@
 
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
+#include "app/platform/RegionalSettings.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/OrvData.h"
 #include "app/shell/PaperComments.h"
 #include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"
+#include "core/Error.h"
 #include "core/settings/GenPref.h"
+#include "core/settings/LogFile.h"
 #include "core/text/OrvKitDateTime.h"
 
 namespace numora {
@@ -60,11 +65,38 @@ TDoCalcsForm::TDoCalcsForm(QWidget* parent) : QWidget(parent) {
   CalcFD->setObjectName(QStringLiteral("CalcFD"));
   PaintWidget(CalcFD, ToQColor(Prefs().FormColor));
   CreateLogPanel();
+  LoadLog();
   qApp->installEventFilter(this);
 }
 
 TDoCalcsForm::~TDoCalcsForm() {
   qApp->removeEventFilter(this);
+  SaveLog();
+}
+
+void TDoCalcsForm::LoadLog() {
+  TOrvDM* dm = OrvDM();
+  if (!dm) return;
+  try {
+    QStringList entries;
+    for (const String& e : ReadLogFile(dm->LogFile())) entries << ToQString(e);
+    SetEntries(entries);
+  } catch (const Error& e) {
+    fLogUnreadable = true;
+    ShowErrorMessage(QString::fromUtf8(e.what()));
+  }
+}
+
+void TDoCalcsForm::SaveLog() {
+  TOrvDM* dm = OrvDM();
+  if (!dm || fLogUnreadable) return;
+  std::vector<String> entries;
+  for (const QString& e : Entries()) entries.push_back(FromQString(e));
+  try {
+    WriteLogFile(dm->LogFile(), entries);
+  } catch (const Error& e) {
+    ShowErrorMessage(QString::fromUtf8(e.what()));
+  }
 }
 
 void TDoCalcsForm::CreateLogPanel() {
@@ -155,6 +187,9 @@ void TDoCalcsForm::CreateLogPanel() {
   };
   addItem("LogConversion1", QStringLiteral("&Log Conversion\tF4"), &TDoCalcsForm::LogBtnClick);
   addItem("ClearLog1", QStringLiteral("Cl&ear Log\tF5"), &TDoCalcsForm::ClearLogBtnClick);
+  UndoClear1 =
+      addItem("UndoClear1", QStringLiteral("&Undo Clear\tCtrl+Z"), &TDoCalcsForm::UndoClearLog);
+  UndoClear1->setEnabled(false);
   addItem("CopyLog1", QStringLiteral("&Copy Log to Clipboard\tF6"), &TDoCalcsForm::CopyLogBtnClick);
   addItem("SaveLog1", QStringLiteral("&Save Log\tF8"), &TDoCalcsForm::SaveLogBtnClick);
   LogPM->addSeparator();
@@ -303,7 +338,30 @@ void TDoCalcsForm::LogBtnClick() {
 }
 
 void TDoCalcsForm::ClearLogBtnClick() {
+  // Clearing an empty log keeps what the last real clear removed.
+  if (TrailLB->count() > 0) {
+    fCleared = Entries();
+    fCanUndoClear = true;
+    UndoClear1->setEnabled(true);
+  }
   TrailLB->clear();
+}
+
+void TDoCalcsForm::UndoClearLog() {
+  if (!fCanUndoClear) return;
+  SetEntries(fCleared + Entries());
+  fCleared.clear();
+  fCanUndoClear = false;
+  UndoClear1->setEnabled(false);
+}
+
+void TDoCalcsForm::SetEntries(const QStringList& entries) {
+  TrailLB->clear();
+  TrailLB->addItems(entries);
+  if (TrailLB->count() > 0) {
+    TrailLB->setCurrentRow(TrailLB->count() - 1);
+    TrailLB->scrollToItem(TrailLB->item(TrailLB->count() - 1));
+  }
 }
 
 void TDoCalcsForm::CopyLogBtnClick() {
@@ -317,13 +375,17 @@ void TDoCalcsForm::SaveLogBtnClick() {
   QFile file(dialog.FileName);
   // UTF-8 keeps every character the log holds.
   const QByteArray bytes = LogText(Entries()).toUtf8();
+  auto fail = [&file] {
+    ShowErrorMessage(QStringLiteral("Cannot save the log to \"%1\": %2")
+                         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
+  };
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
       !file.flush()) {
-    ShowErrorMessage(file.errorString());
+    fail();
     return;
   }
   file.close();
-  if (file.error() != QFileDevice::NoError) ShowErrorMessage(file.errorString());
+  if (file.error() != QFileDevice::NoError) fail();
 }
 
 void TDoCalcsForm::LogCommentsBtnClick() {
@@ -354,9 +416,20 @@ bool TDoCalcsForm::HandleKey(QKeyEvent* event) {
     }
   } else if (mods == Qt::AltModifier && event->key() == Qt::Key_M) {
     handler = &TDoCalcsForm::LogCommentsBtnClick;
+  } else if (mods == Qt::ControlModifier && event->key() == Qt::Key_Z) {
+    return UndoKey();
   }
   if (!handler) return false;
   RunGuarded([&] { (this->*handler)(); });
+  return true;
+}
+
+bool TDoCalcsForm::UndoKey() {
+  if (!fCanUndoClear) return false;
+  if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      edit && !edit->isReadOnly() && edit->isUndoAvailable())
+    return false;
+  RunGuarded([this] { UndoClearLog(); });
   return true;
 }
 

@@ -34,6 +34,9 @@ class TDoCalcsForm : public QWidget {
 
   void LogBtnClick();
   void ClearLogBtnClick();
+  // Brings back the entries the last Clear removed, before any logged since.
+  void UndoClearLog();
+  bool CanUndoClear() const { return fCanUndoClear; }
   void CopyLogBtnClick();
   void SaveLogBtnClick();
   void LogCommentsBtnClick();
@@ -60,6 +63,7 @@ class TDoCalcsForm : public QWidget {
   QToolButton* LogCommentsBtn = nullptr;
   QListWidget* TrailLB = nullptr;
   QMenu* LogPM = nullptr;
+  QAction* UndoClear1 = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -71,10 +75,20 @@ class TDoCalcsForm : public QWidget {
   void CreatePages();
   TCalcPageLink* ActivePage();
   bool HandleKey(QKeyEvent* event);
+  // Ctrl+Z: a text field with something to undo keeps the key.
+  bool UndoKey();
+  void SetEntries(const QStringList& entries);
+  // The log of the last run, and the log kept for the next one.
+  void LoadLog();
+  void SaveLog();
 
   bool fFirst = true;
   int fActive = 0;
   int fItemHeight = 18;
+  QStringList fCleared;
+  bool fCanUndoClear = false;
+  // The kept log could not be read: it is never overwritten.
+  bool fLogUnreadable = false;
   std::array<TCalcPageLink, kModuleCount> fPages;
 };
 

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QMap>
 #include <QStackedWidget>
-#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QToolBox>
 #include <QVBoxLayout>
@@ -93,6 +92,22 @@ TMainForm*& Instance() {
 QMap<int, THostedFormCreator>& HostedCreators() {
   static QMap<int, THostedFormCreator> creators;
   return creators;
+}
+
+// The calculation page (1 to 7) a navigation item opens; 0 for the other items.
+int ModuleOfTag(int tag) {
+  if (tag >= 1 && tag <= 5) return tag;
+  if (tag == 101 || tag == 102) return tag - 95;
+  return 0;
+}
+
+int TagOfModule(int module) {
+  return module <= 5 ? module : module + 95;
+}
+
+bool IsOpenKey(const QKeyEvent* key) {
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
 }
 
 QString ItemCaption(int tag) {
@@ -229,6 +244,11 @@ void TMainForm::CreateNavigation() {
     auto* item =
         new QListWidgetItem(NavIcon(n.Tag), QString::fromUtf8(n.Caption), PanelList(n.Panel));
     item->setData(Qt::UserRole, n.Tag);
+    if (const int module = ModuleOfTag(n.Tag)) {
+      item->setToolTip(QStringLiteral("<b>%1</b><br>ShortCut: [Ctrl-%2]")
+                           .arg(item->text().toHtmlEscaped())
+                           .arg(module));
+    }
   }
   connect(IBar, &QToolBox::currentChanged, this, [this](int index) {
     if (fPanelGuard == 0) RunGuarded([&] { IBarPanelOpen(index); });
@@ -267,6 +287,21 @@ void TMainForm::CreateBottomPanel() {
   layout->addWidget(WebLbl, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+bool TMainForm::OpenNavItem(QObject* watched) {
+  for (int p = 0; p < IBar->count(); ++p) {
+    QListWidget* list = PanelList(static_cast<TNavPanel>(p));
+    if (watched != list) continue;
+    QListWidgetItem* item = list->currentItem();
+    if (!item) return false;
+    const int row = list->row(item);
+    RunGuarded([&] { IBarItemClick(item->data(Qt::UserRole).toInt()); });
+    // Showing a page clears the panel's highlight: the keyboard user keeps their place.
+    if (IBar->currentWidget() == list) list->setCurrentRow(row);
+    return true;
+  }
+  return false;
+}
+
 QListWidget* TMainForm::PanelList(TNavPanel panel) const {
   return static_cast<QListWidget*>(IBar->widget(panel));
 }
@@ -277,10 +312,7 @@ void TMainForm::FormCreate() {
   const TGenPrefs& p = Prefs();
   move(p.WinLeft, p.WinTop);
   resize(std::max(p.WinWidth, minimumWidth()), std::max(p.WinHeight, minimumHeight()));
-  if (TOrvDM* dm = OrvDM()) {
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dm->SaveDialog().InitialDir = docs.isEmpty() ? ToQString(ProgramFolder()) : docs;
-  }
+  if (TOrvDM* dm = OrvDM()) dm->SaveDialog().InitialDir = SaveFolder();
   BringPanel(npCalculations);
 }
 
@@ -498,6 +530,13 @@ void TMainForm::UpdateCaption() {
 }
 
 bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
+  if (mods == Qt::ControlModifier && key >= Qt::Key_1 && key <= Qt::Key_7) {
+    const int module = key - Qt::Key_0;
+    BringPanel(module <= 5 ? npCalculations : npOtherCalculations, TagOfModule(module));
+    QApplication::processEvents();
+    ShowCalcs(static_cast<unsigned>(module));
+    return true;
+  }
   if (mods == Qt::NoModifier && key == Qt::Key_F10) {
     BringPanel(npInfo, 305);
     QApplication::processEvents();
@@ -549,6 +588,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsOpenKey(key) && OpenNavItem(watched)) return true;
     bool handled = false;
     RunGuarded([&] { handled = HandleKey(key->key(), key->modifiers() & ~Qt::KeypadModifier); });
     if (handled) return true;

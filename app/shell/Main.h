@@ -72,6 +72,8 @@ class TMainForm : public QWidget {
   void BringPanel(TNavPanel panel, int tag = 0);
   void ShowHosted(int tag);
   bool HandleKey(int key, Qt::KeyboardModifiers mods);
+  // Enter or Space on a navigation list opens its highlighted item; false for other widgets.
+  bool OpenNavItem(QObject* watched);
 
   bool fFirstTime = false;
   int fPanelGuard = 0;

@@ -78,6 +78,8 @@ class TOrvDM : public QObject {
   const String& ConfigFolder() const { return fLocation.Folder; }
   const String& ConfigName() const { return fLocation.Name; }
   String ConfigFile() const { return fLocation.FileName(); }
+  // The calculation log kept between runs, beside the configuration file.
+  String LogFile() const { return fLocation.Folder + fLocation.Name + u".log"; }
 
  private:
   void DataModuleCreate(std::optional<TConfigLocation> location);

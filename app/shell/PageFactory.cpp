@@ -41,7 +41,7 @@ TCalcPageLink LinkCalcPage(CalcPage* page, const TCalcPageCallbacks& cb) {
   if (cb.Help) QObject::connect(page, &CalcPage::HelpRequested, page, cb.Help);
   TCalcPageLink link;
   link.Widget = page;
-  link.GetLogInfo = [page] { return page->GetLogInfo(); };
+  link.GetLogInfo = [page] { return page->SettledLogInfo(); };
   link.UpdatePreferences = [page] { page->UpdatePreferences(); };
   link.SetDecimalPlaces = [page](int decimals) { page->SetDecimalPlaces(decimals); };
   link.SetHideLogDown = [page](bool down) {

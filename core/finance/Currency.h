@@ -32,6 +32,13 @@ class Currency {
   std::int64_t fRaw = 0;
 };
 
+// The largest amount money holds, 922,337,203,685,477.5807: beyond it (or not a number at all)
+// an amount can only be shown as an overflow.
+inline constexpr double kMoneyLimit = 922337203685477.5807;
+constexpr bool BeyondMoneyRange(double value) {
+  return !(value <= kMoneyLimit && value >= -kMoneyLimit);
+}
+
 // round(x) half to even to a 64-bit integer; "Invalid floating point operation" when x is not
 // finite or does not fit.
 std::int64_t RoundToInt64(Extended x);

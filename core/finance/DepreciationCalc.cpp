@@ -23,6 +23,11 @@ std::optional<Extended> StraightLineRate(const DepreciationTerms& terms) {
   });
 }
 
+std::optional<Extended> DoubleDecliningRate(const DepreciationTerms& terms) {
+  if (terms.periods < 1) return std::nullopt;
+  return static_cast<Extended>(kDoubleDecliningFactor) / static_cast<Extended>(terms.periods);
+}
+
 Extended DecliningBalanceClosingValue(const DepreciationTerms& terms) {
   const Extended factor =
       XtoY(1 - static_cast<Extended>(terms.rate), static_cast<Extended>(terms.periods));
@@ -71,8 +76,8 @@ Schedule DepreciationSchedule(DepreciationMethod method, const DepreciationTerms
       case DepreciationMethod::DoubleDecliningBalance: {
         // The first period's charge on what is left equals period i's charge on the cost,
         // without going over the earlier periods again for every row.
-        const Currency c =
-            DecliningBalanceDepreciation(n, 1, Currency::FromRaw(cost.Raw() - written), salvage, 2);
+        const Currency c = DecliningBalanceDepreciation(
+            n, 1, Currency::FromRaw(cost.Raw() - written), salvage, kDoubleDecliningFactor);
         written += c.Raw();
         charge = static_cast<double>(c.Value());
         break;

@@ -23,8 +23,13 @@ struct DepreciationTerms {
   std::int64_t periods = 0;
 };
 
-// Whether the method reads the rate field (the others disable it).
+// Whether the method reads the rate field (the others disable it or fill it).
 bool DepreciationUsesRate(DepreciationMethod method);
+
+// Double declining balance writes off twice the straight-line rate of what is left.
+inline constexpr double kDoubleDecliningFactor = 2;
+// The rate double declining balance applies each period, 2 / periods; none without periods.
+std::optional<Extended> DoubleDecliningRate(const DepreciationTerms& terms);
 
 // The share of the original value written off each period; none when that value is zero.
 std::optional<Extended> StraightLineRate(const DepreciationTerms& terms);

@@ -4,6 +4,7 @@
 #include "core/finance/Currency.h"
 #include "core/finance/OrvKitFinancials.h"
 #include "core/finance/PageFigures.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -43,13 +44,25 @@ LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms) {
   return solved;
 }
 
-LoanFigures LoanDerivedFigures(const LoanTerms& terms) {
-  const auto payment = static_cast<double>(terms.payment);
-  const auto pv = static_cast<double>(terms.presentValue);
+LoanScheduleTerms ScheduleTermsOf(const LoanTerms& terms, int decimals) {
+  LoanScheduleTerms t;
+  t.payment = static_cast<double>(ShownValue(terms.payment, decimals));
+  t.rate = terms.rate;
+  t.presentValue = static_cast<double>(terms.presentValue);
+  t.periods = static_cast<int>(terms.periods);
+  t.paymentAtStart = terms.paymentAtStart;
+  return t;
+}
+
+LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals) {
+  const LoanScheduleTotals totals = LoanScheduleSums(ScheduleTermsOf(terms, decimals));
   LoanFigures f;
-  f.interest = FloatChecked(
-      [&] { return static_cast<Extended>(terms.periods) * payment + terms.futureValue - pv; });
-  f.interestShare = ShareOf(f.interest, pv);
+  f.balanceGrows = totals.balanceGrows;
+  // A growing balance soon leaves every amount money can hold.
+  if (!BeyondMoneyRange(totals.interest)) {
+    f.interest = totals.interest;
+    f.interestShare = ShareOf(totals.interest, terms.presentValue);
+  }
   return f;
 }
 

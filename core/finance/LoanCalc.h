@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Types.h"
+#include "core/finance/LoanSchedule.h"
 
 namespace numora {
 
@@ -24,11 +25,19 @@ struct LoanTerms {
 // functions pass through unchanged. A solved number of periods is not range-checked.
 LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms);
 
+// The schedule of the terms: it charges the payment as its field shows it at `decimals`
+// decimals, the amount a borrower pays.
+LoanScheduleTerms ScheduleTermsOf(const LoanTerms& terms, int decimals);
+
+// The figures the page derives, taken from the schedule it lists, so that both agree.
 struct LoanFigures {
-  Extended interest = 0;                  // interest paid over the loan
-  std::optional<Extended> interestShare;  // of the amount borrowed; none when that is zero
+  // The interest of all periods; none when it is beyond the money range.
+  std::optional<Extended> interest;
+  // Of the amount borrowed; none when that is zero or there is no interest.
+  std::optional<Extended> interestShare;
+  bool balanceGrows = false;  // the payment does not cover the interest
 };
 
-LoanFigures LoanDerivedFigures(const LoanTerms& terms);
+LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);
 
 }  // namespace numora

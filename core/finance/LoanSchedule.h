@@ -12,6 +12,17 @@ struct LoanScheduleTerms {
   bool paymentAtStart = false;
 };
 
+// What the schedule comes to, without its rows, so that the page's figures are the
+// schedule's own.
+struct LoanScheduleTotals {
+  double interest = 0;        // the interest of all periods
+  double closingBalance = 0;  // the balance after the last period
+  // The payment does not cover the interest: every period leaves more owing than the last.
+  bool balanceGrows = false;
+};
+
+LoanScheduleTotals LoanScheduleSums(const LoanScheduleTerms& terms);
+
 // The repayment schedule in doubles: an "Opening" row, one row per period (period, -payment,
 // cumulative -payment, interest, cumulative interest, balance) and a "Total" row. Payments are
 // shown negative, interest and balances positive.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/finance/Currency.h"
+
 namespace numora {
 
 Schedule::Schedule(std::vector<String> headers) : fHeaders(std::move(headers)) {}
@@ -60,6 +62,7 @@ String Schedule::CellText(int row, int column, int decimals, const ConvertOption
   const std::size_t i = Index(row, column);
   switch (fKinds[i]) {
     case CellKind::Money:
+      if (BeyondMoneyRange(fValues[i])) return kOverflowMark;
       return FloatToGroupedText(fValues[i], decimals, false, options);
     case CellKind::Integer:
       return Int64ToText(static_cast<std::int64_t>(fValues[i]), options);
@@ -76,6 +79,7 @@ String Schedule::ToTabText(int decimals) const {
   const int columns = ColumnCount();
   auto endRow = [&out] {
     out.back() = u'\r';  // the row's last tab becomes its end
+    out += u'\n';
   };
   if (columns == 0) return out;
   const ConvertOptions options = CurrentConvertOptions();

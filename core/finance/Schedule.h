@@ -39,11 +39,14 @@ class Schedule {
   // The text of a text cell; empty for the others.
   const String& Text(int row, int column) const;
 
-  // What the cell shows: money grouped by thousands (never lakh) with `decimals` decimals.
+  // What the cell shows: money grouped by thousands (never lakh) with `decimals` decimals, or
+  // kOverflowMark for an amount beyond the money range.
   String CellText(int row, int column, int decimals,
                   const ConvertOptions& options = CurrentConvertOptions()) const;
-  // The header row and every row, cells joined by a tab, every row ended by a carriage return.
+  // The header row and every row, cells joined by a tab, every row ended by CR LF.
   String ToTabText(int decimals) const;
+
+  static constexpr char16_t kOverflowMark[] = u"Overflow";
 
  private:
   std::size_t Index(int row, int column) const {

@@ -1,15 +1,11 @@
 #include "core/settings/OrvKitStoreCtrl.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
 
+#include "core/settings/SafeFile.h"
 #include "core/text/FormatSettings.h"
 #include "core/text/OrvKitDateTime.h"
 
@@ -46,77 +42,6 @@ String ReplaceUser(String text, const String& userName) {
     }
   }
   return text;
-}
-
-Error WriteError(const String& fileName, int err) {
-  return Error("Cannot write the configuration file \"" + ToUtf8(fileName) +
-               "\": " + std::generic_category().message(err));
-}
-
-// Reads the whole file; false when it exists but cannot be read.
-bool ReadWholeFile(const fs::path& path, std::string& bytes, bool& exists) {
-  exists = false;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR;
-  exists = true;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  std::array<char, 65536> buf{};
-  for (;;) {
-    const ssize_t n = ::read(fd, buf.data(), buf.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return false;
-    }
-    if (n == 0) break;
-    bytes.append(buf.data(), static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return true;
-}
-
-// Writes a temporary file beside the target, syncs it and renames it over the target, so a
-// failure at any step leaves the old file as it was.
-void ReplaceFile(const String& fileName, const std::string& bytes) {
-  const fs::path target = ToPath(fileName);
-  std::string tmpl = target.string() + ".XXXXXX";
-  const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) throw WriteError(fileName, errno);
-  auto fail = [&](int err) {
-    ::close(fd);
-    ::unlink(tmpl.c_str());
-    throw WriteError(fileName, err);
-  };
-  if (::fchmod(fd, S_IRUSR | S_IWUSR) != 0) fail(errno);
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) fail(n < 0 ? errno : EIO);
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) fail(errno);
-  if (::close(fd) != 0) {
-    const int err = errno;
-    ::unlink(tmpl.c_str());
-    throw WriteError(fileName, err);
-  }
-  if (::rename(tmpl.c_str(), target.c_str()) != 0) {
-    const int err = errno;
-    ::unlink(tmpl.c_str());
-    throw WriteError(fileName, err);
-  }
-  // Make the rename itself durable; a failure here loses nothing already written.
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
-  }
 }
 
 }  // namespace
@@ -195,7 +120,8 @@ void TOrvStoreCtrl::OpenStorage() {
     fs::create_directory(path.parent_path(), ec);  // one level; a failure shows at write time
   std::string bytes;
   bool exists = false;
-  fReadFailed = !ReadWholeFile(path, bytes, exists);
+  int err = 0;
+  fReadFailed = !ReadWholeFile(fFileName, bytes, exists, err);
   fIni = std::make_unique<TOrvIniFile>(fReadFailed ? TOrvIniFile() : TOrvIniFile::Parse(bytes));
   fSection = ExpandIniSection(fIniSection, fFolders.UserName);
   fOpened = true;
@@ -210,7 +136,7 @@ void TOrvStoreCtrl::Flush() {
   if (fReadFailed)
     throw Error("Cannot write the configuration file \"" + ToUtf8(fFileName) +
                 "\": it exists but could not be read");
-  ReplaceFile(fFileName, fIni->Serialize());
+  ReplaceFile(fFileName, fIni->Serialize(), "configuration file");
   fDirty = false;
 }
 

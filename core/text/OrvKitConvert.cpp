@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/Error.h"
 #include "core/FloatFaults.h"
 #include "core/finance/Currency.h"
 #include "core/text/FormatSettings.h"
@@ -195,6 +196,18 @@ Extended RoundToDecimals(Extended value, int decimals) {
   // From 2^63 on an extended value has no fraction digits left to round.
   if (!(std::fabs(scaled) < 9223372036854775808.0L)) return value;
   return static_cast<Extended>(RoundToInt64(scaled)) / scale;
+}
+
+Extended ShownValue(Extended value, int decimals) {
+  const ConvertOptions plain;
+  Extended shown = value;
+  // Text that is no plain number (beyond the fixed range) leaves the value as it is.
+  try {
+    if (!ParseFloatText(FloatToFixedText(value, decimals, plain), shown, plain)) shown = value;
+  } catch (const Error&) {
+    shown = value;
+  }
+  return shown;
 }
 
 String GroupDigits(const String& digits, bool lakh, const ConvertOptions& options) {

@@ -79,6 +79,8 @@ String FloatToExponentText(Extended value, int decimals,
 
 // round(value x 10^decimals) half to even / 10^decimals; 0 when FloatIsZero(value).
 Extended RoundToDecimals(Extended value, int decimals);
+// The number FloatToFixedText shows at `decimals` decimals: what a field displays, to the digit.
+Extended ShownValue(Extended value, int decimals);
 
 // ---- Grouping
 

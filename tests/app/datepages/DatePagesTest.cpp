@@ -72,8 +72,8 @@ TEST_F(DatePagesTest, DaysApartClearLogAndCopy) {
             QStringLiteral("Days Apart for 01/01/2011 & 02/02/2011: 32 360/US: 31 360/Euro: 31"));
   page.CopyBtnClick();
   EXPECT_EQ(QApplication::clipboard()->text(),
-            QStringLiteral("Start Date: 01/01/2011\rEnd Date: 02/02/2011\rDays Apart: 32\r"
-                           "Days Apart 360/US: 31\rDays Apart 360/Euro: 31"));
+            QStringLiteral("Start Date: 01/01/2011\r\nEnd Date: 02/02/2011\r\nDays Apart: 32\r\n"
+                           "Days Apart 360/US: 31\r\nDays Apart 360/Euro: 31"));
   page.ClearBtnClick();
   EXPECT_EQ(page.DaysApart->AsInteger(), 73);
 }
@@ -236,7 +236,7 @@ TEST_F(CouponDatesTest, ClearAndCopy) {
 
   Set(YMDToDate(2010, 1, 1), YMDToDate(2011, 12, 11), 1, 4);
   page.CopyBtnClick();
-  const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\r'));
+  const QStringList lines = QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 9);
   EXPECT_EQ(lines[2], QStringLiteral("Frequency: Half Yearly"));
   EXPECT_EQ(lines[3], QStringLiteral("Basis: Euro 360"));

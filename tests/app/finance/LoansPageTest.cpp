@@ -70,7 +70,8 @@ class LoansPageTest : public WidgetTest {
 
 TEST_F(LoansPageTest, InitialValuesSolveForThePayment) {
   EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("88.85"));
-  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.19"));
+  // The schedule's interest: twelve payments of 88.85 overpay by 0.02.
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.18"));
   EXPECT_EQ(fPage->PVPercent->Text(), QStringLiteral("6.62%"));
   EXPECT_EQ(fPage->APR->Text(), QStringLiteral("12.68%"));
   EXPECT_EQ(fPage->PV->Text(), QStringLiteral("1,000.00"));
@@ -183,7 +184,7 @@ TEST_F(LoansPageTest, ScheduleOnPeriodDetails) {
   EXPECT_FALSE(bold(1));
   EXPECT_FALSE(bold(12));
   EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("-88.85"));
-  EXPECT_EQ(model->index(13, 3).data().toString(), QStringLiteral("66.19"));
+  EXPECT_EQ(model->index(13, 3).data().toString(), QStringLiteral("66.18"));
 
   // The grid follows the fields each time the tab is shown.
   ShowTab(0);
@@ -200,21 +201,22 @@ TEST_F(LoansPageTest, ScheduleOnPeriodDetails) {
 TEST_F(LoansPageTest, CopyTakesTheFieldsOrTheGrid) {
   EXPECT_EQ(CalcPage::Hint(fPage->CopyBtn), CalcPage::kCopyCalcHint);
   fPage->CopyBtn->click();
-  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 1,000.00\rPayment: 88.85\r"
-                                        "Future Value: 0.00\rRate Per Period: 1.00%\r"
-                                        "Number of Periods: 12\rAmount of Interest: 66.19\r"
-                                        "% of Present Value: 6.62%\rAPR: 12.68%"));
+  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 1,000.00\r\nPayment: 88.85\r\n"
+                                        "Future Value: 0.00\r\nRate Per Period: 1.00%\r\n"
+                                        "Number of Periods: 12\r\nAmount of Interest: 66.18\r\n"
+                                        "% of Present Value: 6.62%\r\nAPR: 12.68%"));
   ShowTab(1);
   EXPECT_EQ(CalcPage::Hint(fPage->CopyBtn), CalcPage::kCopyDetailsHint);
   fPage->CopyBtn->click();
   const QString grid = Clipboard();
   EXPECT_TRUE(grid.startsWith(
-      QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r"
-                     "Opening\t\t\t\t\t1,000.00\r1\t-88.85\t-88.85\t10.00\t10.00\t921.15\r")));
-  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-1,066.19\t\t66.19\t\t0.00\r")))
+      QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r\n"
+                     "Opening\t\t\t\t\t1,000.00\r\n1\t-88.85\t-88.85\t10.00\t10.00\t921.15\r\n")));
+  // The schedule charges the payment shown; the Solve tab's interest is the schedule's.
+  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-1,066.20\t\t66.18\t\t-0.02\r\n")))
       << grid.right(60).toStdString();
+  EXPECT_EQ(grid.count(QStringLiteral("\r\n")), 15);
   EXPECT_EQ(grid.count(u'\r'), 15);
-  EXPECT_FALSE(grid.contains(u'\n'));
 }
 
 TEST_F(LoansPageTest, DecimalPlacesChangeEveryFieldAndTheGrid) {
@@ -224,7 +226,8 @@ TEST_F(LoansPageTest, DecimalPlacesChangeEveryFieldAndTheGrid) {
   EXPECT_EQ(fPage->PV->Text(), QStringLiteral("1,000.0000"));
   EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("88.8488"));
   EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.0000%"));
-  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.1856"));
+  // Four decimals show the payment whole: the schedule charges 88.8488.
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.1855"));
   EXPECT_EQ(fPage->APR->Text(), QStringLiteral("12.6825%"));
   EXPECT_EQ(fPage->PeriodGrid->model()->index(1, 1).data().toString(), QStringLiteral("-88.8488"));
   // Another page reads the shared setting when it is created.

@@ -60,10 +60,10 @@ TEST_F(ScheduleModelTest, CopyTextUsesTheDecimalPlaces) {
   model.SetSchedule(LoanSchedule({1010, 0.01, 1000, 1, false}));
   model.SetDecimalPlaces(1);
   EXPECT_EQ(model.CopyText(),
-            QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r"
-                           "Opening\t\t\t\t\t1,000.0\r"
-                           "1\t-1,010.0\t-1,010.0\t10.0\t10.0\t0.0\r"
-                           "Total\t-1,010.0\t\t10.0\t\t0.0\r"));
+            QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r\n"
+                           "Opening\t\t\t\t\t1,000.0\r\n"
+                           "1\t-1,010.0\t-1,010.0\t10.0\t10.0\t0.0\r\n"
+                           "Total\t-1,010.0\t\t10.0\t\t0.0\r\n"));
 }
 
 }  // namespace

@@ -89,13 +89,25 @@ TEST_F(DepreciationPageTest, RateFieldFollowsTheMethod) {
   EXPECT_FALSE(enabled());
   EXPECT_EQ(fPage->GetLogInfo(), QStringLiteral("Depr(2) OV: 5,000.00 CV: 500.00 NoPer: 5"));
   fPage->CopyBtn->click();
-  EXPECT_EQ(Clipboard(), QStringLiteral("Original Value: 5,000.00\rClosing Value: 500.00\r"
-                                        "Number of Periods: 5\rAmount of Depreciation: 4,500.00\r"
-                                        "% of Opening Value: 90.00%"));
+  EXPECT_EQ(Clipboard(),
+            QStringLiteral("Original Value: 5,000.00\r\nClosing Value: 500.00\r\n"
+                           "Number of Periods: 5\r\nAmount of Depreciation: 4,500.00\r\n"
+                           "% of Opening Value: 90.00%"));
+  // Double declining balance shows and records the rate its schedule applies, 2 / periods.
   Choose(fPage->SolveRG, 3);
-  EXPECT_FALSE(enabled());
+  EXPECT_TRUE(enabled());
+  EXPECT_TRUE(fPage->Rate->ReadOnly());
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("40.00%"));
+  TypeInto(fPage->Periods, QStringLiteral("6"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("33.33%"));
   fPage->CopyBtn->click();
-  EXPECT_TRUE(Clipboard().contains(QStringLiteral("\rRate Per Period: 18.00%\r")));
+  EXPECT_TRUE(Clipboard().contains(QStringLiteral("\r\nRate Per Period: 33.33%\r\n")))
+      << Clipboard().toStdString();
+  EXPECT_EQ(fPage->GetLogInfo(),
+            QStringLiteral("Depr(3) OV: 5,000.00 CV: 500.00 Rate: 33.33% NoPer: 6"));
+  ShowTab(1);
+  EXPECT_EQ(Cell(1, 2), QStringLiteral("1,666.67"));  // a third of 5,000.00
+  ShowTab(0);
   Choose(fPage->SolveRG, 1);
   EXPECT_TRUE(enabled());
   EXPECT_FALSE(fPage->Rate->ReadOnly());

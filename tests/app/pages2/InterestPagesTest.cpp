@@ -107,16 +107,17 @@ TEST_F(SimpleInterestPageTest, ZeroFutureValueClearsItsShare) {
 
 TEST_F(SimpleInterestPageTest, ClearCopyAndLog) {
   fPage->CopyBtn->click();
-  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 100.00\rFuture Value: 112.00\r"
-                                        "Rate Per Period: 1.00%\rNumber of Periods: 12\r"
-                                        "Amount of Interest: 12.00\r% of Present Value: 12.00%\r"
-                                        "% of Future Value: 10.71%"));
+  EXPECT_EQ(Clipboard(),
+            QStringLiteral("Present Value: 100.00\r\nFuture Value: 112.00\r\n"
+                           "Rate Per Period: 1.00%\r\nNumber of Periods: 12\r\n"
+                           "Amount of Interest: 12.00\r\n% of Present Value: 12.00%\r\n"
+                           "% of Future Value: 10.71%"));
   ShowTab(1);
   fPage->CopyBtn->click();
   EXPECT_TRUE(Clipboard().startsWith(
-      QStringLiteral("Period\tInterest\tCumulative Interest\tBalance\rOpening\t\t\t100.00\r"
-                     "1\t1.00\t1.00\t101.00\r")));
-  EXPECT_TRUE(Clipboard().endsWith(QStringLiteral("Total\t12.00\t\t112.00\r")));
+      QStringLiteral("Period\tInterest\tCumulative Interest\tBalance\r\nOpening\t\t\t100.00\r\n"
+                     "1\t1.00\t1.00\t101.00\r\n")));
+  EXPECT_TRUE(Clipboard().endsWith(QStringLiteral("Total\t12.00\t\t112.00\r\n")));
   ShowTab(0);
 
   Choose(fPage->SolveRG, 2);

@@ -70,10 +70,10 @@ TEST_F(InvestmentsPageTest, ZeroFutureValueClearsItsShare) {
 TEST_F(InvestmentsPageTest, ClearKeepsTheOpeningBalance) {
   TypeInto(fPage->PV, QStringLiteral("500"));
   fPage->CopyBtn->click();
-  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 500.00\rInvestment: 100.00\r"
-                                        "Future Value: 1,844.35\rRate Per Period: 1.00%\r"
-                                        "Number of Periods: 12\rAmount of Interest: 144.35\r"
-                                        "% of Future Value: 7.83%\rAPR: 12.68%"));
+  EXPECT_EQ(Clipboard(), QStringLiteral("Present Value: 500.00\r\nInvestment: 100.00\r\n"
+                                        "Future Value: 1,844.35\r\nRate Per Period: 1.00%\r\n"
+                                        "Number of Periods: 12\r\nAmount of Interest: 144.35\r\n"
+                                        "% of Future Value: 7.83%\r\nAPR: 12.68%"));
   fPage->ClearBtn->click();
   EXPECT_EQ(fPage->PV->Text(), QStringLiteral("500.00"));
   EXPECT_EQ(fPage->Investment->Text(), QString());

@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/finance/LoanCalc.h"
+#include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
 
 namespace numora {
@@ -75,17 +76,93 @@ TEST(LoanCalc, AmountsBeyondTheMoneyRangeAreInvalidOperations) {
   EXPECT_THROW(SolveLoan(LoanSolveFor::Payment, t), EInvalidOp);
 }
 
-TEST(LoanCalc, DerivedFigures) {
-  LoanTerms t = Initial();
-  t.payment = 88.8488L;
-  const LoanFigures f = LoanDerivedFigures(t);
-  EXPECT_NEAR(static_cast<double>(f.interest), 66.1856, 1e-9);
-  ASSERT_TRUE(f.interestShare);
-  EXPECT_NEAR(static_cast<double>(*f.interestShare), 0.0661856, 1e-12);
-  t.futureValue = 200;
-  EXPECT_NEAR(static_cast<double>(LoanDerivedFigures(t).interest), 266.1856, 1e-9);
-  t.presentValue = 0;
-  EXPECT_FALSE(LoanDerivedFigures(t).interestShare);
+LoanTerms Mortgage(std::int64_t months) {
+  LoanTerms t;
+  t.presentValue = 350000;
+  t.rate = 0.065 / 12;
+  t.periods = months;
+  return SolveLoan(LoanSolveFor::Payment, t);
+}
+
+// The interest the page shows is the schedule's, charged with the payment as its field shows
+// it: the two tabs agree to the cent, and the rounding of the payment stays in the last balance.
+TEST(LoanCalc, DerivedFiguresAreTheSchedulesOwn) {
+  struct Case {
+    const char* name;
+    LoanTerms terms;
+    int decimals;
+    double shownPayment;
+  } cases[] = {{"initial values",
+                [] {
+                  LoanTerms t = Initial();
+                  t.payment = 88.8488L;
+                  return t;
+                }(),
+                2, 88.85},
+               {"four decimals",
+                [] {
+                  LoanTerms t = Initial();
+                  t.payment = 88.8488L;
+                  return t;
+                }(),
+                4, 88.8488},
+               {"mortgage", Mortgage(360), 2, 2212.24},
+               {"payment at start",
+                [] {
+                  LoanTerms t = Initial();
+                  t.paymentAtStart = true;
+                  return SolveLoan(LoanSolveFor::Payment, t);
+                }(),
+                2, 87.97}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LoanScheduleTerms st = ScheduleTermsOf(c.terms, c.decimals);
+    EXPECT_EQ(st.payment, c.shownPayment);
+    const Schedule s = LoanSchedule(st);
+    const int total = s.RowCount() - 1;
+    const LoanFigures f = LoanDerivedFigures(c.terms, c.decimals);
+    ASSERT_TRUE(f.interest);
+    EXPECT_EQ(static_cast<double>(*f.interest), s.Number(total, 3));
+    EXPECT_FALSE(f.balanceGrows);
+    // Paid, less borrowed, less what is still owed (or plus what was overpaid).
+    EXPECT_NEAR(static_cast<double>(*f.interest),
+                c.shownPayment * static_cast<double>(c.terms.periods) -
+                    static_cast<double>(c.terms.presentValue) + s.Number(total, 5),
+                1e-6);
+    ASSERT_TRUE(f.interestShare);
+    EXPECT_NEAR(static_cast<double>(*f.interestShare),
+                static_cast<double>(*f.interest / c.terms.presentValue), 1e-15);
+  }
+  // The mortgage of 350,000.00 at 6.5 % over 360 months: 360 payments of 2,212.24 overpay
+  // by 2.12, so the interest is 446,404.28 on both tabs.
+  const LoanFigures m = LoanDerivedFigures(Mortgage(360), 2);
+  EXPECT_NEAR(static_cast<double>(*m.interest), 446404.2786, 1e-4);
+  EXPECT_NEAR(LoanScheduleSums(ScheduleTermsOf(Mortgage(360), 2)).closingBalance, -2.1214, 1e-4);
+
+  LoanTerms none = Initial();
+  none.presentValue = 0;
+  EXPECT_FALSE(LoanDerivedFigures(none, 2).interestShare);
+}
+
+// Over 100,000 months the solved payment rounds to less than the first month's interest.
+TEST(LoanCalc, PaymentBelowTheInterestGrowsTheBalanceBeyondMoney) {
+  const LoanTerms t = Mortgage(100000);
+  const LoanFigures f = LoanDerivedFigures(t, 2);
+  EXPECT_TRUE(f.balanceGrows);
+  EXPECT_FALSE(f.interest) << "the interest is beyond the money range";
+  EXPECT_FALSE(f.interestShare);
+  const Schedule s = LoanSchedule(ScheduleTermsOf(t, 2));
+  EXPECT_GT(s.Number(2, 5), s.Number(1, 5));
+  EXPECT_EQ(s.CellText(s.RowCount() - 1, 5, 2), Schedule::kOverflowMark);
+  EXPECT_EQ(s.CellText(1, 5, 2), u"350,000.00");
+
+  // A payment that just covers the interest keeps the balance where it is: it does not grow.
+  LoanTerms level = Initial();
+  level.payment = 10;
+  level.periods = 100000;
+  const LoanFigures flat = LoanDerivedFigures(level, 2);
+  EXPECT_FALSE(flat.balanceGrows);
+  EXPECT_NEAR(static_cast<double>(*flat.interest), 1000000.0, 1e-6);
 }
 
 TEST(PageFigures, AnnualPercentageRateAndShares) {

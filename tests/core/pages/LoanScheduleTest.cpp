@@ -98,10 +98,10 @@ TEST_F(LoanScheduleTest, DecimalPlacesApplyWhenFormatted) {
 TEST_F(LoanScheduleTest, TabTextHasHeaderTabsAndCarriageReturns) {
   const Schedule s = LoanSchedule({1010, 0.01, 1000, 1, false});
   EXPECT_EQ(s.ToTabText(2),
-            u"Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r"
-            u"Opening\t\t\t\t\t1,000.00\r"
-            u"1\t-1,010.00\t-1,010.00\t10.00\t10.00\t0.00\r"
-            u"Total\t-1,010.00\t\t10.00\t\t0.00\r");
+            u"Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r\n"
+            u"Opening\t\t\t\t\t1,000.00\r\n"
+            u"1\t-1,010.00\t-1,010.00\t10.00\t10.00\t0.00\r\n"
+            u"Total\t-1,010.00\t\t10.00\t\t0.00\r\n");
 }
 
 TEST(Schedule, CellsKeepTheirKindAndValue) {
@@ -120,7 +120,24 @@ TEST(Schedule, CellsKeepTheirKindAndValue) {
   EXPECT_EQ(s.Kind(2, 1), Kind::Empty);
   s.Clear();
   EXPECT_EQ(s.RowCount(), 0);
-  EXPECT_EQ(s.ToTabText(2), u"A\tB\tC\r");
+  EXPECT_EQ(s.ToTabText(2), u"A\tB\tC\r\n");
+}
+
+// An amount money cannot hold shows as a mark, in the grid and in the copied text alike, never
+// as exponent notation cut off in its cell.
+TEST(Schedule, AmountsBeyondTheMoneyRangeShowTheOverflowMark) {
+  Schedule s({u"A", u"B"});
+  const double amounts[] = {999999999999999.0, -1e300, HUGE_VAL, std::nan("")};
+  for (double a : amounts) {
+    const int row = s.AddRow();
+    s.SetMoney(row, 0, a);
+    s.SetMoney(row, 1, 922337203685477.0);
+  }
+  for (int row = 0; row < s.RowCount(); ++row) {
+    EXPECT_EQ(s.CellText(row, 0, 2), Schedule::kOverflowMark) << row;
+    EXPECT_EQ(s.CellText(row, 1, 2), u"922,337,203,685,477.00") << row;
+  }
+  EXPECT_EQ(s.ToTabText(0).substr(0, 35), u"A\tB\r\nOverflow\t922,337,203,685,477\r\n");
 }
 
 }  // namespace

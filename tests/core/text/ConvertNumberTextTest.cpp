@@ -266,5 +266,32 @@ TEST_F(ConvertNumberText, RoundToDecimals) {
   }
 }
 
+// What a field shows, read back, whatever separators and flags are in force.
+TEST_F(ConvertNumberText, ShownValueIsTheDisplayedNumber) {
+  struct Case {
+    Extended value;
+    int decimals;
+    Extended expected;
+  };
+  const std::vector<Case> cases = {
+      {88.8488L, 2, 88.85L}, {2212.2381L, 2, 2212.24L},  {88.8488L, 4, 88.8488L},
+      {88.8488L, 0, 89},     {-1234.5678L, 1, -1234.6L}, {0.004L, 2, 0},
+      {1e25L, 2, 1e25L},  // beyond the fixed range it stays as it is
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<double>(c.value) << " dec " << c.decimals);
+    EXPECT_EQ(static_cast<double>(ShownValue(c.value, c.decimals)),
+              static_cast<double>(c.expected));
+    // The process-wide separators and flags do not change it.
+    FormatSettings continental = TestFormatSettings();
+    continental.DecimalSeparator = u',';
+    continental.ThousandSeparator = u'.';
+    ScopedFormatSettings comma(continental);
+    ScopedConvertFlags blankPlus(ConvertFlags{true, true, false});
+    EXPECT_EQ(static_cast<double>(ShownValue(c.value, c.decimals)),
+              static_cast<double>(c.expected));
+  }
+}
+
 }  // namespace
 }  // namespace numora
