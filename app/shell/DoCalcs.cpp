@@ -394,7 +394,7 @@ void TDoCalcsForm::LogCommentsBtnClick() {
   for (const QString& line : PaperCommentLines(rec, Now())) AddToLog(line);
 }
 
-bool TDoCalcsForm::HandleKey(QKeyEvent* event) {
+bool TDoCalcsForm::HandleKey(QWidget* target, QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
   void (TDoCalcsForm::*handler)() = nullptr;
   if (mods == Qt::NoModifier) {
@@ -417,16 +417,16 @@ bool TDoCalcsForm::HandleKey(QKeyEvent* event) {
   } else if (mods == Qt::AltModifier && event->key() == Qt::Key_M) {
     handler = &TDoCalcsForm::LogCommentsBtnClick;
   } else if (mods == Qt::ControlModifier && event->key() == Qt::Key_Z) {
-    return UndoKey();
+    return UndoKey(target);
   }
   if (!handler) return false;
   RunGuarded([&] { (this->*handler)(); });
   return true;
 }
 
-bool TDoCalcsForm::UndoKey() {
+bool TDoCalcsForm::UndoKey(QWidget* target) {
   if (!fCanUndoClear) return false;
-  if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  if (auto* edit = qobject_cast<QLineEdit*>(target);
       edit && !edit->isReadOnly() && edit->isUndoAvailable())
     return false;
   RunGuarded([this] { UndoClearLog(); });
@@ -437,7 +437,7 @@ bool TDoCalcsForm::eventFilter(QObject* watched, QEvent* event) {
   // The window sees its keys before its controls, while it is the one on show.
   if (event->type() == QEvent::KeyPress && watched->isWidgetType() && isVisible()) {
     auto* w = static_cast<QWidget*>(watched);
-    if (w->window() == window()) return HandleKey(static_cast<QKeyEvent*>(event));
+    if (w->window() == window()) return HandleKey(w, static_cast<QKeyEvent*>(event));
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -74,9 +74,9 @@ class TDoCalcsForm : public QWidget {
   void CreateLogPanel();
   void CreatePages();
   TCalcPageLink* ActivePage();
-  bool HandleKey(QKeyEvent* event);
+  bool HandleKey(QWidget* target, QKeyEvent* event);
   // Ctrl+Z: a text field with something to undo keeps the key.
-  bool UndoKey();
+  bool UndoKey(QWidget* target);
   void SetEntries(const QStringList& entries);
   // The log of the last run, and the log kept for the next one.
   void LoadLog();

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFont>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 #include "app/controls/OrvKitCalEdit.h"
+#include "app/controls/OrvKitCalPanel.h"
+#include "app/controls/OrvKitCalendar.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/finance/CouponDates.h"
 #include "app/finance/DaysApart.h"
@@ -144,6 +148,38 @@ TEST_F(DatePagesTest, DecimalPlacesDoNotRecomputeTheDatePages) {
   page.DPSpin->SetValue(4);
   EXPECT_EQ(page.DaysApart->AsInteger(), 32);
   page.DPSpin->SetValue(2);
+}
+
+// A date picked in the calendar recomputes the counts at once, as leaving the field does.
+TEST_F(DatePagesTest, DaysApartFollowsADatePickedInTheCalendar) {
+  TDaysApartForm page;
+  ASSERT_TRUE(ShowAndActivate(&page));
+  page.StartDate->SetAsDateTime(YMDToDate(2011, 1, 1));
+  page.EndDate->SetAsDateTime(YMDToDate(2011, 2, 2));
+  page.Process();
+  struct Case {
+    bool confirm;
+    QString end, days;
+  } cases[] = {{true, QStringLiteral("03/02/2011"), QStringLiteral("33")},
+               {false, QStringLiteral("03/02/2011"), QStringLiteral("33")}};
+  for (const Case& c : cases) {
+    TOrvCalendar::SetDialogHook([&c](TOrvCalendarForm& f) {
+      QTimer::singleShot(0, &f, [&f, &c] {
+        QTest::keyClick(f.CalPanel, Qt::Key_Right);  // the next day
+        (c.confirm ? f.OkBtn : f.CancelBtn)->click();
+      });
+    });
+    page.EndDate->DoPopup();
+    TOrvCalendar::SetDialogHook({});
+    EXPECT_EQ(page.EndDate->Text(), c.end);
+    EXPECT_EQ(page.DaysApart->text(), c.days);
+    page.CopyBtnClick();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\r\nDays Apart: ") +
+                                                           c.days + QStringLiteral("\r\n")));
+    EXPECT_EQ(page.GetLogInfo(), QStringLiteral("Days Apart for 01/01/2011 & ") + c.end +
+                                     QStringLiteral(": ") + c.days +
+                                     QStringLiteral(" 360/US: 32 360/Euro: 32"));
+  }
 }
 
 // ---- Coupon Dates

@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/calculator/OrvKitCalcForm.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/Loans.h"
@@ -62,6 +66,29 @@ class LoansPageTest : public WidgetTest {
   }
   void ShowTab(int index) { fPage->PC->setCurrentIndex(index); }
   QString Clipboard() const { return QApplication::clipboard()->text(); }
+  // The copied fields and the log line, as a user reads them after an action.
+  QString Copied() {
+    fPage->CopyBtn->click();
+    return Clipboard();
+  }
+  // Drives the next drop-down calculator once it is open.
+  void WhenCalculatorOpens(std::function<void(TOrvCalcForm&)> drive) {
+    QTimer::singleShot(0, [drive] {
+      auto* form = qobject_cast<TOrvCalcForm*>(QApplication::activeModalWidget());
+      ASSERT_NE(form, nullptr);
+      drive(*form);
+    });
+  }
+  // The 350,000.00 mortgage at 6.5 % a year, paid monthly.
+  void Mortgage(const QString& months) {
+    TypeInto(fPage->PV, QStringLiteral("350000"));
+    TypeInto(fPage->RatePA, QStringLiteral("6.5"));
+    TypeInto(fPage->Periods, months);
+  }
+  QString GridCell(int row, int column) const {
+    const QAbstractItemModel* m = fPage->PeriodGrid->model();
+    return m->index(row < 0 ? m->rowCount() + row : row, column).data().toString();
+  }
 
   TGenPrefs fSavedPrefs;
   TOrvCalcOptions fSavedCalc;
@@ -295,6 +322,224 @@ TEST_F(LoansPageTest, HintsFollowTheHintState) {
   fPage->UpdatePreferences();
   EXPECT_EQ(fPage->PV->toolTip(), pvHint);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A value set with the drop-down calculator recomputes the page at once, so the copied text
+// and the log line show the new amount beside the payment it gives.
+TEST_F(LoansPageTest, DropDownCalculatorRecomputesThePageAtOnce) {
+  struct Case {
+    const char* typed;
+    Qt::Key key;  // F10 or Ctrl+X transfer the value
+    Qt::KeyboardModifiers mods;
+    QString pv, payment;
+  } cases[] = {
+      {"*100=", Qt::Key_F10, Qt::NoModifier, QStringLiteral("100,000.00"),
+       QStringLiteral("8,884.88")},
+      {"*2=", Qt::Key_X, Qt::ControlModifier, QStringLiteral("200,000.00"),
+       QStringLiteral("17,769.76")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    WhenCalculatorOpens([&c](TOrvCalcForm& f) {
+      QTest::keyClicks(f.Panel, QString::fromLatin1(c.typed));
+      QTest::keyClick(f.Panel, c.key, c.mods);
+    });
+    fPage->PV->DoPopup();
+    EXPECT_EQ(fPage->PV->Text(), c.pv);
+    EXPECT_EQ(fPage->Payment->Text(), c.payment);
+    EXPECT_TRUE(Copied().startsWith(QStringLiteral("Present Value: ") + c.pv +
+                                    QStringLiteral("\r\nPayment: ") + c.payment +
+                                    QStringLiteral("\r\n")))
+        << Clipboard().toStdString();
+    EXPECT_EQ(fPage->GetLogInfo(), QStringLiteral("Loan(0/1)  PV: ") + c.pv +
+                                       QStringLiteral("Pay: ") + c.payment +
+                                       QStringLiteral(" FV: 0.00 Rate: 1.00% NoPer: 12"));
+  }
+  // A cancelled drop-down changes nothing.
+  WhenCalculatorOpens([](TOrvCalcForm& f) {
+    QTest::keyClicks(f.Panel, QStringLiteral("*9="));
+    QTest::keyClick(f.Panel, Qt::Key_Escape);
+  });
+  fPage->PV->DoPopup();
+  EXPECT_EQ(fPage->PV->Text(), QStringLiteral("200,000.00"));
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("17,769.76"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
+}
+
+// Every derived field follows the inputs it derives from, whichever of them changed.
+TEST_F(LoansPageTest, RatesAndTheAprFollowEachOther) {
+  struct Step {
+    QWidget* field;
+    QString typed, rate, ratePA, apr;
+  } steps[] = {
+      {fPage->RatePA, QStringLiteral("6.5"), QStringLiteral("0.54%"), QStringLiteral("6.50%"),
+       QStringLiteral("6.70%")},
+      {fPage->Rate, QStringLiteral("1"), QStringLiteral("1.00%"), QStringLiteral("12.00%"),
+       QStringLiteral("12.68%")},
+      {fPage->PeriodsPA, QStringLiteral("4"), QStringLiteral("3.00%"), QStringLiteral("12.00%"),
+       QStringLiteral("12.55%")},
+      {fPage->Rate, QStringLiteral("2"), QStringLiteral("2.00%"), QStringLiteral("8.00%"),
+       QStringLiteral("8.24%")},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.field->objectName().toStdString() + " " + step.typed.toStdString());
+    TypeInto(step.field, step.typed);
+    EXPECT_EQ(fPage->Rate->Text(), step.rate);
+    EXPECT_EQ(fPage->RatePA->Text(), step.ratePA);
+    EXPECT_EQ(fPage->APR->Text(), step.apr);
+    EXPECT_TRUE(Copied().endsWith(QStringLiteral("\r\nAPR: ") + step.apr));
+    EXPECT_TRUE(fPage->GetLogInfo().endsWith(QStringLiteral(" Rate: ") + step.rate +
+                                             QStringLiteral(" NoPer: 12")));
+  }
+}
+
+// Both tabs tell one story: the payment shown, and the interest its schedule charges.
+TEST_F(LoansPageTest, SolveTabAndScheduleAgreeToTheCent) {
+  Mortgage(QStringLiteral("360"));
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("2,212.24"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("446,404.28"));
+  EXPECT_EQ(fPage->PVPercent->Text(), QStringLiteral("127.54%"));
+  EXPECT_TRUE(Copied().contains(QStringLiteral("\r\nAmount of Interest: 446,404.28\r\n")));
+  EXPECT_EQ(fPage->GetLogInfo(), QStringLiteral("Loan(0/1)  PV: 350,000.00Pay: 2,212.24 FV: 0.00 "
+                                                "Rate: 0.54% NoPer: 360"));
+  EXPECT_TRUE(fPage->WarningLbl->isHidden());
+
+  ShowTab(1);
+  EXPECT_EQ(GridCell(1, 1), QStringLiteral("-2,212.24"));
+  EXPECT_EQ(GridCell(-2, 4), QStringLiteral("446,404.28"));
+  EXPECT_EQ(GridCell(-1, 1), QStringLiteral("-796,406.40"));
+  EXPECT_EQ(GridCell(-1, 3), QStringLiteral("446,404.28"));
+  // 360 payments of 2,212.24 overpay by what the rounding of the payment leaves.
+  EXPECT_EQ(GridCell(-1, 5), QStringLiteral("-2.12"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
+}
+
+// Over 100,000 months the payment rounds to less than the interest: the page says so, and the
+// grid marks the amounts money cannot hold.
+TEST_F(LoansPageTest, PaymentBelowTheInterestIsToldAndOverflowsAreMarked) {
+  Mortgage(QStringLiteral("100000"));
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("1,895.83"));
+  EXPECT_FALSE(fPage->WarningLbl->isHidden());
+  EXPECT_EQ(fPage->WarningLbl->text(),
+            QStringLiteral("The payment does not cover the interest: the balance grows"));
+  EXPECT_EQ(fPage->IntAmount->Text(), QString());
+  EXPECT_EQ(fPage->PVPercent->Text(), QString());
+  EXPECT_TRUE(Copied().contains(QStringLiteral("\r\nAmount of Interest: \r\n")));
+
+  ShowTab(1);
+  EXPECT_TRUE(fPage->WarningLbl->isVisible());  // above the schedule too
+  EXPECT_EQ(GridCell(1, 5), QStringLiteral("350,000.00"));
+  EXPECT_EQ(GridCell(2, 5), QStringLiteral("350,000.01"));
+  EXPECT_EQ(GridCell(-1, 5), QStringLiteral("Overflow"));
+  EXPECT_EQ(GridCell(-1, 3), QStringLiteral("Overflow"));
+  const QString grid = Copied();
+  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-189,583,000.00\t\tOverflow\t\tOverflow\r\n")))
+      << grid.right(80).toStdString();
+  EXPECT_FALSE(grid.contains(QStringLiteral("E+")));
+
+  ShowTab(0);
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  EXPECT_TRUE(fPage->WarningLbl->isHidden());
+  EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("446,404.28"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
+}
+
+// The keys the tool bar's hints name act from any control of the page.
+TEST_F(LoansPageTest, ToolBarKeysWorkFromAnywhereOnThePage) {
+  QSignalSpy hide(fPage.get(), &CalcPage::HideLogRequested);
+  QLineEdit* pv = fPage->PV->ValueEdit();
+  pv->setFocus();
+  QTest::keyClick(pv, Qt::Key_F9);
+  QTest::keyClick(fPage->SolveRG->Button(0), Qt::Key_F9);
+  ASSERT_EQ(hide.count(), 2);
+  EXPECT_TRUE(hide.at(0).at(0).toBool());
+  EXPECT_FALSE(hide.at(1).at(0).toBool());
+
+  // Ctrl+C copies the page, except the selected text of a field.
+  struct CopyCase {
+    QWidget* target;
+    bool selectAll;
+    QString starts;
+  } copies[] = {
+      {pv, false, QStringLiteral("Present Value: 1,000.00\r\nPayment: 88.85\r\n")},
+      {pv, true, QStringLiteral("1,000.00")},
+      {fPage->SolveRG->Button(1), false, QStringLiteral("Present Value: 1,000.00\r\n")},
+  };
+  for (const CopyCase& c : copies) {
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    c.target->setFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(c.target)) {
+      if (c.selectAll)
+        edit->selectAll();
+      else
+        edit->deselect();
+    }
+    QTest::keyClick(c.target, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(Clipboard().startsWith(c.starts)) << Clipboard().toStdString();
+    if (c.selectAll) {
+      EXPECT_EQ(Clipboard(), c.starts);
+    }
+  }
+  ShowTab(1);
+  fPage->PeriodGrid->setFocus();
+  QTest::keyClick(fPage->PeriodGrid, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Period\tPayment\t")));
+  ShowTab(0);
+
+  // Enter leaves the field, so the page computes.
+  pv->setFocus();
+  pv->selectAll();
+  QTest::keyClicks(pv, QStringLiteral("2000"));
+  QTest::keyClick(pv, Qt::Key_Return);
+  EXPECT_EQ(fPage->Payment->Text(), QStringLiteral("177.70"));
+
+  fPage->Rate->setFocus();
+  QTest::keyClick(fPage->Rate, Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(fPage->PV->Text(), QString());
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("1"));
+}
+
+// Crossing "Solve For?" with the arrow keys solves once, for the choice the user stops at.
+TEST_F(LoansPageTest, ArrowKeysSolveOnceTheChoiceSettles) {
+  TOrvRadioGroup* solve = fPage->SolveRG;
+  auto solvedFor = [&] {
+    QStringList readOnly;
+    for (auto* f : {fPage->Payment, fPage->PV}) {
+      if (f->ReadOnly()) readOnly << f->objectName();
+    }
+    if (fPage->Rate->ReadOnly()) readOnly << QStringLiteral("Rate");
+    if (fPage->Periods->ReadOnly()) readOnly << QStringLiteral("Periods");
+    return readOnly.join(u',');
+  };
+  solve->Button(0)->setFocus();
+  QTest::keyClick(solve->Button(0), Qt::Key_Right);
+  QTest::keyClick(solve->Button(1), Qt::Key_Right);
+  EXPECT_EQ(solve->ItemIndex(), 2);
+  EXPECT_EQ(solvedFor(), QStringLiteral("Payment")) << "nothing solved on the way";
+  QTest::keyClick(solve->Button(2), Qt::Key_Tab);  // leaving the group settles it
+  EXPECT_EQ(solvedFor(), QStringLiteral("Rate"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("1.00%"));
+
+  solve->Button(2)->setFocus();
+  QTest::keyClick(solve->Button(2), Qt::Key_Right);
+  EXPECT_EQ(solvedFor(), QStringLiteral("Rate"));
+  QTest::qWait(900);  // a pause settles it
+  EXPECT_EQ(solvedFor(), QStringLiteral("Periods"));
+  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("12"));
+
+  QTest::keyClick(solve->Button(3), Qt::Key_Left);
+  QTest::keyClick(solve->Button(2), Qt::Key_Left);
+  EXPECT_EQ(solvedFor(), QStringLiteral("Periods"));
+  QTest::keyClick(solve->Button(1), Qt::Key_Space);
+  EXPECT_EQ(solvedFor(), QStringLiteral("PV"));
+
+  // Copying or logging a choice still settling solves for it first.
+  QTest::keyClick(solve->Button(1), Qt::Key_Left);
+  EXPECT_EQ(solvedFor(), QStringLiteral("PV"));
+  EXPECT_TRUE(
+      fPage->SettledLogInfo().startsWith(QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")));
+  EXPECT_EQ(solvedFor(), QStringLiteral("Payment"));
+  EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
 }
 
 }  // namespace

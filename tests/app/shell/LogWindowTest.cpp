@@ -5,14 +5,17 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <optional>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/shell/PaperComments.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
@@ -179,15 +182,136 @@ TEST_F(LogWindowTest, SaveOfAnEmptyLogWritesAnEmptyFileAndCancelWritesNothing) {
   EXPECT_EQ(QDir(fDir.path()).entryList(QDir::Files).filter(QStringLiteral("txt")).size(), 1);
 }
 
-TEST_F(LogWindowTest, FailedSaveShowsTheSystemMessageAndKeepsTheLog) {
+// Every failure to save names the file and the reason, and the log stays as it was.
+TEST_F(LogWindowTest, FailedSaveNamesThePathAndTheReasonAndKeepsTheLog) {
   Start();
-  AnswerSave(fDir.filePath(QStringLiteral("no-such-folder/log.txt")));
+  QFile plain(fDir.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  QDir(fDir.path()).mkdir(QStringLiteral("folder.txt"));
+  struct Case {
+    QString path, reason;
+  } cases[] = {
+      {fDir.filePath(QStringLiteral("no-such-folder/log.txt")),
+       QStringLiteral("No such file or directory")},
+      {fDir.filePath(QStringLiteral("plain/log.txt")), QStringLiteral("Not a directory")},
+      {fDir.filePath(QStringLiteral("folder.txt")), QStringLiteral("Is a directory")},
+  };
   Log().AddToLog(QStringLiteral("kept"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    fMessages.Clear();
+    AnswerSave(c.path);
+    Log().SaveLogBtnClick();
+    ASSERT_EQ(fMessages.Requests().size(), 1u);
+    EXPECT_EQ(fMessages.Requests()[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(fMessages.Requests()[0].text,
+              QStringLiteral("Cannot save the log to \"%1\": %2").arg(c.path, c.reason));
+    EXPECT_EQ(Log().Entries(), QStringList({"kept"}));
+  }
+}
+
+// The first save proposes the documents folder only where it exists, else the home folder.
+TEST_F(LogWindowTest, SaveProposesTheDocumentsFolderOrElseHome) {
+  QTemporaryDir home;
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(home.path()));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+  AnswerSave(std::nullopt);
+  Start();
   Log().SaveLogBtnClick();
+  QDir(home.path()).mkdir(QStringLiteral("Documents"));
+  Stop();
+  Start();
+  Log().SaveLogBtnClick();
+  qputenv("HOME", oldHome);
+  qputenv("XDG_CONFIG_HOME", oldConfig);
+  ASSERT_EQ(fSaveRequests.size(), 2u);
+  EXPECT_EQ(fSaveRequests[0].InitialDir, home.path());
+  EXPECT_EQ(fSaveRequests[0].FileName, QStringLiteral("Numora-log.txt"));
+  EXPECT_EQ(fSaveRequests[1].InitialDir, home.filePath(QStringLiteral("Documents")));
+}
+
+// The log is written beside the configuration file when the program ends and is back when it
+// starts again.
+TEST_F(LogWindowTest, LogSurvivesARestart) {
+  Start();
+  fMain->ShowCalcs(4);
+  QTest::keyClick(Log().Page(4), Qt::Key_F4);
+  Log().AddToLog(QString());
+  Log().AddToLog(QStringLiteral("\u20ac note"));
+  const QStringList logged = Log().Entries();
+  ASSERT_EQ(logged.size(), 3);
+  Stop();
+  const QString file = fDir.filePath(QStringLiteral("tester.log"));
+  EXPECT_EQ(ReadFile(file), logged.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+  EXPECT_TRUE(QFile::exists(ConfigFile()));
+
+  Start();
+  EXPECT_EQ(Log().Entries(), logged);
+  EXPECT_EQ(Log().TrailLB->currentRow(), 2);  // the last entry in view
+  QTest::keyClick(Log().TrailLB, Qt::Key_F5);
+  Stop();
+  EXPECT_EQ(ReadFile(file), QString());  // a cleared log stays cleared
+  Start();
+  EXPECT_TRUE(Log().Entries().isEmpty());
+  EXPECT_TRUE(fMessages.Requests().empty());
+}
+
+// A kept log that cannot be read is reported and never overwritten.
+TEST_F(LogWindowTest, UnreadableKeptLogIsReportedAndLeftAlone) {
+  QDir(fDir.path()).mkdir(QStringLiteral("tester.log"));
+  Start();
   ASSERT_EQ(fMessages.Requests().size(), 1u);
-  EXPECT_EQ(fMessages.Requests()[0].icon, QMessageBox::Critical);
-  EXPECT_FALSE(fMessages.Requests()[0].text.isEmpty());
-  EXPECT_EQ(Log().Entries(), QStringList({"kept"}));
+  EXPECT_TRUE(fMessages.Requests()[0].text.startsWith(
+      QStringLiteral("Cannot read the log file \"") + fDir.filePath(QStringLiteral("tester.log"))))
+      << fMessages.Requests()[0].text.toStdString();
+  Log().AddToLog(QStringLiteral("new"));
+  Stop();
+  EXPECT_TRUE(QFileInfo(fDir.filePath(QStringLiteral("tester.log"))).isDir());
+  EXPECT_EQ(fMessages.Requests().size(), 1u);
+}
+
+// Ctrl+Z brings back what the last Clear removed, ahead of anything logged since; a text field
+// with typing to undo takes the key first.
+TEST_F(LogWindowTest, CtrlZUndoesTheLastClear) {
+  Start();
+  fMain->ShowCalcs(4);
+  QWidget* page = Log().Page(4);
+  Log().AddToLog(QStringLiteral("a"));
+  Log().AddToLog(QStringLiteral("b"));
+  auto* undo = Log().LogPM->findChild<QAction*>(QStringLiteral("UndoClear1"));
+  ASSERT_NE(undo, nullptr);
+  EXPECT_FALSE(undo->isEnabled());
+  QTest::keyClick(page, Qt::Key_F5);
+  QTest::keyClick(page, Qt::Key_F5);  // clearing an empty log keeps what can be undone
+  EXPECT_TRUE(undo->isEnabled());
+  Log().AddToLog(QStringLiteral("c"));
+
+  // A text field with typing of its own to undo keeps the key until that is undone.
+  auto* note = new QLineEdit(page);
+  note->show();
+  note->setFocus();
+  QTest::keyClicks(note, QStringLiteral("x"));
+  QTest::keyClick(note, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(note->text(), QString());
+  EXPECT_EQ(Log().Entries(), QStringList({"c"}));
+  delete note;
+
+  // The page's fields have no typing to undo: from PV, Ctrl+Z undoes the clear.
+  auto* money = page->findChild<TOrvCalcEdit*>(QStringLiteral("PV"));
+  ASSERT_NE(money, nullptr);
+  money->ValueEdit()->setFocus();
+  QTest::keyClick(money->ValueEdit(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Log().Entries(), QStringList({"a", "b", "c"}));
+  EXPECT_FALSE(undo->isEnabled());
+
+  QTest::keyClick(Log().TrailLB, Qt::Key_Z, Qt::ControlModifier);  // nothing more to undo
+  EXPECT_EQ(Log().Entries(), QStringList({"a", "b", "c"}));
+  Log().ClearLogBtnClick();
+  undo->trigger();
+  EXPECT_EQ(Log().Entries(), QStringList({"a", "b", "c"}));
 }
 
 struct CommentCase {

@@ -240,5 +240,42 @@ TEST_F(MainWindowTest, HintSettingsReachTheToolTips) {
   EXPECT_FALSE(QToolTip::isVisible());
 }
 
+// A keyboard user reaches every page: Enter or Space on the highlighted item of the navigation
+// bar, or Ctrl+1 to Ctrl+7 from anywhere, as the items' hints say.
+TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
+  Start();
+  QListWidget* calcs = fMain->PanelList(npCalculations);
+  calcs->setFocus();
+  calcs->setCurrentRow(0);
+  QTest::keyClick(calcs, Qt::Key_Down);
+  QTest::keyClick(calcs, Qt::Key_Down);
+  QTest::keyClick(calcs, Qt::Key_Return);
+  EXPECT_EQ(Log().ActiveModule(), 3);
+  EXPECT_EQ(calcs->currentRow(), 2) << "the highlight stays where the user is";
+  QTest::keyClick(calcs, Qt::Key_Down);
+  QTest::keyClick(calcs, Qt::Key_Space);
+  EXPECT_EQ(Log().ActiveModule(), 4);
+
+  fMain->IBar->setCurrentIndex(npOtherCalculations);
+  QListWidget* others = fMain->PanelList(npOtherCalculations);
+  others->setFocus();
+  others->setCurrentRow(1);
+  QTest::keyClick(others, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(Log().ActiveModule(), 7);
+
+  for (int module = 1; module <= 7; ++module) {
+    SCOPED_TRACE(module);
+    QTest::keyClick(Log().Page(module == 1 ? 7 : module - 1), Qt::Key(Qt::Key_0 + module),
+                    Qt::ControlModifier);
+    EXPECT_EQ(Log().ActiveModule(), module);
+    EXPECT_EQ(fMain->IBar->currentIndex(), module <= 5 ? npCalculations : npOtherCalculations);
+    QListWidget* list = fMain->PanelList(module <= 5 ? npCalculations : npOtherCalculations);
+    const QListWidgetItem* item = list->item(module <= 5 ? module - 1 : module - 6);
+    EXPECT_TRUE(item->toolTip().endsWith(QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(module)))
+        << item->toolTip().toStdString();
+  }
+  EXPECT_TRUE(fMain->PanelList(npSetup)->item(0)->toolTip().isEmpty());
+}
+
 }  // namespace
 }  // namespace numora
