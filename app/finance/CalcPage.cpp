@@ -132,7 +132,12 @@ void CalcPage::CreateToolBar() {
                       QStringLiteral("Display <b>Help</b>.<br>ShortCut: [F1]"));
 
   connect(CopyBtn, &QToolButton::clicked, this, Guarded([this] { CopyBtnClick(); }));
-  connect(ClearBtn, &QToolButton::clicked, this, Guarded([this] { ClearBtnClick(); }));
+  // A choice still settling is solved first: Clear itself computes nothing, and nothing may
+  // compute after it.
+  connect(ClearBtn, &QToolButton::clicked, this, Guarded([this] {
+            SettleChoices();
+            ClearBtnClick();
+          }));
   connect(ComputeBtn, &QToolButton::clicked, this, Guarded([this] { ComputeBtnClick(); }));
   connect(HideLogBtn, &QToolButton::clicked, this, [this] { HideLogBtnClick(); });
   connect(HelpBtn, &QToolButton::clicked, this, [this] { HelpBtnClick(); });

@@ -539,6 +539,14 @@ TEST_F(LoansPageTest, ArrowKeysSolveOnceTheChoiceSettles) {
   EXPECT_TRUE(
       fPage->SettledLogInfo().startsWith(QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")));
   EXPECT_EQ(solvedFor(), QStringLiteral("Payment"));
+
+  // Clear computes nothing, also not later for a choice made just before it.
+  QTest::keyClick(solve->Button(0), Qt::Key_Right);
+  QTest::keyClick(solve->Button(1), Qt::Key_L, Qt::AltModifier);
+  EXPECT_EQ(fPage->PV->Text(), QString());
+  QTest::qWait(900);
+  EXPECT_EQ(fPage->PV->Text(), QString());
+  EXPECT_EQ(fPage->IntAmount->Text(), QString());
   EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
 }
 
