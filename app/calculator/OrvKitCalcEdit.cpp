@@ -345,10 +345,9 @@ void TOrvCalcEdit::RedrawGlyph() {
 
 void TOrvCalcEdit::ApplyLayout() {
   const int h = fAutoSize ? fValueEdit->sizeHint().height() : height();
-  if (fAutoSize && h != height()) {
-    resize(width(), h);  // comes back through resizeEvent
-    return;
-  }
+  // The parts are placed at once: a resize of a hidden control may deliver its resize event
+  // only once, so waiting for it could leave the value part at an old width.
+  if (fAutoSize && h != height()) resize(width(), h);
   const int editWidth = std::max(0, width() - kBtnWidth);
   fValueEdit->setGeometry(0, 0, editWidth, h);
   fCalcBtn->setGeometry(editWidth, 0, kBtnWidth, h);

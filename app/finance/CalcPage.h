@@ -175,6 +175,8 @@ class CalcPage : public QWidget {
   // Fields several pages share, placed in rows of the "Solve" sheet (CalcPageControls.cpp).
   static const QString kRateHint;
   static void PlaceField(QWidget* field, int row, int left = 170);
+  // A field's width: room for the widest value of its kind at its font.
+  static int FieldWidth(const QWidget* field);
   // The caption attached to the left of a control by the creation helpers.
   static TOrvKitLabel* CaptionLabel(const QWidget* control);
   // "Rate" ("Rate Per Period:"), evaluating typed expressions.

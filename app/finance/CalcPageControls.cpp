@@ -1,7 +1,11 @@
 // The frame's builders of the fields most pages share: labels, the rate and period fields, the
 // rate-per-annum box, the APR field and the radio groups.
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QStyle>
+#include <algorithm>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
@@ -17,6 +21,8 @@ constexpr int kEditWidth = 130;
 constexpr int kRowHeight = 28;
 constexpr int kTop = 12;
 constexpr int kSheetWidth = 740;
+// The calculator button beside a money field.
+constexpr int kCalcButtonWidth = 21;
 
 }  // namespace
 
@@ -32,9 +38,25 @@ TOrvKitLabel* CalcPage::CaptionLabel(const QWidget* control) {
   return nullptr;
 }
 
+int CalcPage::FieldWidth(const QWidget* field) {
+  // Wide enough for the widest value the field can hold, at the field's own font: a number cut
+  // off at the left reads as another number.
+  const QFontMetrics fm(field->font());
+  const int frame = 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
+  int text = 0;
+  if (qobject_cast<const TOrvCalcEdit*>(field)) {
+    text = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + kCalcButtonWidth;
+  } else if (qobject_cast<const TOrvPercentEdit*>(field)) {
+    text = fm.horizontalAdvance(QStringLiteral("-99,999.999999%"));
+  } else if (qobject_cast<const TOrvPosFloatEdit*>(field)) {
+    text = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99"));
+  }
+  return std::max(kEditWidth, text + frame);
+}
+
 void CalcPage::PlaceField(QWidget* field, int row, int left) {
   field->move(left, kTop + row * kRowHeight);
-  field->resize(kEditWidth, field->sizeHint().height());
+  field->resize(FieldWidth(field), field->sizeHint().height());
 }
 
 TOrvPercentEdit* CalcPage::CreateRateEdit(QWidget* parent, int row) {

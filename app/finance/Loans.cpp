@@ -18,7 +18,6 @@ namespace numora {
 namespace {
 
 constexpr int kEditLeft = 170;
-constexpr int kEditWidth = 130;
 constexpr int kRowHeight = 28;
 
 }  // namespace
@@ -38,7 +37,7 @@ void TLoanForm::CreateControls() {
   QWidget* sheet = SolveSheet();
   auto place = [](QWidget* w, int x, int row) {
     w->move(x, 12 + row * kRowHeight);
-    w->resize(kEditWidth, w->sizeHint().height());
+    w->resize(FieldWidth(w), w->sizeHint().height());
   };
 
   PV = CreateMoneyEdit("PV", QStringLiteral("Present Value:"),

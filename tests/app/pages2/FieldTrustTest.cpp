@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QStyle>
 #include <variant>
 
 #include "app/calculator/OrvKitCalcEdit.h"
@@ -180,6 +181,28 @@ TYPED_TEST(FieldTrustTest, VisitingFieldsKeepsEveryFigure) {
       QApplication::processEvents();
       EXPECT_EQ(this->Figures(), before);
     }
+  }
+}
+
+// A number cut off at the left reads as another number: every money and percent field is wide
+// enough for the widest value of its kind.
+TYPED_TEST(FieldTrustTest, FieldsShowTheirWholeValue) {
+  auto fits = [](QLineEdit* e) {
+    const int room =
+        e->contentsRect().width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return e->fontMetrics().horizontalAdvance(e->text()) <= room;
+  };
+  for (auto* money : this->fPage->SolveSheet()->template findChildren<TOrvCalcEdit*>()) {
+    money->SetAsFloat(-999999999999.99L);
+    EXPECT_TRUE(fits(money->ValueEdit()))
+        << money->objectName().toStdString() << " " << money->Text().toStdString() << " needs "
+        << money->ValueEdit()->fontMetrics().horizontalAdvance(money->Text()) << " has "
+        << money->ValueEdit()->contentsRect().width() << " of " << money->width();
+  }
+  for (auto* percent : this->fPage->SolveSheet()->template findChildren<TOrvPercentEdit*>()) {
+    percent->SetAsPercentage(-99999.999999L);
+    EXPECT_TRUE(fits(percent)) << percent->objectName().toStdString() << " "
+                               << percent->text().toStdString();
   }
 }
 
