@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "app/finance/PageStyle.h"
 #include "app/platform/Colors.h"
@@ -98,17 +99,18 @@ std::vector<TProductUsed> ProductsUsed() {
      QStringLiteral("The C and maths libraries")},
 #if defined(__clang__)
     {QStringLiteral("Clang"), CompilerVersion(), QStringLiteral("Apache-2.0 WITH LLVM-exception"),
-     QStringLiteral("https://clang.llvm.org"), QStringLiteral("The C++ compiler")},
+     QStringLiteral("https://clang.llvm.org"), QStringLiteral("The C++ compiler"), true},
 #else
     {QStringLiteral("GCC"), CompilerVersion(), QStringLiteral("GPL-3.0-or-later"),
-     QStringLiteral("https://gcc.gnu.org"), QStringLiteral("The C++ compiler")},
+     QStringLiteral("https://gcc.gnu.org"), QStringLiteral("The C++ compiler"), true},
 #endif
     {QStringLiteral("CMake"), OrUnknown(NUMORA_CMAKE_VERSION), QStringLiteral("BSD-3-Clause"),
-     QStringLiteral("https://cmake.org"), QStringLiteral("Build configuration")},
+     QStringLiteral("https://cmake.org"), QStringLiteral("Build configuration"), true},
   };
   if (const QString ninja = QString::fromLatin1(NUMORA_NINJA_VERSION); !ninja.isEmpty())
     products.push_back({QStringLiteral("Ninja"), ninja, QStringLiteral("Apache-2.0"),
-                        QStringLiteral("https://ninja-build.org"), QStringLiteral("Build runner")});
+                        QStringLiteral("https://ninja-build.org"), QStringLiteral("Build runner"),
+                        true});
   return products;
 }
 
@@ -212,18 +214,28 @@ void TAboutForm::CreateProductsSheet() {
   for (int c = 0; c < 4; ++c)
     grid->addWidget(WrappedLabel(QStringLiteral("<b>%1</b>").arg(heads[c]), ProductsTS), 0, c);
   int row = 1;
+  int n = 0;
+  std::optional<bool> group;  // libraries first, then tools
   for (const TProductUsed& p : ProductsUsed()) {
+    if (group != p.Tool) {
+      group = p.Tool;
+      grid->addWidget(WrappedLabel(p.Tool ? QStringLiteral("<i>Used to build it</i>")
+                                          : QStringLiteral("<i>Linked into the program</i>"),
+                                   ProductsTS),
+                      row++, 0, 1, 4);
+    }
+    ++n;
     QLabel* name = WrappedLabel(
         QStringLiteral("<b>%1</b><br>%2").arg(p.Name.toHtmlEscaped(), p.Use.toHtmlEscaped()),
         ProductsTS);
-    name->setObjectName(QStringLiteral("Product%1Lbl").arg(row));
+    name->setObjectName(QStringLiteral("Product%1Lbl").arg(n));
     grid->addWidget(name, row, 0);
     grid->addWidget(new QLabel(p.Version, ProductsTS), row, 1, Qt::AlignTop);
     grid->addWidget(WrappedLabel(p.Licence.toHtmlEscaped(), ProductsTS), row, 2, Qt::AlignTop);
     QString shown = p.Site;
     shown.remove(QStringLiteral("https://"));
     TOrvUrlLabel* site = LinkLabel(shown, p.Site, urlCustom, ProductsTS);
-    site->setObjectName(QStringLiteral("Product%1Site").arg(row));
+    site->setObjectName(QStringLiteral("Product%1Site").arg(n));
     grid->addWidget(site, row, 3, Qt::AlignTop | Qt::AlignLeft);
     ++row;
   }

@@ -20,6 +20,7 @@ struct TProductUsed {
   QString Licence;  // SPDX expression
   QString Site;
   QString Use;
+  bool Tool = false;  // builds the program rather than being linked into it
 };
 
 // What the program is built with: the libraries it links, then the build tools, with the

@@ -105,6 +105,8 @@ TFileViewerForm::TFileViewerForm(QWidget* parent) : QWidget(parent) {
   TextMemo->setOpenLinks(false);
   TextMemo->setOpenExternalLinks(false);
   TextMemo->setTabChangesFocus(true);
+  // Keys move through the text (Ctrl+End, Ctrl+Home) and select it, as in a read-only memo.
+  TextMemo->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
   TextMemo->setUndoRedoEnabled(false);
   TextMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   QFont text = QFontDatabase::systemFont(QFontDatabase::FixedFont);

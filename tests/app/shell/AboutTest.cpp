@@ -50,6 +50,9 @@ TEST_F(AboutTest, ShowsItsFirstTabTheFirstTimeItBecomesActiveOnly) {
   about.PC->setCurrentIndex(2);
   ASSERT_TRUE(ShowAndActivate(&about));
   EXPECT_EQ(about.PC->currentIndex(), 0);
+  // A box of its own stands centred on its owner.
+  EXPECT_LE((about.frameGeometry().center() - fMain->frameGeometry().center()).manhattanLength(),
+            2);
   about.PC->setCurrentIndex(1);
   about.hide();
   ASSERT_TRUE(ShowAndActivate(&about));

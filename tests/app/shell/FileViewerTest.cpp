@@ -250,5 +250,18 @@ TEST_F(FileViewerTest, EscapeClosesTheViewerRunAsADialog) {
   EXPECT_FALSE(viewer->isVisible());
 }
 
+TEST_F(FileViewerTest, KeysMoveThroughTheTextAsInAReadOnlyMemo) {
+  Start();
+  auto viewer = Open(QByteArray(200 * 5, 'x').replace("xxxx", "ab\ncd"));
+  QScrollBar* down = viewer->TextMemo->verticalScrollBar();
+  viewer->TextMemo->setFocus();
+  QTest::keyClick(viewer->TextMemo, Qt::Key_End, Qt::ControlModifier);
+  EXPECT_GT(down->value(), down->maximum() - down->singleStep());
+  QTest::keyClick(viewer->TextMemo, Qt::Key_Home, Qt::ControlModifier);
+  EXPECT_LT(down->value(), down->singleStep());
+  QTest::keyClick(viewer->TextMemo, Qt::Key_PageDown);
+  EXPECT_GT(down->value(), 0);
+}
+
 }  // namespace
 }  // namespace numora
