@@ -265,11 +265,7 @@ void TDoCalcsForm::UpdatePreferences() {
   PaintWidget(this, form);
   PaintWidget(CalcFD, form);
   PaintWidget(LogPanel, form);
-  PaintWidget(LogTB, form);
-  // The style draws tool bars in its own colour; only a style sheet overrides it.
-  if (form.isValid())
-    LogTB->setStyleSheet(
-        QStringLiteral("QToolBar { background: %1; border: none; }").arg(form.name()));
+  PaintToolBar(LogTB, form);
   PaintList(TrailLB, ToQColor(Prefs().GridColor), ToQColor(Prefs().GridFontColor));
   if (TCalcPageLink* p = ActivePage(); p && p->UpdatePreferences) p->UpdatePreferences();
 }

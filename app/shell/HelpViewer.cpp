@@ -89,6 +89,18 @@ QUrl HelpTopicUrl(int context) {
     case 90100:
       topic = QStringLiteral("preferences.html");
       break;
+    case 60100:
+      topic = QStringLiteral("file-viewer.html");
+      break;
+    case 60120:
+      topic = QStringLiteral("file-viewer.html#wrap");
+      break;
+    case 60130:
+      topic = QStringLiteral("file-viewer.html#font");
+      break;
+    case 9000:
+      topic = QStringLiteral("about.html");
+      break;
     default:
       topic = QStringLiteral("index.html");
       break;

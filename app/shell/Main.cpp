@@ -23,10 +23,12 @@
 #include "app/settings/PrefColours.h"
 #include "app/settings/PrefHints.h"
 #include "app/settings/PrefUpdates.h"
+#include "app/shell/About.h"
 #include "app/shell/DoCalcs.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/HintCtrl.h"
 #include "app/shell/OrvData.h"
+#include "app/shell/OrvFileViewer.h"
 #include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"
 #include "app/widgets/OrvKitUrlLabel.h"
@@ -139,9 +141,20 @@ QWidget* BuiltInHostedForm(int tag) {
       return new TPrefHintsForm;
     case 204:
       return new TPrefUpdatesForm;
+    case 302:
+    case 303:
+      return new TFileViewerForm;
+    case 305:
+      return new TAboutForm;
     default:
       return NoticeForm(tag);
   }
+}
+
+// Gives the hosted file viewer, if that is what is shown, a file shipped with the program.
+void AssignShippedFile(QWidget* hosted, const QString& name, const QString& title) {
+  if (auto* viewer = qobject_cast<TFileViewerForm*>(hosted))
+    viewer->AssignFile(ShippedTextFile(name), title);
 }
 
 QString NoticeText() {
@@ -478,9 +491,13 @@ void TMainForm::OptionsUpdates() {
 }
 void TMainForm::DisplayReadme() {
   ShowHosted(302);
+  AssignShippedFile(ActiveHostedForm(), QStringLiteral("readme.txt"),
+                    QStringLiteral("<b>Readme</b> for <b>Numora Pro</b>"));
 }
 void TMainForm::DisplayWhatsnew() {
   ShowHosted(303);
+  AssignShippedFile(ActiveHostedForm(), QStringLiteral("whatsnew.txt"),
+                    QStringLiteral("<b>What's New</b> with <b>Numora Pro</b>"));
 }
 void TMainForm::DisplayAbout() {
   ShowHosted(305);

@@ -85,8 +85,9 @@ class TMainForm : public QWidget {
 // The main window of this run; null before it is created and after it is destroyed.
 TMainForm* MainForm();
 
-// Creates the window a navigation item hosts (preference pages, file viewer, about box);
-// without a creator the item shows a short notice. Tags as in the navigation bar.
+// Replaces the window a navigation item hosts (preference pages, file viewer, about box);
+// without a creator the program's own window shows, or a short notice where it has none.
+// Tags as in the navigation bar.
 using THostedFormCreator = std::function<QWidget*(TMainForm& main)>;
 THostedFormCreator SetHostedFormCreator(int tag, THostedFormCreator creator);
 

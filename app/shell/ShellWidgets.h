@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
@@ -23,6 +24,25 @@ inline void PaintWidget(QWidget* w, const QColor& background) {
   if (background.isValid()) p.setColor(QPalette::Window, background);
   w->setPalette(p);
   w->setAutoFillBackground(true);
+}
+
+// The font `factor` times as large. A window font may be set in pixels; its point size then
+// reads -1.
+inline QFont ScaledFont(QFont f, double factor) {
+  if (f.pixelSize() > 0)
+    f.setPixelSize(qRound(f.pixelSize() * factor));
+  else
+    f.setPointSizeF(f.pointSizeF() * factor);
+  return f;
+}
+
+// Fills a tool bar with a colour. The style draws tool bars in its own colour; only a style
+// sheet overrides it.
+inline void PaintToolBar(QWidget* bar, const QColor& background) {
+  PaintWidget(bar, background);
+  if (background.isValid())
+    bar->setStyleSheet(
+        QStringLiteral("QToolBar { background: %1; border: none; }").arg(background.name()));
 }
 
 // Fills a list with a background and, when given, a text colour.

@@ -69,6 +69,11 @@ TOrvUrlOpener SetUrlOpener(TOrvUrlOpener opener) {
   return previous;
 }
 
+bool OpenUrl(const QUrl& url) {
+  if (Opener()) return Opener()(url);
+  return QDesktopServices::openUrl(url);
+}
+
 TOrvUrlLabel::TOrvUrlLabel(QWidget* parent) : TOrvUrlLabel(QString(), parent) {}
 
 TOrvUrlLabel::TOrvUrlLabel(const QString& caption, QWidget* parent)
@@ -84,8 +89,7 @@ bool TOrvUrlLabel::Open() const {
   // Parsed and handed over as a URL, never through a shell.
   const QUrl url(PrepareUrl(fUrlType, fUrl.trimmed(), fCustomPrefix));
   if (!url.isValid() || url.scheme().isEmpty()) return false;
-  if (Opener()) return Opener()(url);
-  return QDesktopServices::openUrl(url);
+  return OpenUrl(url);
 }
 
 void TOrvUrlLabel::mouseReleaseEvent(QMouseEvent* event) {

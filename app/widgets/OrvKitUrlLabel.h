@@ -32,6 +32,8 @@ QString PrepareUrl(TOrvUrlType type, const QString& url, const QString& customPr
 using TOrvUrlOpener = std::function<bool(const QUrl&)>;
 // Installs an opener (an empty one restores the desktop's) and returns the previous one.
 TOrvUrlOpener SetUrlOpener(TOrvUrlOpener opener);
+// Hands a parsed address to the opener, never to a shell; false when nothing took it.
+bool OpenUrl(const QUrl& url);
 
 // A label that opens its address in the system's default handler when clicked.
 class TOrvUrlLabel : public TOrvCustomLabel {

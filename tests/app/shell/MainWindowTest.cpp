@@ -191,13 +191,22 @@ TEST_F(MainWindowTest, F1OpensTheHelpOfTheControlOrItsNearestWindowPart) {
 }
 
 TEST_F(MainWindowTest, EveryHelpContextHasATopicInTheProgram) {
-  const std::vector<std::pair<int, QString>> topics = {
-      {kMainHelpContext, "main.html"},      {kLogPanelHelpContext, "log.html"},
-      {kLogToolBarHelpContext, "log.html"}, {kCommentsHelpContext, "comments.html"},
-      {36000, "simple-interest.html"},      {36050, "compound-interest.html"},
-      {36100, "investments.html"},          {36150, "loans.html"},
-      {36200, "depreciation.html"},         {36250, "days-apart.html"},
-      {36300, "coupon-dates.html"},         {12345, "index.html"}};
+  const std::vector<std::pair<int, QString>> topics = {{kMainHelpContext, "main.html"},
+                                                       {kLogPanelHelpContext, "log.html"},
+                                                       {kLogToolBarHelpContext, "log.html"},
+                                                       {kCommentsHelpContext, "comments.html"},
+                                                       {36000, "simple-interest.html"},
+                                                       {36050, "compound-interest.html"},
+                                                       {36100, "investments.html"},
+                                                       {36150, "loans.html"},
+                                                       {36200, "depreciation.html"},
+                                                       {36250, "days-apart.html"},
+                                                       {36300, "coupon-dates.html"},
+                                                       {60100, "file-viewer.html"},
+                                                       {60120, "file-viewer.html"},
+                                                       {60130, "file-viewer.html"},
+                                                       {9000, "about.html"},
+                                                       {12345, "index.html"}};
   TOrvDM dm(Location());  // registers the resources
   for (const auto& [context, file] : topics) {
     SCOPED_TRACE(context);
