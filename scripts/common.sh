@@ -3,7 +3,8 @@ set -euo pipefail
 
 NUMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUMORA_PACKAGES=(ca-certificates cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
-  python3 qt6-base-dev libgl-dev libxkbcommon-dev xvfb xauth fonts-dejavu-core pkgconf)
+  python3 qt6-base-dev libgl-dev libxkbcommon-dev xvfb xauth fonts-dejavu-core pkgconf
+  qtkeychain-qt6-dev openssl)
 
 numora_install_packages() {
   local missing=()

@@ -13,6 +13,7 @@
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/platform/SecretStore.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/PrefDefaults.h"
@@ -23,6 +24,8 @@ namespace numora {
 namespace {
 
 constexpr int kUpdatesHelpContext = 30100;
+const QString kCheckCaption = QStringLiteral("Check Website");
+const QString kCancelCaption = QStringLiteral("Cancel Check");
 
 TCheckWebsiteHandler& CheckHandler() {
   static TCheckWebsiteHandler handler;
@@ -79,7 +82,10 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* parent)
   CreateProxyControls(new QGridLayout(proxyPanel));
   CreateVersionControls(new QGridLayout(versionPanel));
   FormCreate();
+  if (TProxyPasswordKeeper* keeper = ProxyPasswordKeeper())
+    connect(keeper, &TProxyPasswordKeeper::Changed, this, [this] { ShowStoredPassword(); });
   UpdateProxyDisplay();
+  ShowStoredPassword();
 }
 
 TPrefUpdatesForm::~TPrefUpdatesForm() = default;
@@ -139,6 +145,11 @@ void TPrefUpdatesForm::CreateProxyControls(QGridLayout* grid) {
     grid->addWidget(f.Edit, f.Row, f.Column + 1, Qt::AlignLeft);
     fProxyLabels[i++] = label;
   }
+  ProxyPasswordNote =
+      new QLabel(QStringLiteral("Kept until the program ends: no secret store answered."), panel);
+  ProxyPasswordNote->setObjectName(QStringLiteral("ProxyPasswordNote"));
+  ProxyPasswordNote->setVisible(false);
+  grid->addWidget(ProxyPasswordNote, 6, 3, 1, 2);
 
   for (TOrvCheckBox* box : {UpdateCheckCB, UseBrowserCB, UseProxyCB})
     WhenChanged(box, &TOrvCheckBox::OnStateChange, [this] { CheckBoxClick(); });
@@ -169,7 +180,7 @@ void TPrefUpdatesForm::CreateVersionControls(QGridLayout* grid) {
   AddCaption(grid, 1, WebSiteVersion, QStringLiteral("Website Version:"));
   grid->addWidget(WebSiteVersion, 1, 1, Qt::AlignLeft);
 
-  CheckWebsiteBtn = new QPushButton(QStringLiteral("Check Website"), panel);
+  CheckWebsiteBtn = new QPushButton(kCheckCaption, panel);
   CheckWebsiteBtn->setObjectName(QStringLiteral("CheckWebsiteBtn"));
   CheckWebsiteBtn->setAccessibleName(CheckWebsiteBtn->text());
   QFont big = CheckWebsiteBtn->font();
@@ -177,8 +188,9 @@ void TPrefUpdatesForm::CreateVersionControls(QGridLayout* grid) {
   big.setPixelSize(19);
   CheckWebsiteBtn->setFont(big);
   const QFontMetrics fm(big);
-  CheckWebsiteBtn->setMinimumSize(fm.horizontalAdvance(CheckWebsiteBtn->text()) + 4 * fm.height(),
-                                  2 * fm.height() + 8);
+  const int captionWidth =
+      std::max(fm.horizontalAdvance(kCheckCaption), fm.horizontalAdvance(kCancelCaption));
+  CheckWebsiteBtn->setMinimumSize(captionWidth + 4 * fm.height(), 2 * fm.height() + 8);
   grid->addWidget(CheckWebsiteBtn, 0, 2, 2, 1, Qt::AlignVCenter);
 
   VersionCheckLbl = new QLabel(QStringLiteral("Version Check"), panel);
@@ -220,6 +232,8 @@ void TPrefUpdatesForm::UpdateProxyDisplay() {
                      static_cast<QWidget*>(ProxyUser), static_cast<QWidget*>(ProxyPassword)})
     w->setEnabled(fields);
   for (QLabel* label : fProxyLabels) label->setEnabled(fields);
+  // The secret store is asked only once the password can be used.
+  if (TProxyPasswordKeeper* keeper = ProxyPasswordKeeper(); keeper && fields) keeper->Load();
 }
 
 void TPrefUpdatesForm::UpdateVersionCheckLbl(const QString& webVersion) {
@@ -228,6 +242,37 @@ void TPrefUpdatesForm::UpdateVersionCheckLbl(const QString& webVersion) {
 
 void TPrefUpdatesForm::CheckWebsiteBtnClick() {
   if (CheckHandler()) CheckHandler()(*this);
+}
+
+void TPrefUpdatesForm::SetCheckRunning(bool running) {
+  CheckWebsiteBtn->setText(running ? kCancelCaption : kCheckCaption);
+  CheckWebsiteBtn->setAccessibleName(CheckWebsiteBtn->text());
+  if (running) {
+    setCursor(Qt::BusyCursor);
+    WebSiteVersion->SetText(QString());
+    VersionCheckLbl->setText(QStringLiteral("Checking the website..."));
+  } else {
+    unsetCursor();
+  }
+}
+
+void TPrefUpdatesForm::ShowCheckResult(const QString& webVersion, const QString& failure) {
+  WebSiteVersion->SetText(webVersion);
+  if (failure.isEmpty())
+    UpdateVersionCheckLbl(webVersion);
+  else
+    VersionCheckLbl->setText(failure);
+}
+
+void TPrefUpdatesForm::ShowStoredPassword() {
+  TProxyPasswordKeeper* keeper = ProxyPasswordKeeper();
+  if (!keeper) return;
+  // Never under the user's hands: what is being typed wins.
+  if (!ProxyPassword->hasFocus()) {
+    TLoading loading(*this);
+    ProxyPassword->SetText(ToQString(Prefs().ProxyPassword));
+  }
+  ProxyPasswordNote->setVisible(keeper->MemoryOnly());
 }
 
 void TPrefUpdatesForm::StoreProxyFields() {
@@ -256,7 +301,10 @@ void TPrefUpdatesForm::ProxyFieldExit() {
   p.ProxyName = FromQString(ProxyName->Text());
   p.ProxyPort = ProxyPort->AsInteger();
   p.ProxyUser = FromQString(ProxyUser->Text());
-  p.ProxyPassword = FromQString(ProxyPassword->Text());
+  if (TProxyPasswordKeeper* keeper = ProxyPasswordKeeper())
+    keeper->Save(FromQString(ProxyPassword->Text()));
+  else
+    p.ProxyPassword = FromQString(ProxyPassword->Text());
 }
 
 }  // namespace numora

@@ -36,6 +36,10 @@ class TPrefUpdatesForm : public TPrefPage {
   // Shows the version text fetched from the web site and what it means.
   void UpdateVersionCheckLbl(const QString& webVersion);
   void CheckWebsiteBtnClick();
+  // While a check runs the button cancels it and the page shows a busy cursor.
+  void SetCheckRunning(bool running);
+  // The outcome of a check: the version found, or why there is none (one line).
+  void ShowCheckResult(const QString& webVersion, const QString& failure);
 
   TOrvCheckBox* UpdateCheckCB = nullptr;
   TOrvCheckBox* UseBrowserCB = nullptr;
@@ -48,6 +52,8 @@ class TPrefUpdatesForm : public TPrefPage {
   TOrvKitEdit* WebSiteVersion = nullptr;
   QPushButton* CheckWebsiteBtn = nullptr;
   QLabel* VersionCheckLbl = nullptr;
+  // Beside the password when no secret store answered: it lasts until the program ends.
+  QLabel* ProxyPasswordNote = nullptr;
 
  private:
   void CreateProxyControls(QGridLayout* grid);
@@ -57,6 +63,8 @@ class TPrefUpdatesForm : public TPrefPage {
 
   void CheckBoxClick();
   void ProxyFieldExit();
+  // The password from the secret store, and whether the store answers.
+  void ShowStoredPassword();
 
   // The captions of the proxy name, port, user and password.
   QLabel* fProxyLabels[4] = {};

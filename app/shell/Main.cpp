@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMap>
+#include <QPointer>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolBox>
@@ -290,6 +292,14 @@ void TMainForm::CreateBottomPanel() {
   WebLbl->setCursor(Qt::PointingHandCursor);
   WebLbl->setToolTip(QStringLiteral("Visit the <b>Numora Pro</b> web site."));
 
+  UpdateNoticeBtn = new QPushButton(BottomPanel);
+  UpdateNoticeBtn->setObjectName(QStringLiteral("UpdateNoticeBtn"));
+  UpdateNoticeBtn->setFlat(true);
+  UpdateNoticeBtn->setCursor(Qt::PointingHandCursor);
+  UpdateNoticeBtn->setVisible(false);
+  connect(UpdateNoticeBtn, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { UpdateNoticeBtnClick(); }); });
+
   auto* text = new QVBoxLayout;
   text->setSpacing(2);
   text->addWidget(HelpLbl);
@@ -297,6 +307,7 @@ void TMainForm::CreateBottomPanel() {
   auto* layout = new QHBoxLayout(BottomPanel);
   layout->setContentsMargins(8, 4, 12, 4);
   layout->addLayout(text, 1);
+  layout->addWidget(UpdateNoticeBtn, 0, Qt::AlignVCenter);
   layout->addWidget(WebLbl, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -346,6 +357,11 @@ void TMainForm::FormActivate() {
   ShowCalcs(static_cast<unsigned>(Prefs().Module));
   UpdatePreferences();
   if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+  if (TOrvDM* dm = OrvDM()) {
+    dm->ScheduleWeeklyCheck([self = QPointer<TMainForm>(this)] {
+      if (self) self->ShowUpdateNotice();
+    });
+  }
 }
 
 void TMainForm::FormDestroy() {
@@ -513,6 +529,27 @@ void TMainForm::DisplayVersionCheck(bool AutoCheck) {
     if (auto* check = page->findChild<QAbstractButton*>(QStringLiteral("CheckWebsiteBtn")))
       check->click();
   }
+}
+
+void TMainForm::ShowUpdateNotice() {
+  const TOrvDM* dm = OrvDM();
+  if (!dm) return;
+  // The text comes from the web site: plain text, and no longer than a line.
+  QString version =
+      QFontMetrics(UpdateNoticeBtn->font()).elidedText(dm->WebVersion(), Qt::ElideRight, 240);
+  version.replace(QLatin1Char('&'), QStringLiteral("&&"));
+  UpdateNoticeBtn->setText(QStringLiteral("A different version is on the website: ") + version);
+  UpdateNoticeBtn->setAccessibleName(UpdateNoticeBtn->text());
+  UpdateNoticeBtn->setToolTip(QStringLiteral("Opens the Updates page."));
+  UpdateNoticeBtn->setVisible(true);
+}
+
+void TMainForm::UpdateNoticeBtnClick() {
+  UpdateNoticeBtn->setVisible(false);
+  DisplayVersionCheck(false);
+  const TOrvDM* dm = OrvDM();
+  if (auto* page = qobject_cast<TPrefUpdatesForm*>(ActiveHostedForm()); page && dm)
+    page->ShowCheckResult(dm->WebVersion(), dm->UpdateFailure());
 }
 
 void TMainForm::UpdatePreferences() {

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QListWidget;
+class QPushButton;
 class QStackedWidget;
 class QToolBox;
 
@@ -55,6 +56,8 @@ class TMainForm : public QWidget {
   QWidget* BottomPanel = nullptr;
   QLabel* HelpLbl = nullptr;
   QLabel* NoticeLbl = nullptr;
+  // Shown when the weekly check found a different version; opens the Updates page.
+  QPushButton* UpdateNoticeBtn = nullptr;
   TOrvUrlLabel* WebLbl = nullptr;
 
  protected:
@@ -74,6 +77,8 @@ class TMainForm : public QWidget {
   bool HandleKey(int key, Qt::KeyboardModifiers mods);
   // Enter or Space on a navigation list opens its highlighted item; false for other widgets.
   bool OpenNavItem(QObject* watched);
+  void ShowUpdateNotice();
+  void UpdateNoticeBtnClick();
 
   bool fFirstTime = false;
   int fPanelGuard = 0;

@@ -9,6 +9,7 @@
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/settings/PrefUpdates.h"
 #include "app/shell/HintCtrl.h"
 
 // The resources live in a static library: their registration must be pulled in by hand.
@@ -79,10 +80,12 @@ TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObje
   OrvCalculator1().SetUICtrl(&fUICtrl);
   OrvCalendar1().SetUICtrl(&fUICtrl);
   DataModuleCreate(std::move(location));
+  CreateUpdateCheck();
   Instance() = this;
 }
 
 TOrvDM::~TOrvDM() {
+  SetCheckWebsiteHandler(nullptr);
   if (Instance() == this) Instance() = nullptr;
   if (OrvCalculator1().UICtrl() == &fUICtrl) OrvCalculator1().SetUICtrl(nullptr);
   if (OrvCalendar1().UICtrl() == &fUICtrl) OrvCalendar1().SetUICtrl(nullptr);

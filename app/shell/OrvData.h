@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,9 @@ class QWidget;
 namespace numora {
 
 class TOrvHintCtrl;
+class TPrefUpdatesForm;
+class TProxyPasswordKeeper;
+class TUpdateCheck;
 
 // The comment settings of the log window: live for the whole run, never stored.
 struct TPaperCommentsRec {
@@ -81,8 +85,33 @@ class TOrvDM : public QObject {
   // The calculation log kept between runs, beside the configuration file.
   String LogFile() const { return fLocation.Folder + fLocation.Name + u".log"; }
 
+  // The update check: downloads the version file into the configuration folder.
+  TUpdateCheck& HttpGet() { return *fHttpGet; }
+  TProxyPasswordKeeper& ProxyPassword() { return *fProxyPassword; }
+  // Starts one check with the proxy settings as they stand, without waiting for it; false
+  // while one runs. UpdateCheckFinished follows, and then WebVersion and "Last Update" hold
+  // its outcome.
+  bool CheckForUpdates();
+  void CancelUpdateCheck();
+  bool UpdateCheckRunning() const;
+  // The version text found by the last check: empty before the first and after a failure.
+  const QString& WebVersion() const { return fWebVersion; }
+  // Why the last check failed, in one line; empty after success.
+  const QString& UpdateFailure() const { return fUpdateFailure; }
+  // The weekly check: a few seconds after this call, when "Update Check" is on and the last
+  // check is a week old, one quiet check; `onDifferent` runs only when it finds a different
+  // version.
+  void ScheduleWeeklyCheck(std::function<void()> onDifferent);
+  void SetWeeklyCheckDelay(int ms) { fWeeklyCheckDelay = ms; }
+
+ Q_SIGNALS:
+  void UpdateCheckFinished();
+
  private:
   void DataModuleCreate(std::optional<TConfigLocation> location);
+  void CreateUpdateCheck();
+  void UpdateCheckDone(const QString& webVersion, const QString& failure);
+  void CheckWebsiteBtnClick(TPrefUpdatesForm& page);
 
   TConfigLocation fLocation;
   // Declared first so that it is destroyed last: its destructor writes the file.
@@ -91,6 +120,13 @@ class TOrvDM : public QObject {
   TOrvUICtrl fGrpUICtrl;
   TOrvSaveDialog fSaveDialog;
   std::unique_ptr<TOrvHintCtrl> fHintCtrl;
+  TUpdateCheck* fHttpGet = nullptr;
+  TProxyPasswordKeeper* fProxyPassword = nullptr;
+  int fWeeklyCheckDelay = 5000;
+  bool fCheckWaiting = false;  // for the proxy password from the secret store
+  QString fWebVersion;
+  QString fUpdateFailure;
+  QPointer<TPrefUpdatesForm> fCheckPage;  // the page that shows the running check
 };
 
 // The data module of this run; null before it is created and after it is destroyed.

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "app/platform/NumoraApplication.h"
+#include "tests/support/AppTestSupport.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   QTemporaryDir configDir;
   qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
   qputenv("HOME", configDir.path().toUtf8());
+  // No test reaches the internet: an update check that a test did not aim at its own server
+  // meets a closed local port. Secrets stay in the test's memory.
+  qputenv("NUMORA_UPDATE_URL", "https://127.0.0.1:1/orvcalc/numoraprover.txt");
+  numora::SetSecretStoreFactory(numora::MakeTestSecretStore);
 
   numora::NumoraApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -22,6 +22,38 @@ QStringList MessageBoxRecorder::Texts() const {
   return out;
 }
 
+TTestSecrets& TestSecrets() {
+  static TTestSecrets secrets;
+  return secrets;
+}
+
+namespace {
+
+class TTestSecretStore : public TSecretStore {
+ public:
+  void Read(const QString& key, TReadDone done) override {
+    ++TestSecrets().Reads;
+    done(TestSecrets().Answers,
+         TestSecrets().Answers ? TestSecrets().Entries.value(key) : QString());
+  }
+  void Write(const QString& key, const QString& secret, TWriteDone done) override {
+    ++TestSecrets().Writes;
+    if (TestSecrets().Answers) {
+      if (secret.isEmpty())
+        TestSecrets().Entries.remove(key);
+      else
+        TestSecrets().Entries.insert(key, secret);
+    }
+    done(TestSecrets().Answers);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TSecretStore> MakeTestSecretStore() {
+  return std::make_unique<TTestSecretStore>();
+}
+
 bool ShowAndActivate(QWidget* w) {
   w->show();
   w->activateWindow();

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
 #include "app/platform/MessageBox.h"
+#include "app/platform/SecretStore.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {
@@ -34,6 +36,17 @@ class WidgetTest : public RegionalSettingsTest {
  protected:
   MessageBoxRecorder fMessages;
 };
+
+// What the secret store of the program holds in a test: every test program uses this stand-in,
+// so no test reads or writes the desktop's store.
+struct TTestSecrets {
+  QMap<QString, QString> Entries;
+  bool Answers = true;  // false: behaves as a machine without a secret store
+  int Reads = 0;
+  int Writes = 0;
+};
+TTestSecrets& TestSecrets();
+std::unique_ptr<TSecretStore> MakeTestSecretStore();
 
 // Shows a top-level widget and waits until it is active, so it receives focus events offscreen.
 bool ShowAndActivate(QWidget* w);

@@ -60,13 +60,6 @@ class PrefPagesTest : public ShellTest {
     ASSERT_NE(picker, nullptr);
     QTest::mouseClick(picker, Qt::LeftButton);
   }
-  static void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-  static void TypeInto(QWidget* edit, const QString& text) {
-    edit->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-  }
 
   std::optional<QColor> fDialogAnswer;
   TOrvColorDialogHook fPreviousDialog;
@@ -295,9 +288,6 @@ TEST_F(PrefPagesTest, VersionCheckReportsEqualityIgnoringLetterCase) {
   EXPECT_EQ(page->CurrentVersion->text(), QStringLiteral("Numora Pro v1.1.1"));
   EXPECT_TRUE(page->VersionCheckLbl->text().isEmpty());
   EXPECT_EQ(page->CurrentVersion->focusPolicy(), Qt::ClickFocus);
-  // Without an update check the button does nothing.
-  Click(page->CheckWebsiteBtn);
-  EXPECT_TRUE(page->VersionCheckLbl->text().isEmpty());
 
   int checks = 0;
   const TCheckWebsiteHandler previous = SetCheckWebsiteHandler([&checks](TPrefUpdatesForm& p) {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,18 @@ class ShellTest : public WidgetTest {
   std::vector<int> fHelp;
   THelpHook fPreviousHelp;
 };
+
+inline void Click(QWidget* w) {
+  QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Replaces an edit's text as a user does, and leaves the edit with Tab.
+inline void TypeInto(QWidget* edit, const QString& text) {
+  edit->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Tab);
+}
 
 inline QString ReadFile(const QString& path) {
   QFile f(path);

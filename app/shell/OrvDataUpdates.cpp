@@ -1,0 +1,110 @@
+// The data module's update check: the download, the proxy password and the weekly check.
+#include <QDir>
+#include <QTimer>
+
+#include "app/platform/RegionalSettings.h"
+#include "app/platform/SecretStore.h"
+#include "app/settings/PrefUpdates.h"
+#include "app/shell/OrvData.h"
+#include "app/shell/UpdateCheck.h"
+#include "core/settings/GenPref.h"
+#include "core/settings/VersionCheck.h"
+#include "core/text/OrvKitDateTime.h"
+
+namespace numora {
+
+void TOrvDM::CreateUpdateCheck() {
+  fHttpGet = new TUpdateCheck(this);
+  fHttpGet->SetDestination(QDir(ToQString(fLocation.Folder)).filePath(ToQString(kVersionFileName)));
+  connect(fHttpGet, &TUpdateCheck::Finished, this,
+          [this] { UpdateCheckDone(fHttpGet->WebVersion(), fHttpGet->FailureText()); });
+  fProxyPassword = new TProxyPasswordKeeper(MakeSecretStore(), this);
+  SetCheckWebsiteHandler([this](TPrefUpdatesForm& page) { CheckWebsiteBtnClick(page); });
+}
+
+bool TOrvDM::CheckForUpdates() {
+  if (UpdateCheckRunning()) return false;
+  auto start = [this] {
+    const TGenPrefs& p = Prefs();
+    TUpdateProxy proxy;
+    proxy.BrowserDefault = p.BrowserDefault;
+    proxy.UseProxy = p.UseProxy;
+    proxy.Host = ToQString(p.ProxyName);
+    proxy.Port = p.ProxyPort;
+    proxy.User = ToQString(p.ProxyUser);
+    proxy.Password = ToQString(p.ProxyPassword);
+    fHttpGet->Start(proxy);
+  };
+  const TGenPrefs& p = Prefs();
+  if (p.BrowserDefault || !p.UseProxy || fProxyPassword->Loaded()) {
+    start();
+    return true;
+  }
+  // The own proxy needs its password, which the secret store may still have to hand over.
+  fCheckWaiting = true;
+  fProxyPassword->Load([this, start] {
+    if (!fCheckWaiting) return;
+    fCheckWaiting = false;
+    start();
+  });
+  return true;
+}
+
+void TOrvDM::CancelUpdateCheck() {
+  if (fCheckWaiting) {
+    fCheckWaiting = false;
+    UpdateCheckDone(QString(), ToQString(UpdateFailureText(TUpdateFailure::Cancelled)));
+  } else {
+    fHttpGet->Cancel();
+  }
+}
+
+bool TOrvDM::UpdateCheckRunning() const {
+  return fCheckWaiting || fHttpGet->Running();
+}
+
+void TOrvDM::UpdateCheckDone(const QString& webVersion, const QString& failure) {
+  fWebVersion = webVersion;
+  fUpdateFailure = failure;
+  Prefs().LastUpdate = Now();
+  if (TPrefUpdatesForm* page = fCheckPage) {
+    fCheckPage = nullptr;
+    page->SetCheckRunning(false);
+    page->ShowCheckResult(fWebVersion, fUpdateFailure);
+  }
+  Q_EMIT UpdateCheckFinished();
+}
+
+void TOrvDM::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
+  if (UpdateCheckRunning()) {
+    // The button of the page that shows the check cancels it; a page opened meanwhile takes
+    // the running check over.
+    if (fCheckPage == &page) {
+      CancelUpdateCheck();
+      return;
+    }
+    fCheckPage = &page;
+    page.SetCheckRunning(true);
+    return;
+  }
+  fCheckPage = &page;
+  page.SetCheckRunning(true);
+  CheckForUpdates();
+}
+
+void TOrvDM::ScheduleWeeklyCheck(std::function<void()> onDifferent) {
+  QTimer::singleShot(fWeeklyCheckDelay, this, [this, onDifferent = std::move(onDifferent)] {
+    if (UpdateCheckRunning() || !WeeklyCheckDue(Prefs().UpdateCheck, Prefs().LastUpdate, Now()))
+      return;
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(this, &TOrvDM::UpdateCheckFinished, this, [this, once, onDifferent] {
+      disconnect(*once);
+      // Silence when the version is the same or the check failed.
+      if (fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion)) && onDifferent)
+        onDifferent();
+    });
+    CheckForUpdates();
+  });
+}
+
+}  // namespace numora
