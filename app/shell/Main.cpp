@@ -292,9 +292,13 @@ void TMainForm::CreateBottomPanel() {
   WebLbl->setCursor(Qt::PointingHandCursor);
   WebLbl->setToolTip(QStringLiteral("Visit the <b>Numora Pro</b> web site."));
 
+  // Takes the place of the notice line; looks like a link.
   UpdateNoticeBtn = new QPushButton(BottomPanel);
   UpdateNoticeBtn->setObjectName(QStringLiteral("UpdateNoticeBtn"));
   UpdateNoticeBtn->setFlat(true);
+  UpdateNoticeBtn->setStyleSheet(QStringLiteral(
+      "QPushButton { border: none; padding: 0; text-align: left; color: palette(link);"
+      " text-decoration: underline; font-weight: bold; }"));
   UpdateNoticeBtn->setCursor(Qt::PointingHandCursor);
   UpdateNoticeBtn->setVisible(false);
   connect(UpdateNoticeBtn, &QPushButton::clicked, this,
@@ -304,10 +308,10 @@ void TMainForm::CreateBottomPanel() {
   text->setSpacing(2);
   text->addWidget(HelpLbl);
   text->addWidget(NoticeLbl);
+  text->addWidget(UpdateNoticeBtn, 0, Qt::AlignLeft);
   auto* layout = new QHBoxLayout(BottomPanel);
   layout->setContentsMargins(8, 4, 12, 4);
   layout->addLayout(text, 1);
-  layout->addWidget(UpdateNoticeBtn, 0, Qt::AlignVCenter);
   layout->addWidget(WebLbl, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
@@ -541,11 +545,13 @@ void TMainForm::ShowUpdateNotice() {
   UpdateNoticeBtn->setText(QStringLiteral("A different version is on the website: ") + version);
   UpdateNoticeBtn->setAccessibleName(UpdateNoticeBtn->text());
   UpdateNoticeBtn->setToolTip(QStringLiteral("Opens the Updates page."));
+  NoticeLbl->setVisible(false);
   UpdateNoticeBtn->setVisible(true);
 }
 
 void TMainForm::UpdateNoticeBtnClick() {
   UpdateNoticeBtn->setVisible(false);
+  NoticeLbl->setVisible(true);
   DisplayVersionCheck(false);
   const TOrvDM* dm = OrvDM();
   if (auto* page = qobject_cast<TPrefUpdatesForm*>(ActiveHostedForm()); page && dm)

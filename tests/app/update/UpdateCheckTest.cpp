@@ -340,6 +340,7 @@ TEST_F(UpdateCheckTest, TheWeeklyCheckRunsQuietlyAndOnlyADifferentVersionLeavesA
     EXPECT_EQ(fServer->Requests.size(), c.checks ? 1 : 0);
     EXPECT_EQ(Prefs().LastUpdate == today, c.checks);
     EXPECT_EQ(fMain->UpdateNoticeBtn->isVisible(), c.notice);
+    EXPECT_EQ(fMain->NoticeLbl->isVisible(), !c.notice);
     EXPECT_TRUE(fMessages.Requests().empty());
     if (c.notice) {
       EXPECT_EQ(fMain->UpdateNoticeBtn->text(),
@@ -350,6 +351,7 @@ TEST_F(UpdateCheckTest, TheWeeklyCheckRunsQuietlyAndOnlyADifferentVersionLeavesA
       EXPECT_EQ(page->WebSiteVersion->text(), QStringLiteral("Numora Pro v1.2.0"));
       EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("You have a different version."));
       EXPECT_FALSE(fMain->UpdateNoticeBtn->isVisible());
+      EXPECT_TRUE(fMain->NoticeLbl->isVisible());
     }
     Stop();
   }
