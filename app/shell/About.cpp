@@ -25,6 +25,9 @@
 #ifndef NUMORA_NINJA_VERSION
 #define NUMORA_NINJA_VERSION ""
 #endif
+#ifndef NUMORA_QTKEYCHAIN_VERSION
+#define NUMORA_QTKEYCHAIN_VERSION ""
+#endif
 #ifndef NUMORA_GLVND_VERSION
 #define NUMORA_GLVND_VERSION ""
 #endif
@@ -79,7 +82,10 @@ std::vector<TProductUsed> ProductsUsed() {
     {QStringLiteral("Qt"), QString::fromLatin1(qVersion()),
      QStringLiteral("LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"),
      QStringLiteral("https://www.qt.io"),
-     QStringLiteral("Core, GUI, Widgets, Network and Print Support modules")},
+     QStringLiteral("Core, GUI, Widgets, Network, D-Bus and Print Support modules")},
+    {QStringLiteral("QtKeychain"), OrUnknown(NUMORA_QTKEYCHAIN_VERSION),
+     QStringLiteral("BSD-2-Clause"), QStringLiteral("https://github.com/frankosterfeld/qtkeychain"),
+     QStringLiteral("The desktop's password store, for the proxy password")},
     {QStringLiteral("libglvnd"), OrUnknown(NUMORA_GLVND_VERSION), QStringLiteral("MIT"),
      QStringLiteral("https://gitlab.freedesktop.org/glvnd/libglvnd"),
      QStringLiteral("OpenGL and GLX dispatch, linked for Qt GUI")},
