@@ -298,7 +298,10 @@ std::int32_t DaysBetween(DateValue a, DateValue b) {
 }
 
 std::int32_t Days360(bool european, DateValue a, DateValue b) {
-  const bool aIsLater = std::trunc(a) >= std::trunc(b);
+  // The US rule moves only the earlier date's last of February, so a date and itself would
+  // come out at -1 or -2.
+  if (std::trunc(a) == std::trunc(b)) return 0;
+  const bool aIsLater = std::trunc(a) > std::trunc(b);
   YMD first = DateToYMD(aIsLater ? b : a);
   YMD second = DateToYMD(aIsLater ? a : b);
   if (european) {

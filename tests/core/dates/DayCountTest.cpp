@@ -19,6 +19,14 @@ TEST_F(DayCountTest, Days360UsAndEuropean) {
       {D(2011, 12, 15), D(2011, 12, 31), 16, 15},  // the move crosses into January
       {D(2011, 3, 15), D(2011, 3, 15), 0, 0},
       {D(2009, 12, 11), D(2010, 1, 1), 20, 20},
+      // Equal dates give 0 even on the last of February, which the US rule moves.
+      {D(2011, 2, 28), D(2011, 2, 28), 0, 0},
+      {D(2012, 2, 29), D(2012, 2, 29) + 0.75, 0, 0},
+      // Around it the rule stands as it is.
+      {D(2011, 2, 28), D(2011, 3, 1), 1, 3},
+      {D(2011, 2, 27), D(2011, 2, 28), 1, 1},
+      {D(2011, 1, 31), D(2011, 2, 28), 28, 28},
+      {D(2011, 2, 28), D(2012, 2, 28), 358, 360},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Days360(false, c.to, c.from), c.us) << c.from << "-" << c.to;
@@ -67,6 +75,28 @@ TEST_F(DayCountTest, SettlementOnACouponDate) {
   EXPECT_EQ(NumberOfCoupons(0, maturity, maturity), 1);
   EXPECT_EQ(NextCouponDate(0, maturity, maturity), maturity);
   EXPECT_EQ(DaysToNextCoupon(1, 1, maturity, D(2011, 6, 11)), 0);
+}
+
+TEST_F(DayCountTest, SettlementOnAnEndOfFebruaryCouponHasNoDaysToGo) {
+  // Quarterly from 31 August: the last of February is a coupon date in every year.
+  const DateValue maturity = D(2012, 8, 31);
+  struct Case {
+    DateValue settlement, previous;
+    double usBefore, euroBefore;
+  } cases[] = {
+      {D(2011, 2, 28), D(2010, 11, 30), 88, 88},
+      {D(2012, 2, 29), D(2011, 11, 30), 89, 89},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settlement);
+    EXPECT_EQ(NextCouponDate(2, maturity, c.settlement), c.settlement);
+    EXPECT_EQ(PreviousCouponDate(2, maturity, c.settlement), c.previous);
+    for (std::uint8_t basis = 0; basis < 5; ++basis) {
+      EXPECT_EQ(DaysToNextCoupon(2, basis, maturity, c.settlement), 0) << "basis " << +basis;
+    }
+    EXPECT_EQ(DaysSincePreviousCoupon(2, 0, maturity, c.settlement), c.usBefore);
+    EXPECT_EQ(DaysSincePreviousCoupon(2, 4, maturity, c.settlement), c.euroBefore);
+  }
 }
 
 TEST_F(DayCountTest, EndOfMonthRuleAndNoCarriedClip) {
