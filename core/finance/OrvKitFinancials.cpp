@@ -1,5 +1,6 @@
 #include "core/finance/OrvKitFinancials.h"
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -20,6 +21,34 @@ Extended Raw(Currency c) {
 template <class F>
 Currency MoneyOf(F&& f) {
   return Currency::FromRaw(RoundToInt64(FloatChecked(f)));
+}
+
+// Money divided by the growth (1 + r)^n. When the direct form faults and the base is not 0,
+// `scaled` takes the same quotient from the shrink (1 + r)^-n instead: a growth beyond the
+// extended range leaves a shrink that underflows, and the true quotient, to 0, which is no
+// fault. A fault left there means the quotient itself is beyond range: an overflow.
+template <class Direct, class Scaled>
+Currency MoneyOverGrowth(Extended base, Extended n, Direct&& direct, Scaled&& scaled) {
+  constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+  ClearFloatFaults();
+  Extended result = 0;
+  try {
+    result = direct();
+  } catch (const EOverflow&) {
+    std::feraiseexcept(FE_OVERFLOW);  // a power past even the exponential path's range
+  }
+  FloatBarrier(result);
+  if (std::fetestexcept(kFaults) && base != 0) {
+    ClearFloatFaults();
+    result = scaled(XtoYUnchecked(base, -n));
+    FloatBarrier(result);
+    if (std::fetestexcept(kFaults) || !std::isfinite(result)) {
+      ClearFloatFaults();
+      throw EOverflow();
+    }
+  }
+  RaiseFloatFaults();
+  return Currency::FromRaw(RoundToInt64(result));
 }
 
 template <class F>
@@ -70,6 +99,11 @@ Extended AnnuityFactor(double r, std::uint8_t timing, Extended growth) {
   return (1.0L + static_cast<Extended>(r) * timing) * (growth - 1) / r;
 }
 
+// The annuity factor divided by the growth, from the shrink: (1 + r t) (1 - shrink) / r.
+Extended DiscountFactor(double r, std::uint8_t timing, Extended shrink) {
+  return (1.0L + static_cast<Extended>(r) * timing) * (1 - shrink) / r;
+}
+
 }  // namespace
 
 Currency SimpleInterest(std::uint32_t n, Extended r, Currency pv) {
@@ -105,7 +139,9 @@ Currency CompoundFutureValue(std::uint32_t n, Extended r, Currency pv) {
 }
 
 Currency CompoundPresentValue(std::uint32_t n, Extended r, Currency fv) {
-  return MoneyOf([&] { return Raw(fv) / XtoYUnchecked(1 + r, n); });
+  return MoneyOverGrowth(
+      1 + r, n, [&] { return Raw(fv) / XtoYUnchecked(1 + r, n); },
+      [&](Extended shrink) { return Raw(fv) * shrink; });
 }
 
 Extended CompoundRate(std::uint32_t n, Currency fv, Currency pv) {
@@ -136,20 +172,30 @@ Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
 
 Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
                              std::uint8_t timing) {
-  return MoneyOf([&]() -> Extended {
-    if (IsZeroRate(r)) return -(n * Raw(pmt) + Raw(fv));
-    const Extended growth = Growth(r, n);
-    return -(Raw(fv) + Raw(pmt) * AnnuityFactor(r, timing, growth)) / growth;
-  });
+  if (IsZeroRate(r)) return MoneyOf([&] { return -(n * Raw(pmt) + Raw(fv)); });
+  return MoneyOverGrowth(
+      1.0L + r, n,
+      [&] {
+        const Extended growth = Growth(r, n);
+        return -(Raw(fv) + Raw(pmt) * AnnuityFactor(r, timing, growth)) / growth;
+      },
+      [&](Extended shrink) {
+        return -(Raw(fv) * shrink + Raw(pmt) * DiscountFactor(r, timing, shrink));
+      });
 }
 
 Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, std::uint8_t timing) {
   if (n <= 0) return {};
-  return MoneyOf([&]() -> Extended {
-    if (IsZeroRate(r)) return -(Raw(pv) + Raw(fv)) / n;
-    const Extended growth = Growth(r, n);
-    return -(Raw(pv) * growth + Raw(fv)) / AnnuityFactor(r, timing, growth);
-  });
+  if (IsZeroRate(r)) return MoneyOf([&] { return -(Raw(pv) + Raw(fv)) / n; });
+  return MoneyOverGrowth(
+      1.0L + r, n,
+      [&] {
+        const Extended growth = Growth(r, n);
+        return -(Raw(pv) * growth + Raw(fv)) / AnnuityFactor(r, timing, growth);
+      },
+      [&](Extended shrink) {
+        return -(Raw(pv) + Raw(fv) * shrink) / DiscountFactor(r, timing, shrink);
+      });
 }
 
 double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing) {

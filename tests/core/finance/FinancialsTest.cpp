@@ -117,6 +117,50 @@ TEST(Financials, ChecksInOrderWithTheirMessages) {
   for (const auto& c : cases) EXPECT_EQ(MessageOf(c.f), c.message) << c.what;
 }
 
+TEST(Financials, QuotientsByAGrowthBeyondRange) {
+  constexpr std::uint32_t kMaxPeriods = std::numeric_limits<std::uint32_t>::max();
+  // 1.5^100000 is past the extended range; what is divided by it is 0, or the perpetuity the
+  // annuity comes down to (the same as where the growth still fits, 20000 periods).
+  struct Value {
+    const char* what;
+    std::function<Currency()> f;
+    std::int64_t raw;
+  } values[] = {
+      {"CompoundPresentValue", [] { return CompoundPresentValue(100000, 0.5L, M(1000)); }, 0},
+      {"CompoundPresentValue past 32-bit powers",
+       [] { return CompoundPresentValue(kMaxPeriods, 0.01L, M(1000)); }, 0},
+      {"AnnuityPresentValue", [] { return AnnuityPresentValue(0.5, 100000, M(-100), M(7), 0); },
+       2000000},
+      {"AnnuityPresentValue due", [] { return AnnuityPresentValue(0.5, 100000, M(-100), M(7), 1); },
+       3000000},
+      {"AnnuityPayment", [] { return AnnuityPayment(0.5, 100000, M(1000), M(5), 0); }, -5000000},
+      {"AnnuityPayment in range", [] { return AnnuityPayment(0.5, 20000, M(1000), M(5), 0); },
+       -5000000},
+      {"AnnuityPayment due", [] { return AnnuityPayment(0.5, 100000, M(1000), M(5), 1); },
+       -3333333},
+  };
+  for (const auto& c : values) EXPECT_EQ(c.f().Raw(), c.raw) << c.what;
+
+  // A growth that vanishes leaves a quotient that truly overflows.
+  struct Fault {
+    const char* what;
+    std::function<void()> f;
+    std::string message;
+  } faults[] = {
+      {"CompoundPresentValue r<0", [] { CompoundPresentValue(100000, -0.5L, M(1)); },
+       "Floating point overflow"},
+      {"CompoundPresentValue r<0 past 32-bit powers",
+       [] { CompoundPresentValue(kMaxPeriods, -0.01L, M(1)); }, "Floating point overflow"},
+      {"AnnuityPresentValue r<0", [] { AnnuityPresentValue(-0.5, 100000, M(-1), M(1), 0); },
+       "Floating point overflow"},
+      {"AnnuityFutureValue", [] { AnnuityFutureValue(0.5, 100000, M(1), M(1), 0); },
+       "Floating point overflow"},
+      {"CompoundPresentValue r=-1", [] { CompoundPresentValue(100000, -1, M(1)); },
+       "Floating point division by zero"},
+  };
+  for (const auto& c : faults) EXPECT_EQ(MessageOf(c.f), c.message) << c.what;
+}
+
 TEST(Financials, DecliningBalanceStopsAtSalvage) {
   const std::int64_t expected[] = {0, 4000, 2400, 1440, 864, 296, 0, 0};
   for (int k = 0; k < 8; ++k) {
