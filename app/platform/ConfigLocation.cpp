@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "app/platform/RegionalSettings.h"
+#include "core/settings/SafeFile.h"
 
 namespace numora {
 
@@ -42,8 +43,10 @@ String ProgramFolder() {
 TConfigLocation ConfigLocation() {
   TConfigLocation location = ChooseConfigLocation(
       PortableBuild, FolderOf(QStandardPaths::GenericConfigLocation), ProgramFolder(), LoginName());
-  const QDir folder(ToQString(location.Folder));
-  if (!folder.exists()) QDir().mkdir(folder.path());  // one level; a failure shows at write
+  // Every missing level, so that a fresh account keeps its settings; a failure is reported
+  // when the file is written, where it matters.
+  String failed;
+  if (!PortableBuild) MakeFolders(location.Folder, failed);
   return location;
 }
 

@@ -13,8 +13,8 @@ String LoginName();
 // The folder of the program file, ending in "/".
 String ProgramFolder();
 
-// The configuration folder and name of this run (the per-user folder is created, one level;
-// a failure shows only when the file is written).
+// The configuration folder and name of this run. The per-user folder is made with every
+// missing parent; a failure shows only when the file is written.
 TConfigLocation ConfigLocation();
 
 // Where a save dialog starts: the user's documents folder when it exists, else the home folder.

@@ -11,6 +11,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/HintCtrl.h"
+#include "core/settings/SafeFile.h"
 
 // The resources live in a static library: their registration must be pulled in by hand.
 static void InitShellResources() {
@@ -95,7 +96,10 @@ TOrvDM::~TOrvDM() {
 
 void TOrvDM::DataModuleCreate(std::optional<TConfigLocation> location) {
   fLocation = location ? *location : ConfigLocation();
-  if (location) QDir().mkdir(ToQString(fLocation.Folder));
+  if (location) {
+    String failed;
+    MakeFolders(fLocation.Folder, failed);
+  }
   fStoreCtrl->SetRegIniType(eriBufferedIniFile);
   fStoreCtrl->SetIniSection(u"Defaults");
   fStoreCtrl->SetSpecialFolders(PlatformSpecialFolders());

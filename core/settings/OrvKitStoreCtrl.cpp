@@ -115,9 +115,6 @@ void TOrvStoreCtrl::OpenStorage() {
   }
   fFileName = fileName;
   const fs::path path = ToPath(fFileName);
-  std::error_code ec;
-  if (path.has_parent_path() && !fs::exists(path.parent_path(), ec))
-    fs::create_directory(path.parent_path(), ec);  // one level; a failure shows at write time
   std::string bytes;
   bool exists = false;
   int err = 0;

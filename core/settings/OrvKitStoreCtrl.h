@@ -31,7 +31,8 @@ String ExpandIniSection(const String& section, const String& userName);
 
 // The settings store: a buffered ini file read whole on first use and written whole when the
 // store is destroyed or flushed. The file is replaced atomically (temporary file beside it,
-// then rename) and is readable by its owner only.
+// then rename) and is readable by its owner only; the missing folders of its path are made
+// first, each readable by its owner only.
 class TOrvStoreCtrl {
  public:
   TOrvStoreCtrl() = default;

@@ -54,6 +54,14 @@ bool ReadWholeFile(const String& fileName, std::string& bytes, bool& exists, int
 
 void ReplaceFile(const String& fileName, const std::string& bytes, std::string_view what) {
   const fs::path target(ToUtf8(fileName));
+  if (target.has_parent_path()) {
+    String failed;
+    if (const int err = MakeFolders(FromUtf8(target.parent_path().string()), failed); err != 0) {
+      throw Error("Cannot write the " + std::string(what) + " \"" + ToUtf8(fileName) +
+                  "\": cannot create the folder \"" + ToUtf8(failed) +
+                  "\": " + std::generic_category().message(err));
+    }
+  }
   std::string tmpl = target.string() + ".XXXXXX";
   const int fd = ::mkstemp(tmpl.data());
   if (fd < 0) throw Error(WriteErrorText(what, fileName, errno));
@@ -87,6 +95,32 @@ void ReplaceFile(const String& fileName, const std::string& bytes, std::string_v
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
+  }
+}
+
+int MakeFolders(const String& folder, String& failed) {
+  const std::string path = ToUtf8(folder);
+  // Every prefix ending before a "/", then the whole path, from the top down.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string prefix = path.substr(0, end);
+    if (!prefix.empty() && prefix.back() != '/') {
+      struct stat st {};
+      int err = 0;
+      if (::stat(prefix.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) err = ENOTDIR;
+      } else if (errno != ENOENT) {
+        err = errno;
+      } else if (::mkdir(prefix.c_str(), S_IRWXU) != 0) {
+        err = errno;
+        // Made meanwhile by someone else: as good as made here.
+        if (err == EEXIST && ::stat(prefix.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) err = 0;
+      }
+      if (err != 0) {
+        failed = FromUtf8(prefix);
+        return err;
+      }
+    }
+    if (end == std::string::npos) return 0;
   }
 }
 

@@ -12,9 +12,16 @@ namespace numora {
 bool ReadWholeFile(const String& fileName, std::string& bytes, bool& exists, int& err);
 
 // Writes a temporary file beside the target, syncs it and renames it over the target, so a
-// failure at any step leaves the old file as it was. The file is readable by its owner only.
-// Throws Error "Cannot write the <what> "<file>": <reason>".
+// failure at any step leaves the old file as it was. The file is readable by its owner only;
+// the missing folders of its path are made first (MakeFolders).
+// Throws Error "Cannot write the <what> "<file>": <reason>", or, for a folder that cannot be
+// made, "Cannot write the <what> "<file>": cannot create the folder "<folder>": <reason>".
 void ReplaceFile(const String& fileName, const std::string& bytes, std::string_view what);
+
+// Makes every missing folder of `folder` with mode 0700, as per-user configuration folders
+// are made; folders that exist are left as they are. Returns 0, or the errno of the first
+// folder that cannot be made, whose path goes to `failed`.
+int MakeFolders(const String& folder, String& failed);
 
 // The message of a failed write, in the form ReplaceFile throws.
 std::string WriteErrorText(std::string_view what, const String& fileName, int err);

@@ -175,21 +175,40 @@ TEST_F(StoreCtrlTest, UnreadableTargetIsNeverReplaced) {
   EXPECT_TRUE(fs::is_directory(FilePath()));
 }
 
-TEST_F(StoreCtrlTest, MissingFolderFailsAtWrite) {
-  TOrvStoreCtrl store;
-  store.SetIniFile(FromUtf8((fTemp.Path() / "a" / "b" / "user.cfg").string()));
-  store.WriteInteger(u"Module", 5);  // creates one level only: "a/b" cannot be made
-  EXPECT_THROW(store.Flush(), Error);
-}
-
-TEST_F(StoreCtrlTest, CreatesOneFolderLevel) {
-  const fs::path file = fTemp.Path() / "Numora Pro" / "ann.cfg";
+TEST_F(StoreCtrlTest, MakesEveryMissingFolderPrivateBeforeTheWrite) {
+  const fs::path folder = fTemp.Path() / "home" / ".config" / "Numora Pro";
+  const fs::path file = folder / "ann.cfg";
   {
     TOrvStoreCtrl store;
     store.SetIniFile(FromUtf8(file.string()));
     store.WriteInteger(u"Module", 2);
+    EXPECT_FALSE(fs::exists(fTemp.Path() / "home")) << "nothing is made before the write";
   }
   EXPECT_EQ(ReadBytes(file), "[Defaults]\r\nModule=2\r\n\r\n");
+  const auto mode = [](const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+  };
+  for (const fs::path& made : {fTemp.Path() / "home", folder.parent_path(), folder}) {
+    EXPECT_EQ(mode(made), 0700u) << made;
+  }
+  EXPECT_EQ(mode(file), 0600u);
+}
+
+TEST_F(StoreCtrlTest, FolderThatCannotBeMadeIsReportedOnceWithPathAndReason) {
+  WriteBytes(fTemp.Path() / "home", "a file where a folder should be");
+  std::vector<std::string> reported;
+  {
+    TOrvStoreCtrl store;
+    store.SetIniFile(FromUtf8((fTemp.Path() / "home" / ".config" / "user.cfg").string()));
+    store.SetOnWriteError([&](const Error& e) { reported.push_back(e.what()); });
+    store.WriteInteger(u"Module", 5);
+  }
+  ASSERT_EQ(reported.size(), 1u);
+  const std::string home = (fTemp.Path() / "home").string();
+  EXPECT_EQ(reported[0], "Cannot write the configuration file \"" + home +
+                             "/.config/user.cfg\": cannot create the folder \"" + home +
+                             "\": Not a directory");
 }
 
 TEST_F(StoreCtrlTest, NeitherKindReadsNothingAndWritesNothing) {
