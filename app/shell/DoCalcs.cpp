@@ -95,7 +95,7 @@ void TDoCalcsForm::SaveLog() {
   try {
     WriteLogFile(dm->LogFile(), entries);
   } catch (const Error& e) {
-    ShowErrorMessage(QString::fromUtf8(e.what()));
+    dm->ReportWriteError(e);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "app/calculator/OrvKitCalculator.h"
 #include "app/controls/OrvKitCalendar.h"
@@ -105,8 +106,7 @@ void TOrvDM::DataModuleCreate(std::optional<TConfigLocation> location) {
   fStoreCtrl->SetSpecialFolders(PlatformSpecialFolders());
   fStoreCtrl->SetIniFile(fLocation.FileName());
   // The file is written once, at shutdown; the user hears when that fails.
-  fStoreCtrl->SetOnWriteError(
-      [](const Error& e) { ShowErrorMessage(QString::fromUtf8(e.what())); });
+  fStoreCtrl->SetOnWriteError([this](const Error& e) { ReportWriteError(e); });
 
   fSaveDialog.Title = QStringLiteral("Save Log");
   fSaveDialog.Filter = QStringLiteral("Text File (*.txt)");
@@ -117,6 +117,16 @@ void TOrvDM::DataModuleCreate(std::optional<TConfigLocation> location) {
   TPaperCommentsRec& rec = PaperCommentsRec();
   rec = TPaperCommentsRec{};
   rec.Author = fLocation.Name;
+}
+
+void TOrvDM::ReportWriteError(const Error& e) {
+  if (const auto* folder = dynamic_cast<const EFolderError*>(&e)) {
+    if (std::find(fFailedFolders.begin(), fFailedFolders.end(), folder->Folder()) !=
+        fFailedFolders.end())
+      return;
+    fFailedFolders.push_back(folder->Folder());
+  }
+  ShowErrorMessage(QString::fromUtf8(e.what()));
 }
 
 TOrvDM* OrvDM() {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "core/Types.h"
 #include "core/settings/ConfigFolder.h"
@@ -104,6 +105,10 @@ class TOrvDM : public QObject {
   void ScheduleWeeklyCheck(std::function<void()> onDifferent);
   void SetWeeklyCheckDelay(int ms) { fWeeklyCheckDelay = ms; }
 
+  // Shows a failed write in the error box. A folder that cannot be made fails every file in
+  // it, but is reported once a run.
+  void ReportWriteError(const Error& e);
+
  Q_SIGNALS:
   void UpdateCheckFinished();
 
@@ -114,7 +119,9 @@ class TOrvDM : public QObject {
   void CheckWebsiteBtnClick(TPrefUpdatesForm& page);
 
   TConfigLocation fLocation;
-  // Declared first so that it is destroyed last: its destructor writes the file.
+  std::vector<String> fFailedFolders;
+  // Declared before the parts below so that it is destroyed after them: its destructor writes
+  // the file (reporting a failure through fFailedFolders, declared earlier still).
   std::unique_ptr<TOrvStoreCtrl> fStoreCtrl;
   TOrvUICtrl fUICtrl;
   TOrvUICtrl fGrpUICtrl;

@@ -57,9 +57,10 @@ void ReplaceFile(const String& fileName, const std::string& bytes, std::string_v
   if (target.has_parent_path()) {
     String failed;
     if (const int err = MakeFolders(FromUtf8(target.parent_path().string()), failed); err != 0) {
-      throw Error("Cannot write the " + std::string(what) + " \"" + ToUtf8(fileName) +
-                  "\": cannot create the folder \"" + ToUtf8(failed) +
-                  "\": " + std::generic_category().message(err));
+      throw EFolderError("Cannot write the " + std::string(what) + " \"" + ToUtf8(fileName) +
+                             "\": cannot create the folder \"" + ToUtf8(failed) +
+                             "\": " + std::generic_category().message(err),
+                         failed);
     }
   }
   std::string tmpl = target.string() + ".XXXXXX";

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/Error.h"
 #include "core/Types.h"
 
 namespace numora {
@@ -11,11 +12,23 @@ namespace numora {
 // when the file exists but cannot be read, `err` then holding the reason (an errno value).
 bool ReadWholeFile(const String& fileName, std::string& bytes, bool& exists, int& err);
 
+// A folder of a file's path that cannot be made.
+class EFolderError : public Error {
+ public:
+  EFolderError(std::string message, String folder)
+      : Error(std::move(message)), fFolder(std::move(folder)) {}
+  const String& Folder() const { return fFolder; }
+
+ private:
+  String fFolder;
+};
+
 // Writes a temporary file beside the target, syncs it and renames it over the target, so a
 // failure at any step leaves the old file as it was. The file is readable by its owner only;
 // the missing folders of its path are made first (MakeFolders).
 // Throws Error "Cannot write the <what> "<file>": <reason>", or, for a folder that cannot be
-// made, "Cannot write the <what> "<file>": cannot create the folder "<folder>": <reason>".
+// made, EFolderError "Cannot write the <what> "<file>": cannot create the folder "<folder>":
+// <reason>".
 void ReplaceFile(const String& fileName, const std::string& bytes, std::string_view what);
 
 // Makes every missing folder of `folder` with mode 0700, as per-user configuration folders

@@ -53,7 +53,11 @@ TEST(LogFile, MissingFileIsAnEmptyLogAndFailuresNameTheFile) {
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
     EXPECT_NE(std::string(e.what()).find("Cannot write the log file \""), std::string::npos);
-    EXPECT_NE(std::string(e.what()).find("plain/sub.log\": Not a directory"), std::string::npos)
+    // The folder in the way is named, with the reason.
+    EXPECT_NE(std::string(e.what()).find("plain/sub.log\": cannot create the folder \""),
+              std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("plain\": Not a directory"), std::string::npos)
         << e.what();
   }
 }
