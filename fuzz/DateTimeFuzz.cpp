@@ -8,7 +8,7 @@
 
 #include "core/Error.h"
 #include "core/Types.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace {
 

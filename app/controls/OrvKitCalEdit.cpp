@@ -7,7 +7,7 @@
 
 #include "app/calculator/OrvKitExprExitCheck.h"
 #include "app/platform/RegionalSettings.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

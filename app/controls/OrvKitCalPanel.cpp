@@ -10,7 +10,7 @@
 #include "app/platform/Colors.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/Error.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

@@ -14,7 +14,7 @@
 #include "app/platform/Colors.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/text/OrvKitConvert.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

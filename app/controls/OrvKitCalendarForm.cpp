@@ -6,7 +6,7 @@
 
 #include "app/controls/OrvKitCalendar.h"
 #include "app/platform/RegionalSettings.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

@@ -23,7 +23,7 @@
 #include "app/finance/ScheduleModel.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/Error.h"

@@ -13,7 +13,7 @@
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
 #include "core/finance/OrvKitCouponDates.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

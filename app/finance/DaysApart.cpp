@@ -3,7 +3,7 @@
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/widgets/OrvKitLabel.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

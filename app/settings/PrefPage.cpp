@@ -10,8 +10,8 @@
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/shell/HelpViewer.h"
-#include "app/shell/Main.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/DataModule.h"
 #include "app/widgets/OrvKitColorComboBox.h"
 #include "core/settings/GenPref.h"
 

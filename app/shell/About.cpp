@@ -14,7 +14,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/settings/PrefPage.h"
 #include "app/shell/HelpViewer.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 #include "app/shell/ShellWidgets.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "core/settings/GenPref.h"

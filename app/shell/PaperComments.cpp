@@ -17,7 +17,7 @@
 #include "app/shell/ShellIcons.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 
 class QLineEdit;
 class QPushButton;

@@ -1,6 +1,6 @@
-#include "app/shell/Main.h"
+#include "app/shell/MainWindow.h"
 #include "app/platform/NumoraApplication.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 
 // The command line is ignored: the program takes no arguments.
 int main(int argc, char** argv) {

@@ -9,7 +9,7 @@
 #include "core/FloatFaults.h"
 #include "core/text/FormatSettings.h"
 #include "core/text/OrvKitConvert.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 
 #include "core/calculator/OrvKitCalcEngine.h"
 #include "core/text/OrvKitConvert.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

@@ -10,7 +10,7 @@
 #include "core/FloatFaults.h"
 #include "core/calculator/OrvKitCalcEngine.h"
 #include "core/text/OrvKitConvert.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

@@ -6,7 +6,7 @@
 #include "core/finance/Currency.h"
 #include "core/finance/OrvKitFinancials.h"
 #include "core/finance/PageFigures.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

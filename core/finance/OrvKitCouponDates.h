@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/Types.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

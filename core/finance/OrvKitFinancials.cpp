@@ -6,7 +6,7 @@
 
 #include "core/Error.h"
 #include "core/FloatFaults.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

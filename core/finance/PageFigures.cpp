@@ -2,7 +2,7 @@
 
 #include "core/FloatFaults.h"
 #include "core/finance/OrvKitFinancials.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

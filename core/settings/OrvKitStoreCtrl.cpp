@@ -7,7 +7,7 @@
 
 #include "core/settings/SafeFile.h"
 #include "core/text/FormatSettings.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

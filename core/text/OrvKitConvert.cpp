@@ -10,7 +10,7 @@
 #include "core/FloatFaults.h"
 #include "core/finance/Currency.h"
 #include "core/text/FormatSettings.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 namespace numora {
 

@@ -19,7 +19,7 @@
 #include "app/shell/PaperComments.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
 namespace numora {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/DoCalcs.h"
+#include "app/shell/LogWindow.h"
 #include "app/shell/HelpViewer.h"
-#include "app/shell/Main.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/MainWindow.h"
+#include "app/shell/DataModule.h"
 #include "core/settings/GenPref.h"
 #include "tests/support/AppTestSupport.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {

@@ -1,7 +1,7 @@
 #include "core/settings/GenPref.h"
 #include "core/settings/OrvKitStoreCtrl.h"
 #include "core/settings/OrvKitUICtrl.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/core/settings/SettingsTestSupport.h"
 #include "tests/support/CoreTestSupport.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// TOrvDM: the data module, holding the settings, the log file, dialogs and the update check.
+
 #include <QObject>
 #include <QPointer>
 #include <QString>

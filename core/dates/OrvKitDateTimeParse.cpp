@@ -8,8 +8,8 @@
 
 #include "core/Error.h"
 #include "core/text/OrvKitConvert.h"
-#include "core/text/OrvKitDateTime.h"
-#include "core/text/OrvKitDateTimeInternal.h"
+#include "core/dates/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTimeInternal.h"
 
 namespace numora {
 

@@ -12,9 +12,9 @@
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/UpdateCheck.h"
 #include "app/widgets/OrvKitCheckBox.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/app/shell/ShellTestSupport.h"
-#include "tests/app/update/TestServers.h"
+#include "tests/app/shell/TestServers.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
   *os << '"' << s.toStdString() << '"';

@@ -14,7 +14,7 @@
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitRadioBtn.h"
 #include "core/settings/GenPref.h"

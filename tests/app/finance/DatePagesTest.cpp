@@ -16,7 +16,7 @@
 #include "app/finance/DaysApart.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/support/AppTestSupport.h"
 
 namespace numora {

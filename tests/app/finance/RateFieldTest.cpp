@@ -3,7 +3,7 @@
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/finance/Depreciation.h"
 #include "app/finance/Loans.h"
-#include "tests/app/pages2/PageTest.h"
+#include "tests/app/finance/PageTest.h"
 
 namespace numora {
 namespace {

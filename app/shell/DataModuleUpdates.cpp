@@ -1,15 +1,15 @@
-// The data module's update check: the download, the proxy password and the weekly check.
+// TOrvDM, continued: the update check, the proxy password and the weekly check.
 #include <QDir>
 #include <QTimer>
 
 #include "app/platform/RegionalSettings.h"
 #include "app/platform/SecretStore.h"
 #include "app/settings/PrefUpdates.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 #include "app/shell/UpdateCheck.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/VersionCheck.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

@@ -1,4 +1,5 @@
-#include "app/shell/Main.h"
+// TMainForm: the main window, with the module list, the page host and the calculator.
+#include "app/shell/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,10 +27,10 @@
 #include "app/settings/PrefHints.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/About.h"
-#include "app/shell/DoCalcs.h"
+#include "app/shell/LogWindow.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/HintCtrl.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 #include "app/shell/OrvFileViewer.h"
 #include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// TDoCalcsForm: the calculation log window that hosts each calculation page.
+
 #include <QStringList>
 #include <QWidget>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 #include "core/text/OrvKitConvert.h"
 
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/Error.h"
-#include "core/text/OrvKitDateTimeInternal.h"
+#include "core/dates/OrvKitDateTimeInternal.h"
 
 namespace numora {
 

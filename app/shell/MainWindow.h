@@ -1,5 +1,7 @@
 #pragma once
 
+// TMainForm: the main window, with the module list, the page host and the calculator.
+
 #include <QString>
 #include <QWidget>
 #include <functional>

@@ -12,7 +12,7 @@
 #include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
 #include "app/finance/SimpleInterest.h"
-#include "tests/app/pages2/PageTest.h"
+#include "tests/app/finance/PageTest.h"
 
 namespace numora {
 namespace {

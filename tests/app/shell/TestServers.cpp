@@ -1,4 +1,4 @@
-#include "tests/app/update/TestServers.h"
+#include "tests/app/shell/TestServers.h"
 
 #include <QDir>
 #include <QFile>

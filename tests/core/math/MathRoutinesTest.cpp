@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Error.h"
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 #include "tests/core/finance/FinanceTestSupport.h"
 
 namespace numora {

@@ -9,7 +9,7 @@
 #include "app/controls/OrvKitCalendar.h"
 #include "app/platform/Colors.h"
 #include "app/platform/RegionalSettings.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/support/AppTestSupport.h"
 
 namespace numora {

@@ -2,7 +2,7 @@
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/finance/Investments.h"
-#include "tests/app/pages2/PageTest.h"
+#include "tests/app/finance/PageTest.h"
 
 namespace numora {
 namespace {

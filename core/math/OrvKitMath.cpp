@@ -1,4 +1,4 @@
-#include "core/text/OrvKitMath.h"
+#include "core/math/OrvKitMath.h"
 
 #include <cfenv>
 #include <cmath>

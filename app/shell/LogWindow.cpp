@@ -1,4 +1,5 @@
-#include "app/shell/DoCalcs.h"
+// TDoCalcsForm: the calculation log window that hosts each calculation page.
+#include "app/shell/LogWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,14 +22,14 @@
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/shell/HelpViewer.h"
-#include "app/shell/OrvData.h"
+#include "app/shell/DataModule.h"
 #include "app/shell/PaperComments.h"
 #include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"
 #include "core/Error.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/LogFile.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 

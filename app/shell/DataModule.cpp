@@ -1,4 +1,5 @@
-#include "app/shell/OrvData.h"
+// TOrvDM: the data module, holding the settings, the log file, dialogs and the update check.
+#include "app/shell/DataModule.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -8,7 +8,7 @@
 
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/platform/RegionalSettings.h"
-#include "core/text/OrvKitDateTime.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "tests/support/AppTestSupport.h"
 
 namespace numora {
