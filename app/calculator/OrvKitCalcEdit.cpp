@@ -343,6 +343,10 @@ void TOrvCalcEdit::RedrawGlyph() {
   }
 }
 
+QSize TOrvCalcEdit::sizeHint() const {
+  return QSize(87, fValueEdit->sizeHint().height());
+}
+
 void TOrvCalcEdit::ApplyLayout() {
   const int h = fAutoSize ? fValueEdit->sizeHint().height() : height();
   // The parts are placed at once: a resize of a hidden control may deliver its resize event

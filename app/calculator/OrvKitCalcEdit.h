@@ -130,6 +130,7 @@ class TOrvCalcEdit : public TOrvCustomBtnPanel, public IOrvCalcGlyphListener {
   void DoPopup();
   void Redraw() override;
   void RedrawGlyph() override;
+  QSize sizeHint() const override;
 
   // The control's own key handlers, run before its drop-down and typing rules.
   void SetOnKeyPress(TOrvKeyPressEvent h) { fOnKeyPress = std::move(h); }

@@ -116,7 +116,7 @@ TOrvCustomEdit* TOrvCalEdit::InnerEdit() const {
 }
 
 QSize TOrvCalEdit::sizeHint() const {
-  return QSize(100, 21);
+  return QSize(100, fValueEdit->sizeHint().height());
 }
 
 void TOrvCalEdit::SetCalendarControl(TOrvCalendar* calendar) {

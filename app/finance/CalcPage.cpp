@@ -20,6 +20,7 @@
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
+#include "app/finance/FieldGrid.h"
 #include "app/finance/ScheduleModel.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
@@ -32,6 +33,22 @@
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
+
+namespace {
+
+void SetFieldReadOnly(QWidget* w, bool readOnly) {
+  if (auto* e = qobject_cast<TOrvCalcEdit*>(w)) {
+    e->SetReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<TOrvBaseSpinEdit*>(w)) {
+    e->SetReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<TOrvCalEdit*>(w)) {
+    e->SetReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<TOrvCustomEdit*>(w)) {
+    e->SetReadOnly(readOnly);
+  }
+}
+
+}  // namespace
 
 const QString CalcPage::kCopyCalcHint = QStringLiteral(
     "<b>Copies</b> the current calculation<br>details to the Clipboard.<br>ShortCut: [Ctrl-C]");
@@ -67,6 +84,7 @@ CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFram
   WarningLbl->hide();
   layout->addWidget(WarningLbl);
   CreateSheets();
+  fGrid = new FieldGrid(fSolve);
   layout->addWidget(PC ? static_cast<QWidget*>(PC) : fSolve, 1);
   CreateKeys();
 }
@@ -182,6 +200,27 @@ void CalcPage::CreateSheets() {
   connect(PC, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }
 
+void CalcPage::SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveChoice> table) {
+  fSolveFor = solveFor;
+  fSolveTable = std::move(table);
+}
+
+void CalcPage::Process() {
+  if (fSolveFor) {
+    for (const SolveChoice& choice : fSolveTable) {
+      for (QWidget* field : choice.locked) SetFieldReadOnly(field, false);
+    }
+    const int index = fSolveFor->ItemIndex();
+    if (index >= 0 && index < static_cast<int>(fSolveTable.size())) {
+      const SolveChoice& chosen = fSolveTable[static_cast<std::size_t>(index)];
+      // Locked before solving, so the field stays read-only when solving fails.
+      for (QWidget* field : chosen.locked) SetFieldReadOnly(field, true);
+      if (chosen.solve) chosen.solve();
+    }
+  }
+  ShowFigures();
+}
+
 void CalcPage::ComputeBtnClick() {
   for (TOrvExprExitCheck* check : findChildren<TOrvExprExitCheck*>()) {
     if (!check->CheckNow()) return;
@@ -214,6 +253,7 @@ void CalcPage::FormCreate() {
   // Every text field of the page, now that they exist, hands Ctrl+C to the page when it has
   // nothing selected.
   for (QLineEdit* edit : findChildren<QLineEdit*>()) edit->installEventFilter(this);
+  fGrid->Refresh();
   RunGuardedHandler([this] { Process(); });
   fCreated = true;
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,7 @@ class QToolButton;
 
 namespace numora {
 
+class FieldGrid;
 class ScheduleModel;
 class TChoiceSettler;
 class TOrvCalcEdit;
@@ -58,7 +60,9 @@ class CalcPage : public QWidget {
 
   // The log line of the current calculation.
   virtual QString GetLogInfo() = 0;
-  virtual void Process() = 0;
+  // Unlocks every solvable field, locks the chosen one (so it stays read-only when solving
+  // fails), solves it, then shows the derived figures.
+  virtual void Process();
   virtual void ClearBtnClick() = 0;
 
   int HelpContext() const { return fFrame.helpContext; }
@@ -94,6 +98,9 @@ class CalcPage : public QWidget {
   // A warning shown above the tabs, on the Solve tab and above the schedule; empty hides it.
   void SetWarning(const QString& text);
 
+  // A figure the page derives, never typed.
+  static bool IsResultField(const QWidget* edit);
+
   // The hint of a control, shown as its tool tip while "Hint State" allows it.
   static QString Hint(const QWidget* w);
 
@@ -112,6 +119,38 @@ class CalcPage : public QWidget {
   void FormCreate();
   // Links every field and group of the page to the data module's colour controllers.
   void LinkColourControllers();
+
+  // One way of solving the page, in the order of the solve group's items: the fields made
+  // read-only while it is chosen (the solved one first; none for a choice that solves
+  // nothing) and what solves the figure and writes it.
+  struct SolveChoice {
+    std::vector<QWidget*> locked;
+    std::function<void()> solve;
+  };
+  void SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveChoice> table);
+  // The figures derived from the fields once the chosen one is solved.
+  virtual void ShowFigures() {}
+
+  // The rate per period, the rate per annum and the periods per year: leaving the rate sets
+  // the rate per annum from it; leaving either of the others sets the rate.
+  struct RateFields {
+    TOrvPercentEdit* rate = nullptr;
+    TOrvPercentEdit* ratePA = nullptr;
+    TOrvIntSpinEdit* periodsPA = nullptr;
+    QGroupBox* box = nullptr;
+    void RateToPerAnnum() const;
+    void PerAnnumToRate() const;
+  };
+  // The framed "RateBox" beside `rate`, in the right column from `boxRow`; the three fields
+  // wired to convert and recompute.
+  RateFields CreateRateFields(TOrvPercentEdit* rate, int boxRow);
+
+  // Recomputes when the user leaves any of the fields, after a spin edit's arrows, and when a
+  // drop-down calculator or calendar sets a value; `before` runs first.
+  void RecomputeOnExit(std::initializer_list<QWidget*> fields,
+                       const std::function<void()>& before = {});
+  // Computes when the choice of any of the groups settles.
+  void ComputeOnChoice(std::initializer_list<TOrvCustomRadioGroup*> groups);
 
   // The lines CopyCalc puts on the clipboard ("Present Value: 1,000.00", ...).
   virtual QStringList CalcLines() = 0;
@@ -172,29 +211,31 @@ class CalcPage : public QWidget {
   // left as it was and "Number of Periods out of range" is raised.
   static void SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value);
 
-  // Fields several pages share, placed in rows of the "Solve" sheet (CalcPageControls.cpp).
-  static const QString kRateHint;
-  static void PlaceField(QWidget* field, int row, int left = 170);
+  // The "Solve" sheet's layout: fields in columns with their captions, groups across.
+  FieldGrid& Grid() const { return *fGrid; }
+  // A field of the "Solve" sheet in a row of a column (0 the left one, 1 the right one).
+  void PlaceField(QWidget* field, int row, int column = 0);
   // A field's width: room for the widest value of its kind at its font.
   static int FieldWidth(const QWidget* field);
+
+  // Fields several pages share (CalcPageControls.cpp).
+  static const QString kRateHint;
   // The caption attached to the left of a control by the creation helpers.
   static TOrvKitLabel* CaptionLabel(const QWidget* control);
   // "Rate" ("Rate Per Period:"), evaluating typed expressions.
-  TOrvPercentEdit* CreateRateEdit(QWidget* sheet, int row);
+  TOrvPercentEdit* CreateRateEdit(int row);
   // "Periods" ("Number of Periods:"), 1 to 100000.
-  TOrvIntSpinEdit* CreatePeriodsEdit(QWidget* sheet, int row);
-  // The framed box "RateBox" with "RatePA" and "PeriodsPA".
-  QGroupBox* CreateRatePerAnnum(QWidget* sheet, TOrvPercentEdit*& ratePA,
-                                TOrvIntSpinEdit*& periodsPA);
-  TOrvPercentEdit* CreateAPREdit(QWidget* sheet, int row);
-  // "SolveRG" below the given row, its first item chosen.
+  TOrvIntSpinEdit* CreatePeriodsEdit(int row);
+  // The "APR" result field in the right column.
+  TOrvPercentEdit* CreateAPREdit(int row);
+  // "SolveRG" across the sheet at `row`, its first item chosen.
   TOrvRadioGroup* CreateSolveGroup(
-      const QStringList& items, int row, QWidget* sheet,
-      const QString& caption = QStringLiteral(" Solve For? "), int columns = 4,
+      const QStringList& items, int row, const QString& caption = QStringLiteral(" Solve For? "),
+      int columns = 4,
       const QString& hint =
           QStringLiteral("Choose which value to <b>Solve</b>.<br>Values are not cleared."));
-  // "PTypeRG", the timing of the payments, below another control.
-  TOrvRadioGroup* CreateTimingGroup(const QStringList& items, int index, QWidget* below);
+  // "PTypeRG", the timing of the payments, across the sheet at `row`.
+  TOrvRadioGroup* CreateTimingGroup(const QStringList& items, int index, int row);
   // A derived figure, or an empty field when there is none.
   template <class Edit>
   static void SetOrClear(Edit* edit, const std::optional<Extended>& value) {
@@ -265,6 +306,9 @@ class CalcPage : public QWidget {
   std::vector<TOrvFloatEdit*> fFloatEdits;
   std::vector<TOrvPercentEdit*> fPercentEdits;
   std::vector<TChoiceSettler*> fChoices;
+  FieldGrid* fGrid = nullptr;
+  TOrvCustomRadioGroup* fSolveFor = nullptr;
+  std::vector<SolveChoice> fSolveTable;
 };
 
 }  // namespace numora

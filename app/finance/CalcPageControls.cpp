@@ -1,30 +1,16 @@
 // The frame's builders of the fields most pages share: labels, the rate and period fields, the
 // rate-per-annum box, the APR field and the radio groups.
-#include <QFontMetrics>
 #include <QGroupBox>
-#include <QStyle>
-#include <algorithm>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
+#include "app/finance/FieldGrid.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
 
 namespace numora {
-
-namespace {
-
-constexpr int kEditLeft = 170;
-constexpr int kEditWidth = 130;
-constexpr int kRowHeight = 28;
-constexpr int kTop = 12;
-constexpr int kSheetWidth = 740;
-// The calculator button beside a money field.
-constexpr int kCalcButtonWidth = 21;
-
-}  // namespace
 
 const QString CalcPage::kRateHint = QStringLiteral(
     "The <b>Interest Rate</b> per period.<br>Can use values to the right to "
@@ -39,78 +25,78 @@ TOrvKitLabel* CalcPage::CaptionLabel(const QWidget* control) {
 }
 
 int CalcPage::FieldWidth(const QWidget* field) {
-  // Wide enough for the widest value the field can hold, at the field's own font: a number cut
-  // off at the left reads as another number.
-  const QFontMetrics fm(field->font());
-  const int frame = 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
-  int text = 0;
-  if (qobject_cast<const TOrvCalcEdit*>(field)) {
-    text = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + kCalcButtonWidth;
-  } else if (qobject_cast<const TOrvPercentEdit*>(field)) {
-    text = fm.horizontalAdvance(QStringLiteral("-99,999.999999%"));
-  } else if (qobject_cast<const TOrvPosFloatEdit*>(field)) {
-    text = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99"));
-  }
-  return std::max(kEditWidth, text + frame);
+  return FieldGrid::FieldWidth(field);
 }
 
-void CalcPage::PlaceField(QWidget* field, int row, int left) {
-  field->move(left, kTop + row * kRowHeight);
-  field->resize(FieldWidth(field), field->sizeHint().height());
+void CalcPage::PlaceField(QWidget* field, int row, int column) {
+  fGrid->Field(field, row, column);
 }
 
-TOrvPercentEdit* CalcPage::CreateRateEdit(QWidget* parent, int row) {
-  auto* rate = CreatePercentEdit("Rate", QStringLiteral("Rate Per Period:"), kRateHint, parent);
+TOrvPercentEdit* CalcPage::CreateRateEdit(int row) {
+  auto* rate = CreatePercentEdit("Rate", QStringLiteral("Rate Per Period:"), kRateHint);
   PlaceField(rate, row);
   WireRateField(rate);
   return rate;
 }
 
-TOrvIntSpinEdit* CalcPage::CreatePeriodsEdit(QWidget* parent, int row) {
+TOrvIntSpinEdit* CalcPage::CreatePeriodsEdit(int row) {
   auto* periods =
       CreateIntSpinEdit("Periods", QStringLiteral("Number of Periods:"),
-                        QStringLiteral("Number of <b>Periods</b> to consider."), 1, 100000, parent);
+                        QStringLiteral("Number of <b>Periods</b> to consider."), 1, 100000);
   PlaceField(periods, row);
   return periods;
 }
 
-QGroupBox* CalcPage::CreateRatePerAnnum(QWidget* sheet, TOrvPercentEdit*& ratePA,
-                                        TOrvIntSpinEdit*& periodsPA) {
-  auto* box = new QGroupBox(sheet);
-  box->setObjectName(QStringLiteral("RateBox"));
-  box->setGeometry(440, 90, 310, 80);
-  ratePA = CreatePercentEdit("RatePA", QStringLiteral("Rate Per Annum:"),
-                             QStringLiteral("The <b>Interest Rate</b> per Year.<br>Used with the "
-                                            "periods per year field below<br>can than calculate "
-                                            "the <b>Interest Rate</b><br>per Period."),
-                             box);
-  PlaceField(ratePA, 0, 160);
-  WireRateField(ratePA);
-  periodsPA = CreateIntSpinEdit("PeriodsPA", QStringLiteral("Periods Per Year:"),
-                                QStringLiteral("The <b>Periods</b> per Year.<br>Used with the "
-                                               "<b>Interest Rate</b> per Year field above<br>can "
-                                               "than calculate the <b>Interest Rate</b><br>per "
-                                               "Period."),
-                                1, 100, box);
-  PlaceField(periodsPA, 1, 160);
-  return box;
+void CalcPage::RateFields::RateToPerAnnum() const {
+  ratePA->SetAsFloat(rate->AsFloat() * periodsPA->Value());
 }
 
-TOrvPercentEdit* CalcPage::CreateAPREdit(QWidget* sheet, int row) {
+void CalcPage::RateFields::PerAnnumToRate() const {
+  rate->SetAsFloat(ratePA->AsFloat() / periodsPA->Value());
+}
+
+CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRow) {
+  RateFields f;
+  f.rate = rate;
+  f.box = new QGroupBox(SolveSheet());
+  f.box->setObjectName(QStringLiteral("RateBox"));
+  auto* grid = new FieldGrid(f.box);
+  f.ratePA = CreatePercentEdit("RatePA", QStringLiteral("Rate Per Annum:"),
+                               QStringLiteral("The <b>Interest Rate</b> per Year.<br>Used with the "
+                                              "periods per year field below<br>can than calculate "
+                                              "the <b>Interest Rate</b><br>per Period."),
+                               f.box);
+  grid->Field(f.ratePA, 0);
+  WireRateField(f.ratePA);
+  f.periodsPA = CreateIntSpinEdit("PeriodsPA", QStringLiteral("Periods Per Year:"),
+                                  QStringLiteral("The <b>Periods</b> per Year.<br>Used with the "
+                                                 "<b>Interest Rate</b> per Year field above<br>can "
+                                                 "than calculate the <b>Interest Rate</b><br>per "
+                                                 "Period."),
+                                  1, 100, f.box);
+  grid->Field(f.periodsPA, 1);
+  grid->Refresh();
+  fGrid->Field(f.box, boxRow, 1, 2);
+  // The rate per annum first, so that what derives from it follows the new rate.
+  RecomputeOnExit({f.rate}, [f] { f.RateToPerAnnum(); });
+  RecomputeOnExit({f.ratePA, f.periodsPA}, [f] { f.PerAnnumToRate(); });
+  return f;
+}
+
+TOrvPercentEdit* CalcPage::CreateAPREdit(int row) {
   auto* apr = CreatePercentEdit("APR", QStringLiteral("Annual Percentage Rate:"),
                                 QStringLiteral("Annual Percentage Rate<br>also known as "
                                                "<b>APR</b><br>describes the interest rate for a "
-                                               "whole year rather than per period."),
-                                sheet);
+                                               "whole year rather than per period."));
   MakeResultField(apr);
-  PlaceField(apr, row, 600);
+  PlaceField(apr, row, 1);
   return apr;
 }
 
-TOrvRadioGroup* CalcPage::CreateSolveGroup(const QStringList& items, int row, QWidget* sheet,
+TOrvRadioGroup* CalcPage::CreateSolveGroup(const QStringList& items, int row,
                                            const QString& caption, int columns,
                                            const QString& hint) {
-  auto* group = new TOrvRadioGroup(sheet);
+  auto* group = new TOrvRadioGroup(SolveSheet());
   group->setObjectName(QStringLiteral("SolveRG"));
   group->SetCaption(caption);
   group->setAccessibleName(caption);
@@ -118,14 +104,12 @@ TOrvRadioGroup* CalcPage::CreateSolveGroup(const QStringList& items, int row, QW
   group->SetItems(items);
   group->SetItemIndex(0);
   SetHint(group, hint);
-  group->setGeometry(12, kTop + row * kRowHeight + 8, kSheetWidth, columns == 4 ? 50 : 70);
-  sheet->setMinimumSize(kSheetWidth + 30, group->geometry().bottom() + 12);
+  fGrid->Wide(group, row);
   return group;
 }
 
-TOrvRadioGroup* CalcPage::CreateTimingGroup(const QStringList& items, int index, QWidget* below) {
-  QWidget* sheet = below->parentWidget();
-  auto* group = new TOrvRadioGroup(sheet);
+TOrvRadioGroup* CalcPage::CreateTimingGroup(const QStringList& items, int index, int row) {
+  auto* group = new TOrvRadioGroup(SolveSheet());
   group->setObjectName(QStringLiteral("PTypeRG"));
   group->SetColumns(2);
   group->SetItems(items);
@@ -133,8 +117,7 @@ TOrvRadioGroup* CalcPage::CreateTimingGroup(const QStringList& items, int index,
   SetHint(group, QStringLiteral("There is a difference in calculation if the Investment is made "
                                 "at the Start of the Period<br> or at the End of the "
                                 "Period,<br>so pick which one."));
-  group->setGeometry(12, below->geometry().bottom() + 8, kSheetWidth, 40);
-  sheet->setMinimumSize(kSheetWidth + 30, group->geometry().bottom() + 12);
+  fGrid->Wide(group, row);
   return group;
 }
 

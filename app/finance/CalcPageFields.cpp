@@ -28,6 +28,7 @@ namespace numora {
 namespace {
 
 const char* const kHintProperty = "numoraHint";
+const char* const kResultProperty = "numoraResult";
 
 bool HintsShown() {
   return Prefs().HintState != 0;
@@ -133,6 +134,11 @@ void CalcPage::MakeResultField(QWidget* edit) {
   if (auto* e = qobject_cast<TOrvCustomEdit*>(edit)) e->SetReadOnly(true);
   if (auto* e = qobject_cast<TOrvCalcEdit*>(edit)) e->SetReadOnly(true);
   edit->setFocusPolicy(Qt::ClickFocus);
+  edit->setProperty(kResultProperty, true);
+}
+
+bool CalcPage::IsResultField(const QWidget* edit) {
+  return edit->property(kResultProperty).toBool();
 }
 
 void CalcPage::WireRateField(TOrvPercentEdit* edit) {

@@ -10,6 +10,7 @@
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitRadioBtn.h"
@@ -141,6 +142,32 @@ void CalcPage::ConnectLeave(TOrvCalEdit* edit, const std::function<void()>& hand
 void CalcPage::ConnectChoice(TOrvCustomRadioGroup* group, const std::function<void()>& handler) {
   fChoices.push_back(new TChoiceSettler(
       group, [handler] { RunGuardedHandler(handler); }, this));
+}
+
+void CalcPage::RecomputeOnExit(std::initializer_list<QWidget*> fields,
+                               const std::function<void()>& before) {
+  const std::function<void()> recompute = [this, before] {
+    if (before) before();
+    Process();
+  };
+  for (QWidget* field : fields) {
+    if (auto* money = qobject_cast<TMoneyEdit*>(field)) {
+      ConnectLeave(money, recompute);
+    } else if (auto* date = qobject_cast<TOrvCalEdit*>(field)) {
+      ConnectLeave(date, recompute);
+    } else if (auto* spin = qobject_cast<TOrvBaseSpinEdit*>(field)) {
+      // The arrows change the value without leaving the field.
+      connect(spin, &TOrvBaseSpinEdit::OnExit, this, Guarded(recompute));
+      connect(spin, &TOrvBaseSpinEdit::OnAfterUpClick, this, Guarded(recompute));
+      connect(spin, &TOrvBaseSpinEdit::OnAfterDownClick, this, Guarded(recompute));
+    } else if (auto* edit = qobject_cast<TOrvCustomStartEdit*>(field)) {
+      connect(edit, &TOrvCustomStartEdit::OnExit, this, Guarded(recompute));
+    }
+  }
+}
+
+void CalcPage::ComputeOnChoice(std::initializer_list<TOrvCustomRadioGroup*> groups) {
+  for (TOrvCustomRadioGroup* group : groups) ConnectChoice(group, [this] { ComputeBtnClick(); });
 }
 
 void CalcPage::SettleChoices() {

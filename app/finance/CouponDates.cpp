@@ -8,20 +8,17 @@
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
+#include "app/finance/FieldGrid.h"
 #include "app/finance/ScheduleModel.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
-#include "core/finance/OrvKitCouponDates.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/finance/OrvKitCouponDates.h"
 
 namespace numora {
 
 namespace {
-
-constexpr int kEditLeft = 160;
-constexpr int kEditWidth = 110;
-constexpr int kRowHeight = 30;
 
 // Coupons a year for the frequency item.
 int CouponsPerYear(int frequency) {
@@ -47,9 +44,6 @@ TCouponDatesForm::TCouponDatesForm(QWidget* parent)
 
 void TCouponDatesForm::CreateControls() {
   QWidget* sheet = SolveSheet();
-  auto place = [](QWidget* w, int x, int row) {
-    w->setGeometry(x, 16 + row * kRowHeight, kEditWidth, 21);
-  };
   auto dateEdit = [&](const char* name, const QString& caption, const QString& hint, int row,
                       bool input) {
     auto* e = new TOrvCalEdit(sheet);
@@ -57,7 +51,7 @@ void TCouponDatesForm::CreateControls() {
     e->setAccessibleName(caption);
     SetupPageDateEdit(e);
     SetHint(e->ValueEdit(), hint);
-    place(e, kEditLeft, row);
+    PlaceField(e, row);
     AttachLabel(e, caption);
     if (input) {
       ConnectLeave(e, [this] { SettlementDateExit(); });
@@ -85,7 +79,7 @@ void TCouponDatesForm::CreateControls() {
   FrequencyRG->SetItemIndex(2);
   SetHint(FrequencyRG, QStringLiteral("Number of Interest Payments per Year<br>can be Annual, "
                                       "Half-Yearly or Quarterly"));
-  FrequencyRG->setGeometry(320, 10, 150, 100);
+  Grid().Field(FrequencyRG, 0, 1, 4);
 
   BasisRG = new TOrvRadioGroup(
       QStringLiteral(" Basis "),
@@ -98,7 +92,7 @@ void TCouponDatesForm::CreateControls() {
   BasisRG->SetItemIndex(1);
   SetHint(BasisRG, QStringLiteral(" Calendar System to use to calculate the Number of Days "
                                   "between 2 dates."));
-  BasisRG->setGeometry(490, 10, 160, 150);
+  Grid().Field(BasisRG, 0, 2, 6);
 
   PriorCouponDate = dateEdit(
       "PriorCouponDate", QStringLiteral("Prior Coupon Date:"),
@@ -113,7 +107,7 @@ void TCouponDatesForm::CreateControls() {
                       const QString& hint, int row) {
     TOrvFloatEdit* e = CreateFloatEdit(name, caption, hint, sheet);
     MakeResultField(e);
-    place(e, kEditLeft, row);
+    PlaceField(e, row);
     if (!note.isEmpty()) AttachLabel(e, note, elaRight);
     return e;
   };
@@ -139,7 +133,7 @@ void TCouponDatesForm::CreateControls() {
   SetHint(NoCoupons, QStringLiteral("Number of Coupon Dates between the Settlement Date<br>and "
                                     "the  Maturity Date."));
   MakeResultField(NoCoupons);
-  place(NoCoupons, kEditLeft, 8);
+  PlaceField(NoCoupons, 8);
   AttachLabel(NoCoupons, QStringLiteral("No. of Coupons:"));
 
   ConnectChoice(FrequencyRG, [this] { FrequencyRGStateChange(); });

@@ -7,14 +7,6 @@
 
 namespace numora {
 
-namespace {
-
-constexpr int kEditLeft = 190;
-constexpr int kEditWidth = 110;
-constexpr int kRowHeight = 30;
-
-}  // namespace
-
 TDaysApartForm::TDaysApartForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Days Apart"), kHelpContext, false, QIcon()}, parent) {
   setObjectName(QStringLiteral("DaysApartForm"));
@@ -25,18 +17,15 @@ TDaysApartForm::TDaysApartForm(QWidget* parent)
 
 void TDaysApartForm::CreateControls() {
   QWidget* sheet = SolveSheet();
-  auto place = [](QWidget* w, int row) {
-    w->setGeometry(kEditLeft, 16 + row * kRowHeight, kEditWidth, 21);
-  };
   auto dateEdit = [&](const char* name, const QString& caption, const QString& firstLine, int row) {
     auto* e = new TOrvCalEdit(sheet);
     e->setObjectName(QString::fromLatin1(name));
     e->setAccessibleName(caption);
     SetupPageDateEdit(e);
     SetHint(e->ValueEdit(), PageDateHint(firstLine));
-    place(e, row);
+    PlaceField(e, row);
     AttachLabel(e, caption);
-    ConnectLeave(e, [this] { StartDateExit(); });
+    RecomputeOnExit({e});
     return e;
   };
   auto countEdit = [&](const char* name, const QString& caption, int row) {
@@ -45,7 +34,7 @@ void TDaysApartForm::CreateControls() {
     e->setAccessibleName(caption);
     e->SetAlignment(Qt::AlignRight);
     MakeResultField(e);
-    place(e, row);
+    PlaceField(e, row);
     AttachLabel(e, caption);
     return e;
   };
@@ -64,7 +53,7 @@ void TDaysApartForm::ClearBtnClick() {
   Process();
 }
 
-void TDaysApartForm::Process() {
+void TDaysApartForm::ShowFigures() {
   const DateValue s = StartDate->AsDateTime();
   const DateValue e = EndDate->AsDateTime();
   DaysApart->SetAsInteger(DaysBetween(e, s));

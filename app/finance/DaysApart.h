@@ -17,9 +17,7 @@ class TDaysApartForm : public CalcPage {
   explicit TDaysApartForm(QWidget* parent = nullptr);
 
   QString GetLogInfo() override;
-  void Process() override;
   void ClearBtnClick() override;
-  void StartDateExit() { Process(); }
 
   TOrvCalEdit* StartDate = nullptr;
   TOrvCalEdit* EndDate = nullptr;
@@ -30,6 +28,7 @@ class TDaysApartForm : public CalcPage {
  protected:
   QStringList CalcLines() override;
   bool SolvesOnDecimals() const override { return false; }
+  void ShowFigures() override;
 
  private:
   void CreateControls();

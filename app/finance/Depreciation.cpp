@@ -14,57 +14,71 @@ TDepForm::TDepForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Depreciation  "), kHelpContext, true, QIcon()}, parent) {
   setObjectName(QStringLiteral("DepForm"));
   CreateControls();
-  WireEvents();
   FormCreate();
 }
 
 void TDepForm::CreateControls() {
-  QWidget* sheet = SolveSheet();
-
   // The labels are spelled as the page has always shown them.
   OriginalValue = CreateMoneyEdit("OriginalValue", QStringLiteral("Orginal Value:"),
                                   QStringLiteral("This is the <b>Opening Value</b><br>or "
                                                  "<b>Purchase Price</b> of the Item<br>being "
-                                                 "<b>Depreciated</b>."),
-                                  sheet);
+                                                 "<b>Depreciated</b>."));
   PlaceField(OriginalValue, 0);
   AttachLabel(OriginalValue, QStringLiteral("   (Purchase Price)"), elaRight);
 
   ClosingValue = CreateMoneyEdit("ClosingValue", QStringLiteral("Closing Value:"),
                                  QStringLiteral("This is the <b>Closing Value</b><br>or <b>Scrap "
                                                 "Value</b> of the Item<br>being "
-                                                "<b>Depreciated</b>."),
-                                 sheet);
+                                                "<b>Depreciated</b>."));
   PlaceField(ClosingValue, 1);
   AttachLabel(ClosingValue, QStringLiteral("   (Scrap Value)"), elaRight);
 
-  Periods = CreatePeriodsEdit(sheet, 2);
+  Periods = CreatePeriodsEdit(2);
 
-  Rate = CreatePercentEdit("Rate", QStringLiteral("Depreciation Rate:"), kRateHint, sheet);
+  Rate = CreatePercentEdit("Rate", QStringLiteral("Depreciation Rate:"), kRateHint);
   PlaceField(Rate, 3);
   RateLbl = CaptionLabel(Rate);
   RateLbl->setObjectName(QStringLiteral("RateLbl"));
   WireRateField(Rate);
 
-  DeprAmount = CreateFloatEdit(
-      "DeprAmount", QStringLiteral("Amount of Depreciation:"),
-      QStringLiteral("Total Amount of <b>Depreciation</b><br>for the project."), sheet);
+  DeprAmount =
+      CreateFloatEdit("DeprAmount", QStringLiteral("Amount of Depreciation:"),
+                      QStringLiteral("Total Amount of <b>Depreciation</b><br>for the project."));
   MakeResultField(DeprAmount);
   PlaceField(DeprAmount, 4);
 
   OVPercent = CreatePercentEdit("OVPercent", QStringLiteral("% of Orignial Value:"),
                                 QStringLiteral("Total Amount of <b>Depreciation</b><br>for the "
                                                "project as a Percentage<br>of the <b>Original "
-                                               "Value</b>."),
-                                sheet);
+                                               "Value</b>."));
   MakeResultField(OVPercent);
   PlaceField(OVPercent, 5);
 
   SolveRG = CreateSolveGroup(
       {QStringLiteral("Straight Line"), QStringLiteral("Declining Balance"),
        QStringLiteral("Sum of Digits"), QStringLiteral("Double Declining Balance")},
-      6, sheet, QStringLiteral(" Depreciation Type"), 2,
+      6, QStringLiteral(" Depreciation Type"), 2,
       QStringLiteral("Choose which value to <b>type of Depreciation</b>.<br>you wish to use."));
+
+  // Straight line and double declining balance show the rate they apply; sum of the digits
+  // needs none.
+  SetSolveTable(SolveRG, {{{Rate},
+                           [this] {
+                             ShowRate(true);
+                             SetOrClear(Rate, StraightLineRate(ReadTerms()));
+                           }},
+                          {{ClosingValue},
+                           [this] {
+                             ShowRate(true);
+                             ClosingValue->SetAsFloat(DecliningBalanceClosingValue(ReadTerms()));
+                           }},
+                          {{}, [this] { ShowRate(false); }},
+                          {{Rate}, [this] {
+                             ShowRate(true);
+                             SetOrClear(Rate, DoubleDecliningRate(ReadTerms()));
+                           }}});
+  RecomputeOnExit({OriginalValue, ClosingValue, DeprAmount, Periods, Rate, OVPercent});
+  ComputeOnChoice({SolveRG});
 
   OriginalValue->SetAsFloat(5000);
   ClosingValue->SetAsFloat(500);
@@ -72,22 +86,6 @@ void TDepForm::CreateControls() {
   Rate->SetAsPercentage(40);
   DeprAmount->Clear();
   OVPercent->Clear();
-}
-
-void TDepForm::WireEvents() {
-  for (TMoneyEdit* edit : {OriginalValue, ClosingValue})
-    ConnectLeave(edit, [this] { OriginalValueExit(); });
-  connect(DeprAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { OriginalValueExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { OriginalValueExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this,
-          Guarded([this] { OriginalValueExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterDownClick, this,
-          Guarded([this] { OriginalValueExit(); }));
-
-  connect(Rate, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-  connect(OVPercent, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-
-  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
 }
 
 DepreciationMethod TDepForm::Method() const {
@@ -103,48 +101,15 @@ DepreciationTerms TDepForm::ReadTerms() {
   return t;
 }
 
-void TDepForm::Process() {
-  OriginalValue->SetReadOnly(false);
-  ClosingValue->SetReadOnly(false);
-  Rate->SetReadOnly(false);
-  Periods->SetReadOnly(false);
-  Rate->setEnabled(true);
-  RateLbl->setEnabled(true);
+void TDepForm::ShowRate(bool shown) {
+  Rate->setEnabled(shown);
+  RateLbl->setEnabled(shown);
+}
 
-  const DepreciationMethod method = Method();
-  const DepreciationTerms terms = ReadTerms();
-  switch (method) {
-    case DepreciationMethod::StraightLine:
-      Rate->SetReadOnly(true);
-      SetOrClear(Rate, StraightLineRate(terms));
-      break;
-    case DepreciationMethod::DecliningBalance:
-      ClosingValue->SetReadOnly(true);
-      ClosingValue->SetAsFloat(DecliningBalanceClosingValue(terms));
-      break;
-    case DepreciationMethod::SumOfDigits:
-      break;
-    case DepreciationMethod::DoubleDecliningBalance:
-      // The field shows the rate the schedule applies, so copy and log record that one.
-      Rate->SetReadOnly(true);
-      SetOrClear(Rate, DoubleDecliningRate(terms));
-      break;
-  }
-  const bool showsRate = method != DepreciationMethod::SumOfDigits;
-  Rate->setEnabled(showsRate);
-  RateLbl->setEnabled(showsRate);
-
+void TDepForm::ShowFigures() {
   const DepreciationFigures figures = DepreciationDerivedFigures(ReadTerms());
   DeprAmount->SetAsFloat(figures.amount);
   SetOrClear(OVPercent, figures.originalShare);
-}
-
-void TDepForm::OriginalValueExit() {
-  Process();
-}
-
-void TDepForm::RateExit() {
-  Process();
 }
 
 void TDepForm::ClearBtnClick() {

@@ -18,11 +18,7 @@ class TDepForm : public CalcPage {
   explicit TDepForm(QWidget* parent = nullptr);
 
   QString GetLogInfo() override;
-  void Process() override;
   void ClearBtnClick() override;
-
-  void OriginalValueExit();
-  void RateExit();
 
   TOrvRadioGroup* SolveRG = nullptr;
   TMoneyEdit* OriginalValue = nullptr;
@@ -36,10 +32,11 @@ class TDepForm : public CalcPage {
  protected:
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
+  void ShowFigures() override;
 
  private:
   void CreateControls();
-  void WireEvents();
+  void ShowRate(bool shown);
   DepreciationMethod Method() const;
   DepreciationTerms ReadTerms();
 };

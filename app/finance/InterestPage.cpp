@@ -15,21 +15,17 @@ namespace numora {
 TInterestPage::TInterestPage(InterestKind kind, const Frame& frame, QWidget* parent)
     : CalcPage(frame, parent), fKind(kind) {
   CreateControls();
-  WireEvents();
   FormCreate();
 }
 
 void TInterestPage::CreateControls() {
   const bool simple = fKind == InterestKind::Simple;
-  QWidget* sheet = SolveSheet();
-
   PV = CreateMoneyEdit(
       "PV", QStringLiteral("Present Value:"),
       simple ? QStringLiteral("The <b>current</b> amount of money,<br>also known as <b>Present "
                               "Value</b><br>or the <b>Principal</b>.")
              : QStringLiteral("The <b>current</b> amount of money,<br>also known as <b>Present "
-                              "Value</b>."),
-      sheet);
+                              "Value</b>."));
   PlaceField(PV, 0);
   AttachLabel(PV,
               simple ? QStringLiteral("   (Opening Balance or Principal)")
@@ -38,44 +34,64 @@ void TInterestPage::CreateControls() {
 
   FV = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
                        QStringLiteral("The <b>final</b> amount of money,<br>also known as "
-                                      "<b>Future Value</b>."),
-                       sheet);
+                                      "<b>Future Value</b>."));
   PlaceField(FV, 1);
   AttachLabel(FV,
               simple ? QStringLiteral("   (Closing Balance or Principal + Interest)")
                      : QStringLiteral("   (Closing Balance)"),
               elaRight);
 
-  Rate = CreateRateEdit(sheet, 2);
-  Periods = CreatePeriodsEdit(sheet, 3);
+  Rate = CreateRateEdit(2);
+  Periods = CreatePeriodsEdit(3);
 
-  IntAmount = CreateFloatEdit(
-      "IntAmount", QStringLiteral("Amount of Interest:"),
-      QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the project."), sheet);
+  IntAmount =
+      CreateFloatEdit("IntAmount", QStringLiteral("Amount of Interest:"),
+                      QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the project."));
   MakeResultField(IntAmount);
   PlaceField(IntAmount, 4);
 
   PVPercent = CreatePercentEdit("PVPercent", QStringLiteral("% of Present Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "
                                                "project as a Percentage<br>of the <b>Present "
-                                               "Value</b>."),
-                                sheet);
+                                               "Value</b>."));
   MakeResultField(PVPercent);
   PlaceField(PVPercent, 5);
 
   FVPercent = CreatePercentEdit("FVPercent", QStringLiteral("% of Future Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "
                                                "project as a Percentage<br>of the <b>Future "
-                                               "Value</b>."),
-                                sheet);
+                                               "Value</b>."));
   MakeResultField(FVPercent);
   PlaceField(FVPercent, 6);
 
-  RateBox = CreateRatePerAnnum(sheet, RatePA, PeriodsPA);
+  fRates = CreateRateFields(Rate, 2);
+  RatePA = fRates.ratePA;
+  PeriodsPA = fRates.periodsPA;
+  RateBox = fRates.box;
 
   SolveRG = CreateSolveGroup({QStringLiteral("Future Value"), QStringLiteral("Present Value"),
                               QStringLiteral("Rate per Period"), QStringLiteral("No. of Periods")},
-                             7, sheet);
+                             7);
+
+  // Values that cannot give an answer leave the solved field as it is, without a message.
+  const auto solvable = [this] { return CanSolveInterest(SolveFor(), ReadTerms()); };
+  const auto solved = [this] { return SolveInterest(fKind, SolveFor(), ReadTerms()); };
+  SetSolveTable(SolveRG, {{{FV}, [this, solved] { FV->SetAsFloat(solved().futureValue); }},
+                          {{PV},
+                           [this, solvable, solved] {
+                             if (solvable()) PV->SetAsFloat(solved().presentValue);
+                           }},
+                          {{Rate, RatePA},
+                           [this, solvable, solved] {
+                             if (solvable()) Rate->SetAsFloat(solved().rate);
+                             fRates.RateToPerAnnum();
+                           }},
+                          {{Periods}, [this, solvable, solved] {
+                             if (solvable()) SetSolvedPeriods(Periods, solved().periods);
+                           }}});
+  RecomputeOnExit({PV, FV, IntAmount, Periods});
+  RecomputeOnExit({PVPercent}, [this] { fRates.RateToPerAnnum(); });
+  ComputeOnChoice({SolveRG});
 
   // Initial values; the future value is solved for.
   PV->SetAsFloat(100);
@@ -90,22 +106,8 @@ void TInterestPage::CreateControls() {
   FVPercent->Clear();
 }
 
-void TInterestPage::WireEvents() {
-  for (TMoneyEdit* edit : {PV, FV}) ConnectLeave(edit, [this] { PVExit(); });
-  connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { PVExit(); }));
-
-  connect(Rate, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-  connect(PVPercent, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-
-  connect(RatePA, &TOrvPercentEdit::OnExit, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { RatePAExit(); }));
-
-  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
+InterestSolveFor TInterestPage::SolveFor() const {
+  return static_cast<InterestSolveFor>(SolveRG->ItemIndex());
 }
 
 InterestTerms TInterestPage::ReadTerms() {
@@ -117,57 +119,11 @@ InterestTerms TInterestPage::ReadTerms() {
   return t;
 }
 
-void TInterestPage::Process() {
-  PV->SetReadOnly(false);
-  FV->SetReadOnly(false);
-  Rate->SetReadOnly(false);
-  RatePA->SetReadOnly(false);
-  Periods->SetReadOnly(false);
-
-  const auto what = static_cast<InterestSolveFor>(SolveRG->ItemIndex());
-  const InterestTerms terms = ReadTerms();
-  // Values that cannot give an answer leave the solved field as it is, without a message.
-  const bool solvable = CanSolveInterest(what, terms);
-  switch (what) {
-    case InterestSolveFor::FutureValue:
-      FV->SetReadOnly(true);
-      FV->SetAsFloat(SolveInterest(fKind, what, terms).futureValue);
-      break;
-    case InterestSolveFor::PresentValue:
-      PV->SetReadOnly(true);
-      if (solvable) PV->SetAsFloat(SolveInterest(fKind, what, terms).presentValue);
-      break;
-    case InterestSolveFor::Rate:
-      Rate->SetReadOnly(true);
-      RatePA->SetReadOnly(true);
-      if (solvable) Rate->SetAsFloat(SolveInterest(fKind, what, terms).rate);
-      RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
-      break;
-    case InterestSolveFor::Periods:
-      Periods->SetReadOnly(true);
-      if (solvable) SetSolvedPeriods(Periods, SolveInterest(fKind, what, terms).periods);
-      break;
-  }
-
+void TInterestPage::ShowFigures() {
   const InterestFigures figures = InterestDerivedFigures(ReadTerms());
   IntAmount->SetAsFloat(figures.interest);
   SetOrClear(PVPercent, figures.presentValueShare);
   SetOrClear(FVPercent, figures.futureValueShare);
-}
-
-void TInterestPage::PVExit() {
-  Process();
-}
-
-void TInterestPage::RateExit() {
-  // The rate per annum first, so that what derives from it follows the new rate.
-  RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
-  Process();
-}
-
-void TInterestPage::RatePAExit() {
-  Rate->SetAsFloat(RatePA->AsFloat() / PeriodsPA->Value());
-  Process();
 }
 
 void TInterestPage::ClearBtnClick() {

@@ -16,12 +16,7 @@ class TInterestPage : public CalcPage {
   Q_OBJECT
  public:
   QString GetLogInfo() override;
-  void Process() override;
   void ClearBtnClick() override;
-
-  void PVExit();
-  void RateExit();
-  void RatePAExit();
 
   InterestKind Kind() const { return fKind; }
 
@@ -42,11 +37,13 @@ class TInterestPage : public CalcPage {
 
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
+  void ShowFigures() override;
 
  private:
   void CreateControls();
-  void WireEvents();
+  InterestSolveFor SolveFor() const;
   InterestTerms ReadTerms();
+  RateFields fRates;
 
   InterestKind fKind;
 };

@@ -17,58 +17,68 @@ TInvForm::TInvForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Investments "), kHelpContext, true, QIcon()}, parent) {
   setObjectName(QStringLiteral("InvForm"));
   CreateControls();
-  WireEvents();
   FormCreate();
 }
 
 void TInvForm::CreateControls() {
-  QWidget* sheet = SolveSheet();
-
   PV = CreateMoneyEdit("PV", QStringLiteral("Present Value:"),
                        QStringLiteral("The <b>current</b> amount of money,<br>also known as "
-                                      "<b>Present Value</b>."),
-                       sheet);
+                                      "<b>Present Value</b>."));
   PlaceField(PV, 0);
   AttachLabel(PV, QStringLiteral("   (Opening Balance)"), elaRight);
 
-  Investment =
-      CreateMoneyEdit("Investment", QStringLiteral("Investment Per Period:"),
-                      QStringLiteral("The <b>amount</b> being invested<br>each period."), sheet);
+  Investment = CreateMoneyEdit("Investment", QStringLiteral("Investment Per Period:"),
+                               QStringLiteral("The <b>amount</b> being invested<br>each period."));
   PlaceField(Investment, 1);
 
   FV = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
                        QStringLiteral("The <b>final</b> amount of money,<br>also known as "
-                                      "<b>Future Value</b>."),
-                       sheet);
+                                      "<b>Future Value</b>."));
   PlaceField(FV, 2);
   AttachLabel(FV, QStringLiteral("   (Closing Balance)"), elaRight);
 
-  Rate = CreateRateEdit(sheet, 3);
-  Periods = CreatePeriodsEdit(sheet, 4);
+  Rate = CreateRateEdit(3);
+  Periods = CreatePeriodsEdit(4);
 
   IntAmount = CreateFloatEdit(
       "IntAmount", QStringLiteral("Amount of Interest:"),
-      QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."), sheet);
+      QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."));
   MakeResultField(IntAmount);
   PlaceField(IntAmount, 5);
 
   FVPercent = CreatePercentEdit("FVPercent", QStringLiteral("% of Future Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Received</b><br>for "
                                                "the project as a Percentage<br>of the <b>Future "
-                                               "Value</b>."),
-                                sheet);
+                                               "Value</b>."));
   MakeResultField(FVPercent);
   PlaceField(FVPercent, 6);
 
-  RateBox = CreateRatePerAnnum(sheet, RatePA, PeriodsPA);
-  APR = CreateAPREdit(sheet, 6);
+  fRates = CreateRateFields(Rate, 3);
+  RatePA = fRates.ratePA;
+  PeriodsPA = fRates.periodsPA;
+  RateBox = fRates.box;
+  APR = CreateAPREdit(6);
 
   SolveRG = CreateSolveGroup({QStringLiteral("Future Value"), QStringLiteral("Investment Amount"),
                               QStringLiteral("Rate per Period"), QStringLiteral("No. of Periods")},
-                             7, sheet);
+                             7);
   PTypeRG = CreateTimingGroup({QStringLiteral("Investment at Start of Period"),
                                QStringLiteral("Investment at End of Period")},
-                              0, SolveRG);
+                              0, 8);
+
+  const auto solved = [this] { return SolveInvestment(SolveFor(), ReadTerms()); };
+  SetSolveTable(SolveRG,
+                {{{FV}, [this, solved] { FV->SetAsFloat(solved().futureValue); }},
+                 {{Investment}, [this, solved] { Investment->SetAsFloat(solved().investment); }},
+                 {{Rate, RatePA},
+                  [this, solved] {
+                    Rate->SetAsFloat(solved().rate);
+                    fRates.RateToPerAnnum();
+                  }},
+                 {{Periods}, [this, solved] { SetSolvedPeriods(Periods, solved().periods); }}});
+  RecomputeOnExit({PV, Investment, FV, IntAmount, APR, Periods});
+  RecomputeOnExit({FVPercent}, [this] { fRates.RateToPerAnnum(); });
+  ComputeOnChoice({SolveRG, PTypeRG});
 
   // Initial values; the future value is solved for.
   PV->SetAsFloat(0);
@@ -84,24 +94,8 @@ void TInvForm::CreateControls() {
   APR->Clear();
 }
 
-void TInvForm::WireEvents() {
-  for (TMoneyEdit* edit : {PV, Investment, FV}) ConnectLeave(edit, [this] { PVExit(); });
-  connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(APR, &TOrvPercentEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { PVExit(); }));
-
-  connect(Rate, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-  connect(FVPercent, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-
-  connect(RatePA, &TOrvPercentEdit::OnExit, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { RatePAExit(); }));
-
-  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
-  ConnectChoice(PTypeRG, [this] { ComputeBtnClick(); });
+InvestmentSolveFor TInvForm::SolveFor() const {
+  return static_cast<InvestmentSolveFor>(SolveRG->ItemIndex());
 }
 
 InvestmentTerms TInvForm::ReadTerms() {
@@ -115,56 +109,11 @@ InvestmentTerms TInvForm::ReadTerms() {
   return t;
 }
 
-void TInvForm::Process() {
-  Investment->SetReadOnly(false);
-  FV->SetReadOnly(false);
-  Rate->SetReadOnly(false);
-  RatePA->SetReadOnly(false);
-  Periods->SetReadOnly(false);
-
-  const auto what = static_cast<InvestmentSolveFor>(SolveRG->ItemIndex());
-  const InvestmentTerms terms = ReadTerms();
-  // The solved field turns read-only first, so it stays so when solving fails.
-  switch (what) {
-    case InvestmentSolveFor::FutureValue:
-      FV->SetReadOnly(true);
-      FV->SetAsFloat(SolveInvestment(what, terms).futureValue);
-      break;
-    case InvestmentSolveFor::Investment:
-      Investment->SetReadOnly(true);
-      Investment->SetAsFloat(SolveInvestment(what, terms).investment);
-      break;
-    case InvestmentSolveFor::Rate:
-      Rate->SetReadOnly(true);
-      RatePA->SetReadOnly(true);
-      Rate->SetAsFloat(SolveInvestment(what, terms).rate);
-      RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
-      break;
-    case InvestmentSolveFor::Periods:
-      Periods->SetReadOnly(true);
-      SetSolvedPeriods(Periods, SolveInvestment(what, terms).periods);
-      break;
-  }
-
+void TInvForm::ShowFigures() {
   const InvestmentFigures figures = InvestmentDerivedFigures(ReadTerms());
   IntAmount->SetAsFloat(figures.interest);
   SetOrClear(FVPercent, figures.interestShare);
   SetOrClear(APR, AnnualPercentageRate(RatePA->AsFloat(), PeriodsPA->Value()));
-}
-
-void TInvForm::PVExit() {
-  Process();
-}
-
-void TInvForm::RateExit() {
-  // The rate per annum first, so that what derives from it follows the new rate.
-  RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
-  Process();
-}
-
-void TInvForm::RatePAExit() {
-  Rate->SetAsFloat(RatePA->AsFloat() / PeriodsPA->Value());
-  Process();
 }
 
 void TInvForm::ClearBtnClick() {

@@ -20,12 +20,7 @@ class TInvForm : public CalcPage {
   explicit TInvForm(QWidget* parent = nullptr);
 
   QString GetLogInfo() override;
-  void Process() override;
   void ClearBtnClick() override;
-
-  void PVExit();
-  void RateExit();
-  void RatePAExit();
 
   TMoneyEdit* PV = nullptr;
   TMoneyEdit* Investment = nullptr;
@@ -44,11 +39,13 @@ class TInvForm : public CalcPage {
  protected:
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
+  void ShowFigures() override;
 
  private:
   void CreateControls();
-  void WireEvents();
+  InvestmentSolveFor SolveFor() const;
   InvestmentTerms ReadTerms();
+  RateFields fRates;
 };
 
 }  // namespace numora

@@ -15,13 +15,6 @@
 
 namespace numora {
 
-namespace {
-
-constexpr int kEditLeft = 170;
-constexpr int kRowHeight = 28;
-
-}  // namespace
-
 const QString TLoanForm::kBalanceGrowsWarning =
     QStringLiteral("The payment does not cover the interest: the balance grows");
 
@@ -29,109 +22,68 @@ TLoanForm::TLoanForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Loans "), kHelpContext, true, QIcon()}, parent) {
   setObjectName(QStringLiteral("LoanForm"));
   CreateControls();
-  WireEvents();
   FormCreate();
 }
 
 void TLoanForm::CreateControls() {
-  QWidget* sheet = SolveSheet();
-  auto place = [](QWidget* w, int x, int row) {
-    w->move(x, 12 + row * kRowHeight);
-    w->resize(FieldWidth(w), w->sizeHint().height());
-  };
-
   PV = CreateMoneyEdit("PV", QStringLiteral("Present Value:"),
                        QStringLiteral("The <b>current</b> amount of money,<br>also known as "
-                                      "<b>Present Value</b>."),
-                       sheet);
-  place(PV, kEditLeft, 0);
+                                      "<b>Present Value</b>."));
+  PlaceField(PV, 0);
   AttachLabel(PV, QStringLiteral("   (Amount Borrowed)"), elaRight);
 
   Payment = CreateMoneyEdit("Payment", QStringLiteral("Payment Per Period:"),
-                            QStringLiteral("The <b>amount</b> being Paid<br>each period."), sheet);
-  place(Payment, kEditLeft, 1);
+                            QStringLiteral("The <b>amount</b> being Paid<br>each period."));
+  PlaceField(Payment, 1);
 
   FV = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
                        QStringLiteral("The <b>final</b> amount of money,<br>also known as "
-                                      "<b>Future Value</b>."),
-                       sheet);
-  place(FV, kEditLeft, 2);
+                                      "<b>Future Value</b>."));
+  PlaceField(FV, 2);
   AttachLabel(FV, QStringLiteral("   (Closing Balance)"), elaRight);
 
-  Rate = CreatePercentEdit("Rate", QStringLiteral("Rate Per Period:"),
-                           QStringLiteral("The <b>Interest Rate</b> per period.<br>Can use values "
-                                          "to the right to compute<br>from a yearly rate."),
-                           sheet);
-  place(Rate, kEditLeft, 3);
-
-  Periods =
-      CreateIntSpinEdit("Periods", QStringLiteral("Number of Periods:"),
-                        QStringLiteral("Number of <b>Periods</b> to consider."), 1, 100000, sheet);
-  place(Periods, kEditLeft, 4);
+  Rate = CreateRateEdit(3);
+  Periods = CreatePeriodsEdit(4);
 
   IntAmount = CreateFloatEdit(
       "IntAmount", QStringLiteral("Amount of Interest:"),
-      QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."), sheet);
+      QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."));
   MakeResultField(IntAmount);
-  place(IntAmount, kEditLeft, 5);
+  PlaceField(IntAmount, 5);
 
   PVPercent = CreatePercentEdit("PVPercent", QStringLiteral("% of Present Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "
                                                "project as a Percentage<br>of the <b>Present "
-                                               "Value</b>."),
-                                sheet);
+                                               "Value</b>."));
   MakeResultField(PVPercent);
-  place(PVPercent, kEditLeft, 6);
+  PlaceField(PVPercent, 6);
 
-  RateBox = new QGroupBox(sheet);
-  RateBox->setObjectName(QStringLiteral("RateBox"));
-  RateBox->setGeometry(440, 90, 310, 80);
-  RatePA = CreatePercentEdit("RatePA", QStringLiteral("Rate Per Annum:"),
-                             QStringLiteral("The <b>Interest Rate</b> per Year.<br>Used with the "
-                                            "periods per year field below<br>can than calculate "
-                                            "the <b>Interest Rate</b><br>per Period."),
-                             RateBox);
-  place(RatePA, 160, 0);
-  PeriodsPA = CreateIntSpinEdit("PeriodsPA", QStringLiteral("Periods Per Year:"),
-                                QStringLiteral("The <b>Periods</b> per Year.<br>Used with the "
-                                               "<b>Interest Rate</b> per Year field above<br>can "
-                                               "than calculate the <b>Interest Rate</b><br>per "
-                                               "Period."),
-                                1, 100, RateBox);
-  place(PeriodsPA, 160, 1);
+  fRates = CreateRateFields(Rate, 3);
+  RatePA = fRates.ratePA;
+  PeriodsPA = fRates.periodsPA;
+  RateBox = fRates.box;
+  APR = CreateAPREdit(6);
 
-  APR = CreatePercentEdit("APR", QStringLiteral("Annual Percentage Rate:"),
-                          QStringLiteral("Annual Percentage Rate<br>also known as <b>APR</b><br>"
-                                         "describes the interest rate for a whole year rather "
-                                         "than per period."),
-                          sheet);
-  MakeResultField(APR);
-  place(APR, 600, 6);
+  SolveRG = CreateSolveGroup({QStringLiteral("Payment"), QStringLiteral("Present Value"),
+                              QStringLiteral("Rate per Period"), QStringLiteral("No. of Periods")},
+                             7);
+  PTypeRG = CreateTimingGroup(
+      {QStringLiteral("Payment at Start of Period"), QStringLiteral("Payment at End of Period")}, 1,
+      8);
 
-  SolveRG = new TOrvRadioGroup(sheet);
-  SolveRG->setObjectName(QStringLiteral("SolveRG"));
-  SolveRG->SetCaption(QStringLiteral(" Solve For? "));
-  SolveRG->setAccessibleName(QStringLiteral(" Solve For? "));
-  SolveRG->SetColumns(4);
-  SolveRG->SetItems({QStringLiteral("Payment"), QStringLiteral("Present Value"),
-                     QStringLiteral("Rate per Period"), QStringLiteral("No. of Periods")});
-  SolveRG->SetItemIndex(0);
-  SetHint(SolveRG, QStringLiteral("Choose which value to <b>Solve</b>.<br>Values are not "
-                                  "cleared."));
-  SolveRG->setGeometry(12, 12 + 7 * kRowHeight + 8, 740, 50);
-
-  PTypeRG = new TOrvRadioGroup(sheet);
-  PTypeRG->setObjectName(QStringLiteral("PTypeRG"));
-  PTypeRG->SetColumns(2);
-  PTypeRG->SetItems(
-      {QStringLiteral("Payment at Start of Period"), QStringLiteral("Payment at End of Period")});
-  PTypeRG->SetItemIndex(1);
-  SetHint(PTypeRG, QStringLiteral("There is a difference in calculation if the Investment is "
-                                  "made at the Start of the Period<br> or at the End of the "
-                                  "Period,<br>so pick which one."));
-  PTypeRG->setGeometry(12, SolveRG->geometry().bottom() + 8, 740, 40);
-
-  sheet->setMinimumSize(770, PTypeRG->geometry().bottom() + 12);
+  const auto solved = [this] { return SolveLoan(SolveFor(), ReadTerms()); };
+  SetSolveTable(SolveRG,
+                {{{Payment}, [this, solved] { Payment->SetAsFloat(solved().payment); }},
+                 {{PV}, [this, solved] { PV->SetAsFloat(solved().presentValue); }},
+                 {{Rate, RatePA},
+                  [this, solved] {
+                    Rate->SetAsFloat(solved().rate);
+                    fRates.RateToPerAnnum();
+                  }},
+                 {{Periods}, [this, solved] { SetSolvedPeriods(Periods, solved().periods); }}});
+  RecomputeOnExit({PV, Payment, FV, IntAmount, APR, Periods});
+  RecomputeOnExit({PVPercent}, [this] { fRates.RateToPerAnnum(); });
+  ComputeOnChoice({SolveRG, PTypeRG});
 
   // Initial values.
   PV->SetAsFloat(1000);
@@ -145,37 +97,18 @@ void TLoanForm::CreateControls() {
   PVPercent->Clear();
   APR->Clear();
 
-  WireRateField(Rate);
-  WireRateField(RatePA);
-
   QWidget* order[] = {
       PV,      Payment, FV, Rate, Periods->ValueEdit(), RatePA, PeriodsPA->ValueEdit(),
       SolveRG, PTypeRG};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
-void TLoanForm::WireEvents() {
-  for (TMoneyEdit* edit : {PV, Payment, FV}) ConnectLeave(edit, [this] { PVExit(); });
-  connect(IntAmount, &TOrvFloatEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(APR, &TOrvPercentEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { PVExit(); }));
-  connect(Periods, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { PVExit(); }));
-
-  connect(Rate, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-  connect(PVPercent, &TOrvPercentEdit::OnExit, this, Guarded([this] { RateExit(); }));
-
-  connect(RatePA, &TOrvPercentEdit::OnExit, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnExit, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterUpClick, this, Guarded([this] { RatePAExit(); }));
-  connect(PeriodsPA, &TOrvIntSpinEdit::OnAfterDownClick, this, Guarded([this] { RatePAExit(); }));
-
-  ConnectChoice(SolveRG, [this] { ComputeBtnClick(); });
-  ConnectChoice(PTypeRG, [this] { ComputeBtnClick(); });
-}
-
 bool TLoanForm::PaymentAtStart() const {
   return PTypeRG->ItemIndex() == 0;
+}
+
+LoanSolveFor TLoanForm::SolveFor() const {
+  return static_cast<LoanSolveFor>(SolveRG->ItemIndex());
 }
 
 LoanTerms TLoanForm::ReadTerms() {
@@ -189,58 +122,13 @@ LoanTerms TLoanForm::ReadTerms() {
   return t;
 }
 
-void TLoanForm::Process() {
-  Payment->SetReadOnly(false);
-  PV->SetReadOnly(false);
-  Rate->SetReadOnly(false);
-  RatePA->SetReadOnly(false);
-  Periods->SetReadOnly(false);
-
-  const auto solveFor = static_cast<LoanSolveFor>(SolveRG->ItemIndex());
-  const LoanTerms terms = ReadTerms();
-  // The solved field turns read-only first, so it stays so when solving fails.
-  switch (solveFor) {
-    case LoanSolveFor::Payment:
-      Payment->SetReadOnly(true);
-      Payment->SetAsFloat(SolveLoan(solveFor, terms).payment);
-      break;
-    case LoanSolveFor::PresentValue:
-      PV->SetReadOnly(true);
-      PV->SetAsFloat(SolveLoan(solveFor, terms).presentValue);
-      break;
-    case LoanSolveFor::Rate:
-      Rate->SetReadOnly(true);
-      RatePA->SetReadOnly(true);
-      Rate->SetAsFloat(SolveLoan(solveFor, terms).rate);
-      RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
-      break;
-    case LoanSolveFor::Periods:
-      Periods->SetReadOnly(true);
-      SetSolvedPeriods(Periods, SolveLoan(solveFor, terms).periods);
-      break;
-  }
-
+void TLoanForm::ShowFigures() {
   // The interest is the schedule's own, so the two tabs agree to the cent.
   const LoanFigures figures = LoanDerivedFigures(ReadTerms(), Payment->DecimalPlaces());
   SetOrClear(IntAmount, figures.interest);
   SetOrClear(PVPercent, figures.interestShare);
   SetOrClear(APR, AnnualPercentageRate(RatePA->AsFloat(), PeriodsPA->Value()));
   SetWarning(figures.balanceGrows ? kBalanceGrowsWarning : QString());
-}
-
-void TLoanForm::PVExit() {
-  Process();
-}
-
-void TLoanForm::RateExit() {
-  // The rate per annum first, so that the APR derived from it follows the new rate.
-  RatePA->SetAsFloat(Rate->AsFloat() * PeriodsPA->Value());
-  Process();
-}
-
-void TLoanForm::RatePAExit() {
-  Rate->SetAsFloat(RatePA->AsFloat() / PeriodsPA->Value());
-  Process();
 }
 
 void TLoanForm::ClearBtnClick() {

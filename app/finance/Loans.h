@@ -21,12 +21,7 @@ class TLoanForm : public CalcPage {
   explicit TLoanForm(QWidget* parent = nullptr);
 
   QString GetLogInfo() override;
-  void Process() override;
   void ClearBtnClick() override;
-
-  void PVExit();
-  void RateExit();
-  void RatePAExit();
 
   TMoneyEdit* PV = nullptr;
   TMoneyEdit* Payment = nullptr;
@@ -45,12 +40,14 @@ class TLoanForm : public CalcPage {
  protected:
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
+  void ShowFigures() override;
 
  private:
   void CreateControls();
-  void WireEvents();
+  LoanSolveFor SolveFor() const;
   LoanTerms ReadTerms();
   bool PaymentAtStart() const;
+  RateFields fRates;
 };
 
 }  // namespace numora

@@ -117,6 +117,10 @@ class TOrvCustomRadioGroup : public TOrvGroupBox {
   int Count() const { return int(fItems.size()); }
   TOrvGroupBtn* Button(int index) const;
 
+  // Room for every item in its column and the caption above, at the group's font.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
   int Columns() const { return fColumns; }
   void SetColumns(int value);  // 1 to 16
   int ItemGap() const { return fItemGap; }

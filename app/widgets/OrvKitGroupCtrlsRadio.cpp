@@ -136,6 +136,24 @@ QWidget* TOrvCustomRadioGroup::FocusTarget() const {
   return nullptr;
 }
 
+QSize TOrvCustomRadioGroup::sizeHint() const {
+  const QFontMetrics fm(font());
+  const int count = std::max(1, int(fButtons.size()));
+  const int rows = (count + fColumns - 1) / fColumns;
+  int itemWidth = 0;
+  int itemHeight = fm.height();
+  for (TOrvGroupBtn* b : fButtons) {
+    const QSize hint = b->sizeHint();
+    itemWidth = std::max(itemWidth, hint.width());
+    itemHeight = std::max(itemHeight, hint.height());
+  }
+  // As ArrangeButtons shares the room out: the caption line, then equal rows and columns.
+  const int captionHeight = Caption().isEmpty() ? 6 : fm.height() + 5;
+  const int width = std::max(2 * fItemMargin + fColumns * (itemWidth + 4),
+                             fm.horizontalAdvance(Caption()) + 4 * CaptionMargin());
+  return QSize(width, captionHeight + fTopMargin + rows * (itemHeight + 2) + 2);
+}
+
 void TOrvCustomRadioGroup::ArrangeButtons() {
   if (fButtons.empty()) return;
   const int count = int(fButtons.size());

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+class QGridLayout;
+class QSpacerItem;
+class QWidget;
+
+namespace numora {
+
+// Lays out a sheet of fields in columns, each field with its attached captions: the caption
+// at its left in the column's caption lane, a note at its right in the space up to the next
+// column. Widths come from the fields' and captions' fonts and follow a font change, so a
+// field always shows its widest value. Boxes and groups take whole cells or rows.
+class FieldGrid : public QObject {
+ public:
+  explicit FieldGrid(QWidget* sheet);
+
+  // A field (or a box of fields) in `column`, spanning `rowSpan` rows.
+  void Field(QWidget* field, int row, int column = 0, int rowSpan = 1);
+  // A group across the sheet from `column` on.
+  void Wide(QWidget* w, int row, int column = 0, int rowSpan = 1);
+
+  // Widths from the current fonts; runs again by itself on a font or style change.
+  void Refresh();
+
+  QGridLayout* Layout() const { return fLayout; }
+
+  // A field's width: room for the widest value of its kind at its font.
+  static int FieldWidth(const QWidget* field);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct Placed {
+    QWidget* widget;
+    int row;
+    int column;
+    bool wide;
+  };
+  QWidget* fSheet;
+  QGridLayout* fLayout;
+  std::vector<Placed> fPlaced;
+  std::vector<std::pair<int, QSpacerItem*>> fNoteSpaces;
+  int fColumns = 1;
+  bool fRefreshing = false;
+};
+
+}  // namespace numora
