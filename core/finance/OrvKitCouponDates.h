@@ -20,8 +20,8 @@ enum class DayCountBasis : std::uint8_t {
   European30_360 = 4,
 };
 
-// Codes from outside (a choice's index, stored or fuzzed values) enter here: an unknown
-// frequency counts as annual; an unknown basis gives 0 from every day count.
+// Codes from outside, such as a choice's index, enter here: an unknown frequency counts as
+// annual; an unknown basis gives 0 from every day count.
 CouponFrequency CouponFrequencyFromCode(int code);
 DayCountBasis DayCountBasisFromCode(int code);
 
