@@ -6,6 +6,8 @@
 namespace numora {
 namespace {
 
+using enum PaymentTiming;
+
 const Currency kPresentValue = Currency::FromRaw(2500000000);  // 250,000
 const Currency kBalloon = Currency::FromRaw(-10000000);        // 1,000 left at the end
 
@@ -13,7 +15,7 @@ const Currency kBalloon = Currency::FromRaw(-10000000);        // 1,000 left at 
 template <class F>
 void BM_Annuity(benchmark::State& state, F f) {
   const auto n = static_cast<std::int32_t>(state.range(0));
-  const Currency pmt = AnnuityPayment(0.005, n, kPresentValue, kBalloon, 0);
+  const Currency pmt = AnnuityPayment(0.005, n, kPresentValue, kBalloon, EndOfPeriod);
   for (auto _ : state) benchmark::DoNotOptimize(f(n, pmt));
 }
 
@@ -22,9 +24,9 @@ void BM_Annuity(benchmark::State& state, F f) {
 void BM_AnnuityRate(benchmark::State& state) {
   const auto n = static_cast<std::int32_t>(state.range(0));
   const double rate = static_cast<double>(state.range(1)) / 10000;
-  const Currency pmt = AnnuityPayment(rate, n, kPresentValue, kBalloon, 0);
+  const Currency pmt = AnnuityPayment(rate, n, kPresentValue, kBalloon, EndOfPeriod);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(AnnuityRate(n, 0, pmt, kPresentValue, kBalloon, 0.1));
+    benchmark::DoNotOptimize(AnnuityRate(n, EndOfPeriod, pmt, kPresentValue, kBalloon, 0.1));
   }
 }
 
@@ -33,7 +35,7 @@ void BM_AnnuityRateNotFound(benchmark::State& state) {
   const Currency pmt = Currency::FromRaw(1000000);  // received like the present value
   for (auto _ : state) {
     try {
-      AnnuityRate(n, 0, pmt, kPresentValue, {}, 0.1);
+      AnnuityRate(n, EndOfPeriod, pmt, kPresentValue, {}, 0.1);
     } catch (const EMathError&) {
     }
   }
@@ -41,26 +43,26 @@ void BM_AnnuityRateNotFound(benchmark::State& state) {
 
 BENCHMARK_CAPTURE(BM_Annuity, Payment,
                   [](std::int32_t n, Currency) {
-                    return AnnuityPayment(0.005, n, kPresentValue, kBalloon, 0);
+                    return AnnuityPayment(0.005, n, kPresentValue, kBalloon, EndOfPeriod);
                   })
     ->Arg(12)
     ->Arg(360)
     ->Arg(1200);
 BENCHMARK_CAPTURE(BM_Annuity, PresentValue,
                   [](std::int32_t n, Currency pmt) {
-                    return AnnuityPresentValue(0.005, n, pmt, kBalloon, 0);
+                    return AnnuityPresentValue(0.005, n, pmt, kBalloon, EndOfPeriod);
                   })
     ->Arg(12)
     ->Arg(1200);
 BENCHMARK_CAPTURE(BM_Annuity, FutureValue,
                   [](std::int32_t n, Currency pmt) {
-                    return AnnuityFutureValue(0.005, n, pmt, kPresentValue, 0);
+                    return AnnuityFutureValue(0.005, n, pmt, kPresentValue, EndOfPeriod);
                   })
     ->Arg(12)
     ->Arg(1200);
 BENCHMARK_CAPTURE(BM_Annuity, PeriodsExact,
                   [](std::int32_t, Currency pmt) {
-                    return AnnuityPeriodsExact(0.005, pmt, kPresentValue, kBalloon, 0);
+                    return AnnuityPeriodsExact(0.005, pmt, kPresentValue, kBalloon, EndOfPeriod);
                   })
     ->Arg(12)
     ->Arg(1200);

@@ -20,10 +20,6 @@ namespace numora {
 
 namespace {
 
-// Coupons a year for the frequency item.
-int CouponsPerYear(int frequency) {
-  return frequency == 2 ? 4 : frequency == 1 ? 2 : 1;
-}
 
 // Date 0 stands for "no coupon date" and shows empty.
 String GridDateText(DateValue d) {
@@ -183,8 +179,8 @@ void TCouponDatesForm::Process() {
   CommitTyping();
   const DateValue s = std::trunc(SettlementDate->AsDateTime());
   const DateValue m = std::trunc(MaturityDate->AsDateTime());
-  const auto f = static_cast<std::uint8_t>(std::max(0, FrequencyRG->ItemIndex()));
-  const auto b = static_cast<std::uint8_t>(std::max(0, BasisRG->ItemIndex()));
+  const CouponFrequency f = CouponFrequencyFromCode(FrequencyRG->ItemIndex());
+  const DayCountBasis b = DayCountBasisFromCode(std::max(0, BasisRG->ItemIndex()));
   PriorCouponDate->SetAsDateTime(PreviousCouponDate(f, m, s));
   NextCouponDate->SetAsDateTime(numora::NextCouponDate(f, m, s));
   CouponDays->SetAsFloat(CouponPeriodDays(f, b, m, s));
@@ -196,8 +192,8 @@ void TCouponDatesForm::Process() {
 Schedule TCouponDatesForm::BuildSchedule() {
   const DateValue s = std::trunc(SettlementDate->AsDateTime());
   const DateValue m = std::trunc(MaturityDate->AsDateTime());
-  const int f = std::max(0, FrequencyRG->ItemIndex());
-  const auto b = static_cast<std::uint8_t>(std::max(0, BasisRG->ItemIndex()));
+  const CouponFrequency f = CouponFrequencyFromCode(FrequencyRG->ItemIndex());
+  const DayCountBasis b = DayCountBasisFromCode(std::max(0, BasisRG->ItemIndex()));
   const int n = NoCoupons->AsInteger();
 
   struct Row {

@@ -57,8 +57,8 @@ void TDaysApartForm::ShowFigures() {
   const DateValue s = StartDate->AsDateTime();
   const DateValue e = EndDate->AsDateTime();
   DaysApart->SetAsInteger(DaysBetween(e, s));
-  DaysApartUS->SetAsInteger(Days360(false, e, s));
-  DaysApartEuro->SetAsInteger(Days360(true, e, s));
+  DaysApartUS->SetAsInteger(Days360(Days360Rule::US, e, s));
+  DaysApartEuro->SetAsInteger(Days360(Days360Rule::European, e, s));
 }
 
 QStringList TDaysApartForm::CalcLines() {

@@ -105,7 +105,7 @@ InvestmentTerms TInvForm::ReadTerms() {
   t.futureValue = FV->AsFloat();
   t.rate = static_cast<double>(Rate->AsFloat());
   t.periods = Periods->Value();
-  t.investAtStart = PTypeRG->ItemIndex() == 0;
+  t.timing = PTypeRG->ItemIndex() == 0 ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
   return t;
 }
 

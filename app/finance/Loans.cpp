@@ -118,7 +118,7 @@ LoanTerms TLoanForm::ReadTerms() {
   t.futureValue = FV->AsFloat();
   t.rate = static_cast<double>(Rate->AsFloat());
   t.periods = Periods->Value();
-  t.paymentAtStart = PaymentAtStart();
+  t.timing = PaymentAtStart() ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
   return t;
 }
 

@@ -297,14 +297,14 @@ std::int32_t DaysBetween(DateValue a, DateValue b) {
   return static_cast<std::int32_t>(std::trunc(a) - std::trunc(b));
 }
 
-std::int32_t Days360(bool european, DateValue a, DateValue b) {
+std::int32_t Days360(Days360Rule rule, DateValue a, DateValue b) {
   // The US rule moves only the earlier date's last of February, so a date and itself would
   // come out at -1 or -2.
   if (std::trunc(a) == std::trunc(b)) return 0;
   const bool aIsLater = std::trunc(a) > std::trunc(b);
   YMD first = DateToYMD(aIsLater ? b : a);
   YMD second = DateToYMD(aIsLater ? a : b);
-  if (european) {
+  if (rule == Days360Rule::European) {
     if (first.Day == 31) first.Day = 30;
     if (second.Day == 31) second.Day = 30;
   } else {

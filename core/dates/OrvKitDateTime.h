@@ -125,8 +125,13 @@ DateValue SubtractYears(double n, DateValue date);
 
 // Whole part of a minus whole part of b.
 std::int32_t DaysBetween(DateValue a, DateValue b);
-// Days from b to a by the 30/360 rules (US or European); negative when a is before b.
-std::int32_t Days360(bool european, DateValue a, DateValue b);
+// The European rule counts every 31st as a 30th; the US rule also counts the earlier date's
+// last of February as a 30th, and a later 31st as the next 1st unless the earlier date counts
+// as a 30th.
+enum class Days360Rule : std::uint8_t { US = 0, European = 1 };
+
+// Days from b to a by a 30/360 rule; negative when a is before b.
+std::int32_t Days360(Days360Rule rule, DateValue a, DateValue b);
 
 // ---- Weeks ---------------------------------------------------------------------------------
 

@@ -15,14 +15,10 @@ Currency Money(Extended value) {
   return Currency::FromValue(value);
 }
 
-std::uint8_t Timing(const InvestmentTerms& terms) {
-  return terms.investAtStart ? 1 : 0;
-}
-
 // The closing balance after n periods, positive.
 Extended Balance(const InvestmentTerms& terms, std::int32_t n) {
   return -AnnuityFutureValue(terms.rate, n, Money(terms.investment), Money(terms.presentValue),
-                             Timing(terms))
+                             terms.timing)
               .Value();
 }
 
@@ -30,7 +26,7 @@ Extended Balance(const InvestmentTerms& terms, std::int32_t n) {
 
 InvestmentTerms SolveInvestment(InvestmentSolveFor what, const InvestmentTerms& terms) {
   InvestmentTerms solved = terms;
-  const std::uint8_t t = Timing(terms);
+  const PaymentTiming t = terms.timing;
   const auto n = static_cast<std::int32_t>(terms.periods);
   // The financial functions balance flows to zero; the page shows every amount positive.
   switch (what) {

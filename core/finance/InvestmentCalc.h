@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/Types.h"
+#include "core/finance/PaymentTiming.h"
 #include "core/finance/Schedule.h"
 
 namespace numora {
@@ -19,7 +20,7 @@ struct InvestmentTerms {
   Extended futureValue = 0;
   double rate = 0;  // fraction per period
   std::int64_t periods = 0;
-  bool investAtStart = true;
+  PaymentTiming timing = PaymentTiming::StartOfPeriod;
 };
 
 // Returns the terms with the chosen one solved from the others. The errors of the financial

@@ -18,7 +18,7 @@ Currency Money(Extended value) {
 
 LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms) {
   LoanTerms solved = terms;
-  const std::uint8_t t = terms.paymentAtStart ? 1 : 0;
+  const PaymentTiming t = terms.timing;
   const auto n = static_cast<std::int32_t>(terms.periods);
   // The financial functions balance flows to zero; the page shows every amount positive.
   switch (what) {
@@ -50,7 +50,7 @@ LoanScheduleTerms ScheduleTermsOf(const LoanTerms& terms, int decimals) {
   t.rate = terms.rate;
   t.presentValue = static_cast<double>(terms.presentValue);
   t.periods = static_cast<int>(terms.periods);
-  t.paymentAtStart = terms.paymentAtStart;
+  t.timing = terms.timing;
   return t;
 }
 

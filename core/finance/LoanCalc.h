@@ -5,6 +5,7 @@
 
 #include "core/Types.h"
 #include "core/finance/LoanSchedule.h"
+#include "core/finance/PaymentTiming.h"
 
 namespace numora {
 
@@ -18,7 +19,7 @@ struct LoanTerms {
   Extended futureValue = 0;
   double rate = 0;  // fraction per period
   std::int64_t periods = 0;
-  bool paymentAtStart = false;
+  PaymentTiming timing = PaymentTiming::EndOfPeriod;
 };
 
 // Returns the terms with the chosen one solved from the others. The errors of the financial

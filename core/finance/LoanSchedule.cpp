@@ -16,11 +16,11 @@ LoanScheduleTotals Walk(const LoanScheduleTerms& terms, Row row) {
   double balance = terms.presentValue;
   for (int i = 1; i <= n; ++i) {
     const double before = balance;
-    if (terms.paymentAtStart) balance -= pmt;
+    if (terms.timing == PaymentTiming::StartOfPeriod) balance -= pmt;
     const double interest = balance * r;
     totals.interest += interest;
     balance += interest;
-    if (!terms.paymentAtStart) balance -= pmt;
+    if (terms.timing == PaymentTiming::EndOfPeriod) balance -= pmt;
     // Once the first period adds to the debt, every later one adds more.
     if (i == 1) totals.balanceGrows = balance > before;
     row(i, interest, totals.interest, balance);

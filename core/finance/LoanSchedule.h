@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/finance/PaymentTiming.h"
 #include "core/finance/Schedule.h"
 
 namespace numora {
@@ -9,7 +10,7 @@ struct LoanScheduleTerms {
   double rate = 0;  // fraction per period
   double presentValue = 0;
   int periods = 0;
-  bool paymentAtStart = false;
+  PaymentTiming timing = PaymentTiming::EndOfPeriod;
 };
 
 // What the schedule comes to, without its rows, so that the page's figures are the

@@ -6,16 +6,8 @@ namespace numora {
 
 namespace {
 
-int CouponsPerYear(std::uint8_t frequency) {
-  switch (frequency) {
-    case 1:
-      return 2;
-    case 2:
-      return 4;
-    default:
-      return 1;
-  }
-}
+// Holds no basis: every day count gives 0 for it.
+constexpr auto kNoBasis = static_cast<DayCountBasis>(0xFF);
 
 struct CouponSearch {
   bool Valid = false;  // false when the settlement is after the maturity
@@ -26,7 +18,7 @@ struct CouponSearch {
 
 // Every coupon date is counted back from the maturity date, so a clipped day (31 to 30) does
 // not carry over to earlier coupons.
-CouponSearch SearchCoupons(std::uint8_t frequency, DateValue maturity, DateValue settlement) {
+CouponSearch SearchCoupons(CouponFrequency frequency, DateValue maturity, DateValue settlement) {
   CouponSearch result;
   DateToYMD(settlement);  // "Invalid Date" for a value that is no date
   if (settlement > maturity) return result;
@@ -51,65 +43,90 @@ CouponSearch SearchCoupons(std::uint8_t frequency, DateValue maturity, DateValue
   return result;
 }
 
-double DayCount(std::uint8_t basis, DateValue later, DateValue earlier) {
+double DayCount(DayCountBasis basis, DateValue later, DateValue earlier) {
   switch (basis) {
-    case 0:
-      return Days360(false, later, earlier);
-    case 1:
-    case 2:
-    case 3:
+    case DayCountBasis::US30_360:
+      return Days360(Days360Rule::US, later, earlier);
+    case DayCountBasis::ActualActual:
+    case DayCountBasis::Actual360:
+    case DayCountBasis::Actual365:
       return DaysBetween(later, earlier);
-    case 4:
-      return Days360(true, later, earlier);
-    default:
-      return 0;
+    case DayCountBasis::European30_360:
+      return Days360(Days360Rule::European, later, earlier);
   }
+  return 0;
 }
 
 }  // namespace
 
-std::int32_t DaysByBasis(std::uint8_t basis, DateValue a, DateValue b) {
+CouponFrequency CouponFrequencyFromCode(int code) {
+  switch (code) {
+    case 1:
+      return CouponFrequency::HalfYearly;
+    case 2:
+      return CouponFrequency::Quarterly;
+    default:
+      return CouponFrequency::Annual;
+  }
+}
+
+DayCountBasis DayCountBasisFromCode(int code) {
+  return code >= 0 && code <= 4 ? static_cast<DayCountBasis>(code) : kNoBasis;
+}
+
+int CouponsPerYear(CouponFrequency frequency) {
+  switch (frequency) {
+    case CouponFrequency::HalfYearly:
+      return 2;
+    case CouponFrequency::Quarterly:
+      return 4;
+    case CouponFrequency::Annual:
+      break;
+  }
+  return 1;
+}
+
+std::int32_t DaysByBasis(DayCountBasis basis, DateValue a, DateValue b) {
   return static_cast<std::int32_t>(DayCount(basis, a, b));
 }
 
-DateValue PreviousCouponDate(std::uint8_t frequency, DateValue maturity, DateValue settlement) {
+DateValue PreviousCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement) {
   return SearchCoupons(frequency, maturity, settlement).Previous;
 }
 
-DateValue NextCouponDate(std::uint8_t frequency, DateValue maturity, DateValue settlement) {
+DateValue NextCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement) {
   return SearchCoupons(frequency, maturity, settlement).Next;
 }
 
-int NumberOfCoupons(std::uint8_t frequency, DateValue maturity, DateValue settlement) {
+int NumberOfCoupons(CouponFrequency frequency, DateValue maturity, DateValue settlement) {
   return SearchCoupons(frequency, maturity, settlement).Count;
 }
 
-double CouponPeriodDays(std::uint8_t frequency, std::uint8_t basis, DateValue maturity,
+double CouponPeriodDays(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                         DateValue settlement) {
   const CouponSearch c = SearchCoupons(frequency, maturity, settlement);
   if (!c.Valid) return 0;
   const int perYear = CouponsPerYear(frequency);
   switch (basis) {
-    case 1:
+    case DayCountBasis::ActualActual:
       return DaysBetween(c.Next, c.Previous);
-    case 0:
-    case 2:
-    case 4:
+    case DayCountBasis::US30_360:
+    case DayCountBasis::Actual360:
+    case DayCountBasis::European30_360:
       return 360.0 / perYear;
-    case 3:
+    case DayCountBasis::Actual365:
       return 365.0 / perYear;
-    default:
-      return 0;
   }
+  return 0;
 }
 
-double DaysSincePreviousCoupon(std::uint8_t frequency, std::uint8_t basis, DateValue maturity,
+double DaysSincePreviousCoupon(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                                DateValue settlement) {
   const CouponSearch c = SearchCoupons(frequency, maturity, settlement);
   return c.Valid ? DayCount(basis, settlement, c.Previous) : 0;
 }
 
-double DaysToNextCoupon(std::uint8_t frequency, std::uint8_t basis, DateValue maturity,
+double DaysToNextCoupon(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                         DateValue settlement) {
   const CouponSearch c = SearchCoupons(frequency, maturity, settlement);
   return c.Valid ? DayCount(basis, c.Next, settlement) : 0;

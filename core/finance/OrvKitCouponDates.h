@@ -10,23 +10,35 @@
 
 namespace numora {
 
-// Frequency codes: 0 annual, 1 half-yearly, 2 quarterly; any other code counts as annual.
-// Basis codes: 0 US 30/360, 1 actual/actual, 2 actual/360, 3 actual/365, 4 European 30/360;
-// any other code gives 0 from every day count.
+// The numbers are the codes the pages' choices give, in their order.
+enum class CouponFrequency : std::uint8_t { Annual = 0, HalfYearly = 1, Quarterly = 2 };
+enum class DayCountBasis : std::uint8_t {
+  US30_360 = 0,
+  ActualActual = 1,
+  Actual360 = 2,
+  Actual365 = 3,
+  European30_360 = 4,
+};
 
-std::int32_t DaysByBasis(std::uint8_t basis, DateValue a, DateValue b);
+// Codes from outside, such as a choice's index, enter here: an unknown frequency counts as
+// annual; an unknown basis gives 0 from every day count.
+CouponFrequency CouponFrequencyFromCode(int code);
+DayCountBasis DayCountBasisFromCode(int code);
+
+int CouponsPerYear(CouponFrequency frequency);
+std::int32_t DaysByBasis(DayCountBasis basis, DateValue a, DateValue b);
 
 // Coupon dates are the maturity date less whole coupon periods, each counted from the
 // maturity date, on the last day of the month when the maturity date is. Every function
 // gives 0 when the settlement date is after the maturity date.
-DateValue PreviousCouponDate(std::uint8_t frequency, DateValue maturity, DateValue settlement);
-DateValue NextCouponDate(std::uint8_t frequency, DateValue maturity, DateValue settlement);
-int NumberOfCoupons(std::uint8_t frequency, DateValue maturity, DateValue settlement);
-double CouponPeriodDays(std::uint8_t frequency, std::uint8_t basis, DateValue maturity,
+DateValue PreviousCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement);
+DateValue NextCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement);
+int NumberOfCoupons(CouponFrequency frequency, DateValue maturity, DateValue settlement);
+double CouponPeriodDays(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                         DateValue settlement);
-double DaysSincePreviousCoupon(std::uint8_t frequency, std::uint8_t basis, DateValue maturity,
+double DaysSincePreviousCoupon(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                                DateValue settlement);
-double DaysToNextCoupon(std::uint8_t frequency, std::uint8_t basis, DateValue maturity,
+double DaysToNextCoupon(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                         DateValue settlement);
 
 }  // namespace numora

@@ -94,14 +94,19 @@ Extended Growth(double r, std::int32_t n) {
   return IntegerPowerUnchecked(1.0L + r, n);
 }
 
+// 1 + r t with t the timing's code: a payment at the start earns one period more.
+Extended Due(Extended r, PaymentTiming timing) {
+  return 1 + r * static_cast<int>(timing);
+}
+
 // (1 + r t) (L - 1) / r: the future value of a level payment of one per period.
-Extended AnnuityFactor(double r, std::uint8_t timing, Extended growth) {
-  return (1.0L + static_cast<Extended>(r) * timing) * (growth - 1) / r;
+Extended AnnuityFactor(double r, PaymentTiming timing, Extended growth) {
+  return Due(r, timing) * (growth - 1) / r;
 }
 
 // The annuity factor divided by the growth, from the shrink: (1 + r t) (1 - shrink) / r.
-Extended DiscountFactor(double r, std::uint8_t timing, Extended shrink) {
-  return (1.0L + static_cast<Extended>(r) * timing) * (1 - shrink) / r;
+Extended DiscountFactor(double r, PaymentTiming timing, Extended shrink) {
+  return Due(r, timing) * (1 - shrink) / r;
 }
 
 }  // namespace
@@ -162,7 +167,7 @@ Extended EffectiveAnnualRate(Extended j, Extended m) {
 }
 
 Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
-                            std::uint8_t timing) {
+                            PaymentTiming timing) {
   return MoneyOf([&]() -> Extended {
     if (IsZeroRate(r)) return -(n * Raw(pmt) + Raw(pv));
     const Extended growth = Growth(r, n);
@@ -171,7 +176,7 @@ Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
 }
 
 Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
-                             std::uint8_t timing) {
+                             PaymentTiming timing) {
   if (IsZeroRate(r)) return MoneyOf([&] { return -(n * Raw(pmt) + Raw(fv)); });
   return MoneyOverGrowth(
       1.0L + r, n,
@@ -184,7 +189,7 @@ Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv
       });
 }
 
-Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, std::uint8_t timing) {
+Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, PaymentTiming timing) {
   if (n <= 0) return {};
   if (IsZeroRate(r)) return MoneyOf([&] { return -(Raw(pv) + Raw(fv)) / n; });
   return MoneyOverGrowth(
@@ -198,10 +203,10 @@ Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, std:
       });
 }
 
-double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing) {
+double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing) {
   const Extended periods = ExtendedOf([&]() -> Extended {
     if (IsZeroRate(r)) return -(Raw(pv) + Raw(fv)) / Raw(pmt);
-    const Extended due = 1.0L + static_cast<Extended>(r) * timing;
+    const Extended due = Due(r, timing);
     const Extended a = due * Raw(pmt) - Raw(fv) * r;
     const Extended b = due * Raw(pmt) + Raw(pv) * r;
     return LogBaseUnchecked(a / b, 1.0L + r);
@@ -209,7 +214,8 @@ double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, std
   return static_cast<double>(periods);
 }
 
-std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing) {
+std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv,
+                            PaymentTiming timing) {
   return RoundToInt64(AnnuityPeriodsExact(r, pmt, pv, fv, timing));
 }
 
@@ -220,7 +226,7 @@ constexpr Extended kRateTolerance = 1.0e-7L;
 
 struct AnnuityFlows {
   std::int32_t n;
-  std::uint8_t timing;
+  PaymentTiming timing;
   Extended pmt, pv, fv;
 
   // Future value reached at rate r minus the target, in money units, by the closed form.
@@ -265,7 +271,7 @@ struct RatePoint {
 
 RatePoint Evaluate(const AnnuityFlows& f, double r) {
   const Extended rr = r;
-  const Extended due = 1 + rr * f.timing;
+  const Extended due = Due(rr, f.timing);
   // Near zero the growth minus one is taken from expm1, not from a difference of near-equals.
   const bool nearZero = std::fabs(rr * f.n) < 0.5L;
   const Extended logGrowth = nearZero ? f.n * std::log1p(rr) : 0;
@@ -407,7 +413,7 @@ double SearchAllRates(const AnnuityFlows& flows, double scale, double guess) {
 
 }  // namespace
 
-double AnnuityRate(std::int32_t n, std::uint8_t timing, Currency pmt, Currency pv, Currency fv,
+double AnnuityRate(std::int32_t n, PaymentTiming timing, Currency pmt, Currency pv, Currency fv,
                    double guess) {
   // Without a guess there is no bracket to start from.
   if (guess == 0 || !std::isfinite(guess)) throw EInvalidOp();

@@ -4,6 +4,7 @@
 
 #include "core/Types.h"
 #include "core/finance/Currency.h"
+#include "core/finance/PaymentTiming.h"
 
 namespace numora {
 
@@ -27,17 +28,17 @@ std::int32_t CompoundPeriods(Extended r, Currency fv, Currency pv);
 // Effective yearly rate of nominal yearly rate j compounded m times a year.
 Extended EffectiveAnnualRate(Extended j, Extended m);
 
-// Annuities; timing 0 = payments at the end of each period, 1 = at the start.
+// Annuities.
 Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
-                            std::uint8_t timing);
+                            PaymentTiming timing);
 Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
-                             std::uint8_t timing);
-Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, std::uint8_t timing);
-double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing);
-std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv, std::uint8_t timing);
+                             PaymentTiming timing);
+Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, PaymentTiming timing);
+double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing);
+std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing);
 // Rate per period at which the flows balance, searched first in [0, 2 guess], then at any rate
 // above -100 %; raises "Rate cannot be found" when none balances them.
-double AnnuityRate(std::int32_t n, std::uint8_t timing, Currency pmt, Currency pv, Currency fv,
+double AnnuityRate(std::int32_t n, PaymentTiming timing, Currency pmt, Currency pv, Currency fv,
                    double guess);
 
 // Depreciation charged in the 1-based period of an asset's life.

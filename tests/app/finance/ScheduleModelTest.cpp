@@ -14,7 +14,7 @@ class ScheduleModelTest : public WidgetTest {};
 
 TEST_F(ScheduleModelTest, ShowsCellsHeadersAndAlignment) {
   ScheduleModel model;
-  model.SetSchedule(LoanSchedule({88.8488, 0.01, 1000, 12, false}));
+  model.SetSchedule(LoanSchedule({88.8488, 0.01, 1000, 12}));
   ASSERT_EQ(model.rowCount(), 14);
   ASSERT_EQ(model.columnCount(), 6);
   EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Cum. Payment"));
@@ -33,7 +33,7 @@ TEST_F(ScheduleModelTest, ShowsCellsHeadersAndAlignment) {
 
 TEST_F(ScheduleModelTest, DecimalPlacesReformatWithoutRebuilding) {
   ScheduleModel model;
-  model.SetSchedule(LoanSchedule({88.8488, 0.01, 1000, 12, false}));
+  model.SetSchedule(LoanSchedule({88.8488, 0.01, 1000, 12}));
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
   model.SetDecimalPlaces(4);
@@ -46,7 +46,7 @@ TEST_F(ScheduleModelTest, DecimalPlacesReformatWithoutRebuilding) {
 
 TEST_F(ScheduleModelTest, BoldRowsComeFromThePredicate) {
   ScheduleModel model;
-  model.SetSchedule(LoanSchedule({10, 0.01, 1000, 3, false}));
+  model.SetSchedule(LoanSchedule({10, 0.01, 1000, 3}));
   EXPECT_FALSE(model.index(0, 0).data(Qt::FontRole).isValid());
   model.SetBoldRows([](int row) { return row == 0 || row == 4; });
   EXPECT_TRUE(model.index(0, 0).data(Qt::FontRole).value<QFont>().bold());
@@ -57,7 +57,7 @@ TEST_F(ScheduleModelTest, BoldRowsComeFromThePredicate) {
 TEST_F(ScheduleModelTest, CopyTextUsesTheDecimalPlaces) {
   ScheduleModel model;
   EXPECT_EQ(model.CopyText(), QString());
-  model.SetSchedule(LoanSchedule({1010, 0.01, 1000, 1, false}));
+  model.SetSchedule(LoanSchedule({1010, 0.01, 1000, 1}));
   model.SetDecimalPlaces(1);
   EXPECT_EQ(model.CopyText(),
             QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r\n"

@@ -5,6 +5,11 @@ namespace numora {
 namespace {
 
 using DayCountTest = DateTest;
+using enum CouponFrequency;
+using enum DayCountBasis;
+
+constexpr DayCountBasis kEveryBasis[] = {US30_360, ActualActual, Actual360, Actual365,
+                                         European30_360};
 
 TEST_F(DayCountTest, Days360UsAndEuropean) {
   struct Case {
@@ -29,52 +34,52 @@ TEST_F(DayCountTest, Days360UsAndEuropean) {
       {D(2011, 2, 28), D(2012, 2, 28), 358, 360},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Days360(false, c.to, c.from), c.us) << c.from << "-" << c.to;
-    EXPECT_EQ(Days360(true, c.to, c.from), c.european) << c.from;
-    EXPECT_EQ(Days360(false, c.from, c.to), -c.us);
-    EXPECT_EQ(Days360(true, c.from, c.to), -c.european);
-    EXPECT_EQ(DaysByBasis(0, c.to, c.from), c.us);
-    EXPECT_EQ(DaysByBasis(4, c.to, c.from), c.european);
+    EXPECT_EQ(Days360(Days360Rule::US, c.to, c.from), c.us) << c.from << "-" << c.to;
+    EXPECT_EQ(Days360(Days360Rule::European, c.to, c.from), c.european) << c.from;
+    EXPECT_EQ(Days360(Days360Rule::US, c.from, c.to), -c.us);
+    EXPECT_EQ(Days360(Days360Rule::European, c.from, c.to), -c.european);
+    EXPECT_EQ(DaysByBasis(US30_360, c.to, c.from), c.us);
+    EXPECT_EQ(DaysByBasis(European30_360, c.to, c.from), c.european);
   }
 }
 
 TEST_F(DayCountTest, DaysBetweenDropsTheTime) {
   EXPECT_EQ(DaysBetween(D(2011, 3, 31) + 0.9, D(2011, 1, 31) + 0.1), 59);
   EXPECT_EQ(DaysBetween(D(2011, 1, 31), D(2011, 3, 31)), -59);
-  for (std::uint8_t basis : {1, 2, 3}) {
+  for (const DayCountBasis basis : {ActualActual, Actual360, Actual365}) {
     EXPECT_EQ(DaysByBasis(basis, D(2011, 3, 31), D(2011, 1, 31)), 59);
   }
-  EXPECT_EQ(DaysByBasis(5, D(2011, 3, 31), D(2011, 1, 31)), 0);
+  EXPECT_EQ(DaysByBasis(DayCountBasisFromCode(5), D(2011, 3, 31), D(2011, 1, 31)), 0);
 }
 
 TEST_F(DayCountTest, QuarterlyCouponAroundNewYear) {
   const DateValue maturity = D(2011, 12, 11);
   const DateValue settlement = D(2010, 1, 1);
-  EXPECT_EQ(PreviousCouponDate(2, maturity, settlement), D(2009, 12, 11));
-  EXPECT_EQ(NextCouponDate(2, maturity, settlement), D(2010, 3, 11));
-  EXPECT_EQ(NumberOfCoupons(2, maturity, settlement), 8);
-  EXPECT_EQ(CouponPeriodDays(2, 1, maturity, settlement), 90);
-  EXPECT_EQ(DaysSincePreviousCoupon(2, 1, maturity, settlement), 21);
-  EXPECT_EQ(DaysToNextCoupon(2, 1, maturity, settlement), 69);
-  EXPECT_EQ(CouponPeriodDays(2, 0, maturity, settlement), 90);
-  EXPECT_EQ(DaysSincePreviousCoupon(2, 0, maturity, settlement), 20);
-  EXPECT_EQ(DaysToNextCoupon(2, 0, maturity, settlement), 70);
-  EXPECT_EQ(CouponPeriodDays(2, 3, maturity, settlement), 91.25);
-  EXPECT_EQ(CouponPeriodDays(0, 2, maturity, settlement), 360);
-  EXPECT_EQ(CouponPeriodDays(2, 9, maturity, settlement), 0);
-  EXPECT_EQ(DaysSincePreviousCoupon(2, 9, maturity, settlement), 0);
+  EXPECT_EQ(PreviousCouponDate(Quarterly, maturity, settlement), D(2009, 12, 11));
+  EXPECT_EQ(NextCouponDate(Quarterly, maturity, settlement), D(2010, 3, 11));
+  EXPECT_EQ(NumberOfCoupons(Quarterly, maturity, settlement), 8);
+  EXPECT_EQ(CouponPeriodDays(Quarterly, ActualActual, maturity, settlement), 90);
+  EXPECT_EQ(DaysSincePreviousCoupon(Quarterly, ActualActual, maturity, settlement), 21);
+  EXPECT_EQ(DaysToNextCoupon(Quarterly, ActualActual, maturity, settlement), 69);
+  EXPECT_EQ(CouponPeriodDays(Quarterly, US30_360, maturity, settlement), 90);
+  EXPECT_EQ(DaysSincePreviousCoupon(Quarterly, US30_360, maturity, settlement), 20);
+  EXPECT_EQ(DaysToNextCoupon(Quarterly, US30_360, maturity, settlement), 70);
+  EXPECT_EQ(CouponPeriodDays(Quarterly, Actual365, maturity, settlement), 91.25);
+  EXPECT_EQ(CouponPeriodDays(Annual, Actual360, maturity, settlement), 360);
+  EXPECT_EQ(CouponPeriodDays(Quarterly, DayCountBasisFromCode(9), maturity, settlement), 0);
+  EXPECT_EQ(DaysSincePreviousCoupon(Quarterly, DayCountBasisFromCode(9), maturity, settlement), 0);
   // A time of day on the settlement date changes nothing.
-  EXPECT_EQ(NextCouponDate(2, maturity + 0.5, settlement + 0.5), D(2010, 3, 11));
+  EXPECT_EQ(NextCouponDate(Quarterly, maturity + 0.5, settlement + 0.5), D(2010, 3, 11));
 }
 
 TEST_F(DayCountTest, SettlementOnACouponDate) {
   const DateValue maturity = D(2011, 12, 11);
-  EXPECT_EQ(NextCouponDate(1, maturity, D(2011, 6, 11)), D(2011, 6, 11));
-  EXPECT_EQ(PreviousCouponDate(1, maturity, D(2011, 6, 11)), D(2010, 12, 11));
-  EXPECT_EQ(NumberOfCoupons(1, maturity, D(2011, 6, 11)), 2);
-  EXPECT_EQ(NumberOfCoupons(0, maturity, maturity), 1);
-  EXPECT_EQ(NextCouponDate(0, maturity, maturity), maturity);
-  EXPECT_EQ(DaysToNextCoupon(1, 1, maturity, D(2011, 6, 11)), 0);
+  EXPECT_EQ(NextCouponDate(HalfYearly, maturity, D(2011, 6, 11)), D(2011, 6, 11));
+  EXPECT_EQ(PreviousCouponDate(HalfYearly, maturity, D(2011, 6, 11)), D(2010, 12, 11));
+  EXPECT_EQ(NumberOfCoupons(HalfYearly, maturity, D(2011, 6, 11)), 2);
+  EXPECT_EQ(NumberOfCoupons(Annual, maturity, maturity), 1);
+  EXPECT_EQ(NextCouponDate(Annual, maturity, maturity), maturity);
+  EXPECT_EQ(DaysToNextCoupon(HalfYearly, ActualActual, maturity, D(2011, 6, 11)), 0);
 }
 
 TEST_F(DayCountTest, SettlementOnAnEndOfFebruaryCouponHasNoDaysToGo) {
@@ -89,57 +94,81 @@ TEST_F(DayCountTest, SettlementOnAnEndOfFebruaryCouponHasNoDaysToGo) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.settlement);
-    EXPECT_EQ(NextCouponDate(2, maturity, c.settlement), c.settlement);
-    EXPECT_EQ(PreviousCouponDate(2, maturity, c.settlement), c.previous);
-    for (std::uint8_t basis = 0; basis < 5; ++basis) {
-      EXPECT_EQ(DaysToNextCoupon(2, basis, maturity, c.settlement), 0) << "basis " << +basis;
+    EXPECT_EQ(NextCouponDate(Quarterly, maturity, c.settlement), c.settlement);
+    EXPECT_EQ(PreviousCouponDate(Quarterly, maturity, c.settlement), c.previous);
+    for (const DayCountBasis basis : kEveryBasis) {
+      EXPECT_EQ(DaysToNextCoupon(Quarterly, basis, maturity, c.settlement), 0)
+          << "basis " << static_cast<int>(basis);
     }
-    EXPECT_EQ(DaysSincePreviousCoupon(2, 0, maturity, c.settlement), c.usBefore);
-    EXPECT_EQ(DaysSincePreviousCoupon(2, 4, maturity, c.settlement), c.euroBefore);
+    EXPECT_EQ(DaysSincePreviousCoupon(Quarterly, US30_360, maturity, c.settlement), c.usBefore);
+    EXPECT_EQ(DaysSincePreviousCoupon(Quarterly, European30_360, maturity, c.settlement),
+              c.euroBefore);
   }
 }
 
 TEST_F(DayCountTest, EndOfMonthRuleAndNoCarriedClip) {
   // Maturity on the last of November: every coupon is on the last of its month.
   const DateValue nov30 = D(2011, 11, 30);
-  EXPECT_EQ(PreviousCouponDate(1, nov30, D(2011, 6, 1)), D(2011, 5, 31));
-  EXPECT_EQ(PreviousCouponDate(1, nov30, D(2011, 1, 1)), D(2010, 11, 30));
-  EXPECT_EQ(PreviousCouponDate(1, nov30, D(2010, 11, 1)), D(2010, 5, 31));
+  EXPECT_EQ(PreviousCouponDate(HalfYearly, nov30, D(2011, 6, 1)), D(2011, 5, 31));
+  EXPECT_EQ(PreviousCouponDate(HalfYearly, nov30, D(2011, 1, 1)), D(2010, 11, 30));
+  EXPECT_EQ(PreviousCouponDate(HalfYearly, nov30, D(2010, 11, 1)), D(2010, 5, 31));
   // One day earlier it is no month end, so the day stays.
   const DateValue nov29 = D(2011, 11, 29);
-  EXPECT_EQ(PreviousCouponDate(1, nov29, D(2011, 6, 1)), D(2011, 5, 29));
-  EXPECT_EQ(PreviousCouponDate(1, nov29, D(2011, 1, 1)), D(2010, 11, 29));
+  EXPECT_EQ(PreviousCouponDate(HalfYearly, nov29, D(2011, 6, 1)), D(2011, 5, 29));
+  EXPECT_EQ(PreviousCouponDate(HalfYearly, nov29, D(2011, 1, 1)), D(2010, 11, 29));
   // Quarterly from 31 August: the February clip never becomes 28 or 30 May later on.
   const DateValue aug31 = D(2012, 8, 31);
-  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2012, 6, 1)), D(2012, 5, 31));
-  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2012, 3, 1)), D(2012, 2, 29));
-  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2011, 3, 1)), D(2011, 2, 28));
-  EXPECT_EQ(PreviousCouponDate(2, aug31, D(2011, 12, 1)), D(2011, 11, 30));
-  EXPECT_EQ(NextCouponDate(2, aug31, D(2011, 3, 1)), D(2011, 5, 31));
+  EXPECT_EQ(PreviousCouponDate(Quarterly, aug31, D(2012, 6, 1)), D(2012, 5, 31));
+  EXPECT_EQ(PreviousCouponDate(Quarterly, aug31, D(2012, 3, 1)), D(2012, 2, 29));
+  EXPECT_EQ(PreviousCouponDate(Quarterly, aug31, D(2011, 3, 1)), D(2011, 2, 28));
+  EXPECT_EQ(PreviousCouponDate(Quarterly, aug31, D(2011, 12, 1)), D(2011, 11, 30));
+  EXPECT_EQ(NextCouponDate(Quarterly, aug31, D(2011, 3, 1)), D(2011, 5, 31));
   // 30 August is no month end: February is clipped, yet later coupons keep the 30th.
   const DateValue aug30 = D(2012, 8, 30);
-  EXPECT_EQ(PreviousCouponDate(2, aug30, D(2011, 3, 1)), D(2011, 2, 28));
-  EXPECT_EQ(PreviousCouponDate(2, aug30, D(2011, 1, 1)), D(2010, 11, 30));
-  EXPECT_EQ(NextCouponDate(2, aug30, D(2011, 3, 1)), D(2011, 5, 30));
+  EXPECT_EQ(PreviousCouponDate(Quarterly, aug30, D(2011, 3, 1)), D(2011, 2, 28));
+  EXPECT_EQ(PreviousCouponDate(Quarterly, aug30, D(2011, 1, 1)), D(2010, 11, 30));
+  EXPECT_EQ(NextCouponDate(Quarterly, aug30, D(2011, 3, 1)), D(2011, 5, 30));
 }
 
 TEST_F(DayCountTest, SettlementAfterMaturityGivesZero) {
   const DateValue maturity = D(2011, 12, 11);
   const DateValue settlement = D(2011, 12, 12);
-  EXPECT_EQ(PreviousCouponDate(2, maturity, settlement), 0);
-  EXPECT_EQ(NextCouponDate(2, maturity, settlement), 0);
-  EXPECT_EQ(NumberOfCoupons(2, maturity, settlement), 0);
-  for (std::uint8_t basis = 0; basis < 5; ++basis) {
-    EXPECT_EQ(CouponPeriodDays(2, basis, maturity, settlement), 0);
-    EXPECT_EQ(DaysSincePreviousCoupon(2, basis, maturity, settlement), 0);
-    EXPECT_EQ(DaysToNextCoupon(2, basis, maturity, settlement), 0);
+  EXPECT_EQ(PreviousCouponDate(Quarterly, maturity, settlement), 0);
+  EXPECT_EQ(NextCouponDate(Quarterly, maturity, settlement), 0);
+  EXPECT_EQ(NumberOfCoupons(Quarterly, maturity, settlement), 0);
+  for (const DayCountBasis basis : kEveryBasis) {
+    EXPECT_EQ(CouponPeriodDays(Quarterly, basis, maturity, settlement), 0);
+    EXPECT_EQ(DaysSincePreviousCoupon(Quarterly, basis, maturity, settlement), 0);
+    EXPECT_EQ(DaysToNextCoupon(Quarterly, basis, maturity, settlement), 0);
   }
 }
 
 TEST_F(DayCountTest, UnknownFrequencyIsAnnual) {
   const DateValue maturity = D(2011, 12, 11);
-  EXPECT_EQ(NextCouponDate(7, maturity, D(2010, 1, 1)), D(2010, 12, 11));
-  EXPECT_EQ(NumberOfCoupons(7, maturity, D(2010, 1, 1)), 2);
+  EXPECT_EQ(NextCouponDate(CouponFrequencyFromCode(7), maturity, D(2010, 1, 1)), D(2010, 12, 11));
+  EXPECT_EQ(NumberOfCoupons(CouponFrequencyFromCode(7), maturity, D(2010, 1, 1)), 2);
+}
+
+// A code wider than a byte must not wrap onto a known one.
+TEST_F(DayCountTest, CodesFromOutside) {
+  struct Case {
+    int code;
+    CouponFrequency frequency;
+  } frequencies[] = {{0, Annual}, {1, HalfYearly}, {2, Quarterly}, {-1, Annual},
+                     {3, Annual}, {257, Annual},   {258, Annual}};
+  for (const Case& c : frequencies) {
+    EXPECT_EQ(CouponFrequencyFromCode(c.code), c.frequency) << c.code;
+  }
+  for (int code = 0; code < 5; ++code) {
+    EXPECT_EQ(DayCountBasisFromCode(code), kEveryBasis[code]);
+  }
+  const DateValue maturity = D(2011, 12, 11);
+  for (const int code : {-1, 5, 255, 256, 260}) {
+    const DayCountBasis basis = DayCountBasisFromCode(code);
+    EXPECT_EQ(DaysByBasis(basis, D(2011, 3, 31), D(2011, 1, 31)), 0) << code;
+    EXPECT_EQ(CouponPeriodDays(Quarterly, basis, maturity, D(2010, 1, 1)), 0) << code;
+    EXPECT_EQ(DaysToNextCoupon(Quarterly, basis, maturity, D(2010, 1, 1)), 0) << code;
+  }
 }
 
 }  // namespace

@@ -9,21 +9,24 @@
 namespace numora {
 namespace {
 
+using enum PaymentTiming;
+
 Currency M(long double value) {
   return Currency::FromValue(value);
 }
 
 // Plain bisection on [0, 2 guess] for a gap that falls as the rate rises, one hundred and one
 // midpoints at most: where a root lies inside, the solver must return exactly its result.
-double ReferenceBisection(std::int32_t n, std::uint8_t t, Currency pmt, Currency pv, Currency fv,
+double ReferenceBisection(std::int32_t n, PaymentTiming t, Currency pmt, Currency pv, Currency fv,
                           double guess) {
   double lo = 0, hi = 2 * guess, mid = 0;
   for (int k = 0; k <= 100; ++k) {
     mid = (lo + hi) / 2;
     const Extended growth = std::pow(1.0L + mid, static_cast<Extended>(n));
-    const Extended gap =
-        (-(pv.Raw() * growth + pmt.Raw() * (1.0L + mid * t) * (growth - 1) / mid) - fv.Raw()) /
-        10000;
+    const Extended gap = (-(pv.Raw() * growth +
+                            pmt.Raw() * (1.0L + mid * static_cast<int>(t)) * (growth - 1) / mid) -
+                          fv.Raw()) /
+                         10000;
     if (std::fabs(gap) < 1e-7L) break;
     (gap >= 0 ? lo : hi) = mid;
   }
@@ -31,21 +34,21 @@ double ReferenceBisection(std::int32_t n, std::uint8_t t, Currency pmt, Currency
 }
 
 TEST(AnnuityRate, LoanAtOnePercentConverges) {
-  const double rate = AnnuityRate(12, 0, M(-88.8488L), M(1000), {}, 0.1);
+  const double rate = AnnuityRate(12, EndOfPeriod, M(-88.8488L), M(1000), {}, 0.1);
   EXPECT_NEAR(rate, 0.01, 1e-7);
-  EXPECT_EQ(rate, ReferenceBisection(12, 0, M(-88.8488L), M(1000), {}, 0.1));
+  EXPECT_EQ(rate, ReferenceBisection(12, EndOfPeriod, M(-88.8488L), M(1000), {}, 0.1));
 }
 
 TEST(AnnuityRate, RootInsideTheBracketGivesTheBisectionResult) {
   struct Case {
     std::int32_t n;
-    std::uint8_t t;
+    PaymentTiming t;
     double rate, guess;
-  } cases[] = {{12, 0, 0.01, 0.1},
-               {360, 0, 0.005, 0.1},
-               {60, 1, 0.15, 0.1},
-               {24, 0, 0.02, 0.05},
-               {1200, 1, 0.001, 0.1}};
+  } cases[] = {{12, EndOfPeriod, 0.01, 0.1},
+               {360, EndOfPeriod, 0.005, 0.1},
+               {60, StartOfPeriod, 0.15, 0.1},
+               {24, EndOfPeriod, 0.02, 0.05},
+               {1200, StartOfPeriod, 0.001, 0.1}};
   for (const auto& c : cases) {
     const Currency pmt = AnnuityPayment(c.rate, c.n, M(250000), M(-1000), c.t);
     EXPECT_EQ(AnnuityRate(c.n, c.t, pmt, M(250000), M(-1000), c.guess),
@@ -61,12 +64,12 @@ TEST(AnnuityRate, FindsTheRateOfLoansAnywhereAboveMinusOneHundredPercent) {
   const std::int32_t terms[] = {3, 12, 120};
   for (const double rate : rates) {
     for (const std::int32_t n : terms) {
-      for (const std::uint8_t t : {0, 1}) {
+      for (const PaymentTiming t : {EndOfPeriod, StartOfPeriod}) {
         const Currency pmt = AnnuityPayment(rate, n, M(1000), {}, t);
         if (pmt.Raw() == 0) continue;  // a payment too small for money carries no rate
         const double found = AnnuityRate(n, t, pmt, M(1000), {}, 0.1);
         EXPECT_EQ(AnnuityPayment(found, n, M(1000), {}, t), pmt)
-            << "rate " << rate << " n " << n << " t " << int(t) << " found " << found;
+            << "rate " << rate << " n " << n << " t " << static_cast<int>(t) << " found " << found;
         if (std::fabs(pmt.Raw()) > 10000) {
           EXPECT_NEAR(found, rate, 1e-4 * (1 + rate));
         }
@@ -77,9 +80,10 @@ TEST(AnnuityRate, FindsTheRateOfLoansAnywhereAboveMinusOneHundredPercent) {
 
 TEST(AnnuityRate, SavingsPlanWhoseGapRisesWithTheRate) {
   // Paying in 1000 now and 100 a period grows to 3967.0811 after 24 periods at 1 %.
-  EXPECT_NEAR(AnnuityRate(24, 0, M(-100), M(-1000), M(3967.0811L), 0.1), 0.01, 1e-8);
+  EXPECT_NEAR(AnnuityRate(24, EndOfPeriod, M(-100), M(-1000), M(3967.0811L), 0.1), 0.01, 1e-8);
   // Getting back less than was paid in takes a negative rate.
-  EXPECT_NEAR(AnnuityRate(24, 0, M(-100), M(-1000), M(2000), 0.1), -0.0375260157199, 1e-12);
+  EXPECT_NEAR(AnnuityRate(24, EndOfPeriod, M(-100), M(-1000), M(2000), 0.1), -0.0375260157199,
+              1e-12);
 }
 
 // Received now and at the end, paid in between: two rates can solve the flows, here both within
@@ -87,11 +91,11 @@ TEST(AnnuityRate, SavingsPlanWhoseGapRisesWithTheRate) {
 TEST(AnnuityRate, FlowsWithTwoRatesCloseTogether) {
   struct Case {
     std::int32_t n;
-    std::uint8_t t;
+    PaymentTiming t;
     std::int64_t pmt, pv, fv;
-  } cases[] = {{17, 0, -183896228, 1432007970, 1694559422},
-               {318, 1, -40425051, 7085356493, 5773732935},
-               {24, 0, -269432208, 3435966851, 3073861086}};
+  } cases[] = {{17, EndOfPeriod, -183896228, 1432007970, 1694559422},
+               {318, StartOfPeriod, -40425051, 7085356493, 5773732935},
+               {24, EndOfPeriod, -269432208, 3435966851, 3073861086}};
   for (const auto& c : cases) {
     const Currency pmt = Currency::FromRaw(c.pmt), pv = Currency::FromRaw(c.pv),
                    fv = Currency::FromRaw(c.fv);
@@ -111,18 +115,18 @@ TEST(AnnuityRate, NoRateRaisesRateCannotBeFound) {
       {0, M(-100), M(1000), {}},    // no periods to balance the present value
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(MessageOf([&] { AnnuityRate(c.n, 0, c.pmt, c.pv, c.fv, 0.1); }),
+    EXPECT_EQ(MessageOf([&] { AnnuityRate(c.n, EndOfPeriod, c.pmt, c.pv, c.fv, 0.1); }),
               "Rate cannot be found")
         << c.n << " " << c.pmt.Raw() << " " << c.pv.Raw() << " " << c.fv.Raw();
   }
 }
 
 TEST(AnnuityRate, OtherGuesses) {
-  const Currency pmt = AnnuityPayment(0.35, 12, M(1000), {}, 0);
+  const Currency pmt = AnnuityPayment(0.35, 12, M(1000), {}, EndOfPeriod);
   for (const double guess : {0.5, -0.3, 1e-9, 1e6}) {
-    EXPECT_NEAR(AnnuityRate(12, 0, pmt, M(1000), {}, guess), 0.35, 1e-6) << guess;
+    EXPECT_NEAR(AnnuityRate(12, EndOfPeriod, pmt, M(1000), {}, guess), 0.35, 1e-6) << guess;
   }
-  EXPECT_THROW(AnnuityRate(12, 0, pmt, M(1000), {}, 0), EInvalidOp);
+  EXPECT_THROW(AnnuityRate(12, EndOfPeriod, pmt, M(1000), {}, 0), EInvalidOp);
 }
 
 }  // namespace

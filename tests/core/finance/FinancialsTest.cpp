@@ -12,6 +12,8 @@
 namespace numora {
 namespace {
 
+using enum PaymentTiming;
+
 Currency Money(std::int64_t raw) {
   return Currency::FromRaw(raw);
 }
@@ -35,24 +37,26 @@ TEST(Financials, MoneyResults) {
       {"CompoundPresentValue", [] { return CompoundPresentValue(12, 0.01L, M(1126.825L)); },
        10000000},
       {"CompoundFutureValue n=0", [] { return CompoundFutureValue(0, -1, M(5)); }, 50000},
-      {"AnnuityPayment", [] { return AnnuityPayment(0.01, 12, M(1000), {}, 0); }, -888488},
-      {"AnnuityPayment due", [] { return AnnuityPayment(0.01, 12, M(1000), {}, 1); }, -879691},
-      {"AnnuityPayment n=0", [] { return AnnuityPayment(0.01, 0, M(1000), {}, 0); }, 0},
-      {"AnnuityPayment n<0", [] { return AnnuityPayment(0.01, -3, M(1000), {}, 0); }, 0},
-      {"AnnuityPayment zero rate", [] { return AnnuityPayment(1e-14, 12, M(1000), {}, 0); },
-       -833333},
-      {"AnnuityPayment with FV", [] { return AnnuityPayment(0, 10, M(1000), M(-500), 0); },
-       -500000},
-      {"AnnuityPresentValue", [] { return AnnuityPresentValue(0.01, 12, Money(-888488), {}, 0); },
-       10000001},
+      {"AnnuityPayment", [] { return AnnuityPayment(0.01, 12, M(1000), {}, EndOfPeriod); },
+       -888488},
+      {"AnnuityPayment due", [] { return AnnuityPayment(0.01, 12, M(1000), {}, StartOfPeriod); },
+       -879691},
+      {"AnnuityPayment n=0", [] { return AnnuityPayment(0.01, 0, M(1000), {}, EndOfPeriod); }, 0},
+      {"AnnuityPayment n<0", [] { return AnnuityPayment(0.01, -3, M(1000), {}, EndOfPeriod); }, 0},
+      {"AnnuityPayment zero rate",
+       [] { return AnnuityPayment(1e-14, 12, M(1000), {}, EndOfPeriod); }, -833333},
+      {"AnnuityPayment with FV",
+       [] { return AnnuityPayment(0, 10, M(1000), M(-500), EndOfPeriod); }, -500000},
+      {"AnnuityPresentValue",
+       [] { return AnnuityPresentValue(0.01, 12, Money(-888488), {}, EndOfPeriod); }, 10000001},
       {"AnnuityPresentValue zero rate",
-       [] { return AnnuityPresentValue(0, 12, M(-100), M(200), 0); }, 10000000},
+       [] { return AnnuityPresentValue(0, 12, M(-100), M(200), EndOfPeriod); }, 10000000},
       {"AnnuityFutureValue",
-       [] { return AnnuityFutureValue(0.01, 12, Money(-888488), M(1000), 0); }, 1},
+       [] { return AnnuityFutureValue(0.01, 12, Money(-888488), M(1000), EndOfPeriod); }, 1},
       {"AnnuityFutureValue savings",
-       [] { return AnnuityFutureValue(0.01, 24, M(-100), M(-1000), 0); }, 39670811},
+       [] { return AnnuityFutureValue(0.01, 24, M(-100), M(-1000), EndOfPeriod); }, 39670811},
       {"AnnuityFutureValue zero rate",
-       [] { return AnnuityFutureValue(0, 12, M(-100), M(1000), 0); }, 2000000},
+       [] { return AnnuityFutureValue(0, 12, M(-100), M(1000), EndOfPeriod); }, 2000000},
   };
   for (const auto& c : cases) EXPECT_EQ(c.f().Raw(), c.raw) << c.what;
 }
@@ -66,10 +70,11 @@ TEST(Financials, RatesAndPeriods) {
   EXPECT_NEAR(static_cast<double>(CompoundRate(1, M(-500), M(1000))), -1.5, 1e-18);
   EXPECT_EQ(CompoundPeriods(0.01L, M(1126.825L), M(1000)), 12);
   EXPECT_NEAR(static_cast<double>(EffectiveAnnualRate(0.12L, 12)), 0.12682503013196972, 1e-17);
-  EXPECT_NEAR(AnnuityPeriodsExact(0.01, Money(-888488), M(1000), {}, 0), 11.9999983758508, 1e-12);
-  EXPECT_EQ(AnnuityPeriods(0.01, Money(-888488), M(1000), {}, 0), 12);
-  EXPECT_EQ(AnnuityPeriods(0.01, Money(-879691), M(1000), {}, 1), 12);
-  EXPECT_EQ(AnnuityPeriodsExact(0, M(-100), M(1200), {}, 0), 12);
+  EXPECT_NEAR(AnnuityPeriodsExact(0.01, Money(-888488), M(1000), {}, EndOfPeriod), 11.9999983758508,
+              1e-12);
+  EXPECT_EQ(AnnuityPeriods(0.01, Money(-888488), M(1000), {}, EndOfPeriod), 12);
+  EXPECT_EQ(AnnuityPeriods(0.01, Money(-879691), M(1000), {}, StartOfPeriod), 12);
+  EXPECT_EQ(AnnuityPeriodsExact(0, M(-100), M(1200), {}, EndOfPeriod), 12);
 }
 
 TEST(Financials, ChecksInOrderWithTheirMessages) {
@@ -95,12 +100,13 @@ TEST(Financials, ChecksInOrderWithTheirMessages) {
       {"CompoundPeriods opposite signs", [] { CompoundPeriods(0.01L, M(-1000), M(1000)); },
        "Value must be > 0"},
       {"EffectiveAnnualRate m=0", [] { EffectiveAnnualRate(0.12L, 0); }, "Division by Zero"},
-      {"AnnuityPeriods opposite log", [] { AnnuityPeriods(0.01, M(-1), M(1000), {}, 0); },
+      {"AnnuityPeriods opposite log", [] { AnnuityPeriods(0.01, M(-1), M(1000), {}, EndOfPeriod); },
        "Value must be > 0"},
       // Faults the functions leave to the arithmetic.
       {"CompoundPresentValue r=-1", [] { CompoundPresentValue(12, -1, M(1000)); },
        "Floating point division by zero"},
-      {"AnnuityPeriodsExact zero payment", [] { AnnuityPeriodsExact(0, {}, M(1000), {}, 0); },
+      {"AnnuityPeriodsExact zero payment",
+       [] { AnnuityPeriodsExact(0, {}, M(1000), {}, EndOfPeriod); },
        "Floating point division by zero"},
       {"CompoundFutureValue overflow", [] { CompoundFutureValue(100000, 1, M(1)); },
        "Floating point overflow"},
@@ -129,15 +135,16 @@ TEST(Financials, QuotientsByAGrowthBeyondRange) {
       {"CompoundPresentValue", [] { return CompoundPresentValue(100000, 0.5L, M(1000)); }, 0},
       {"CompoundPresentValue past 32-bit powers",
        [] { return CompoundPresentValue(kMaxPeriods, 0.01L, M(1000)); }, 0},
-      {"AnnuityPresentValue", [] { return AnnuityPresentValue(0.5, 100000, M(-100), M(7), 0); },
-       2000000},
-      {"AnnuityPresentValue due", [] { return AnnuityPresentValue(0.5, 100000, M(-100), M(7), 1); },
-       3000000},
-      {"AnnuityPayment", [] { return AnnuityPayment(0.5, 100000, M(1000), M(5), 0); }, -5000000},
-      {"AnnuityPayment in range", [] { return AnnuityPayment(0.5, 20000, M(1000), M(5), 0); },
+      {"AnnuityPresentValue",
+       [] { return AnnuityPresentValue(0.5, 100000, M(-100), M(7), EndOfPeriod); }, 2000000},
+      {"AnnuityPresentValue due",
+       [] { return AnnuityPresentValue(0.5, 100000, M(-100), M(7), StartOfPeriod); }, 3000000},
+      {"AnnuityPayment", [] { return AnnuityPayment(0.5, 100000, M(1000), M(5), EndOfPeriod); },
        -5000000},
-      {"AnnuityPayment due", [] { return AnnuityPayment(0.5, 100000, M(1000), M(5), 1); },
-       -3333333},
+      {"AnnuityPayment in range",
+       [] { return AnnuityPayment(0.5, 20000, M(1000), M(5), EndOfPeriod); }, -5000000},
+      {"AnnuityPayment due",
+       [] { return AnnuityPayment(0.5, 100000, M(1000), M(5), StartOfPeriod); }, -3333333},
   };
   for (const auto& c : values) EXPECT_EQ(c.f().Raw(), c.raw) << c.what;
 
@@ -151,9 +158,10 @@ TEST(Financials, QuotientsByAGrowthBeyondRange) {
        "Floating point overflow"},
       {"CompoundPresentValue r<0 past 32-bit powers",
        [] { CompoundPresentValue(kMaxPeriods, -0.01L, M(1)); }, "Floating point overflow"},
-      {"AnnuityPresentValue r<0", [] { AnnuityPresentValue(-0.5, 100000, M(-1), M(1), 0); },
+      {"AnnuityPresentValue r<0",
+       [] { AnnuityPresentValue(-0.5, 100000, M(-1), M(1), EndOfPeriod); },
        "Floating point overflow"},
-      {"AnnuityFutureValue", [] { AnnuityFutureValue(0.5, 100000, M(1), M(1), 0); },
+      {"AnnuityFutureValue", [] { AnnuityFutureValue(0.5, 100000, M(1), M(1), EndOfPeriod); },
        "Floating point overflow"},
       {"CompoundPresentValue r=-1", [] { CompoundPresentValue(100000, -1, M(1)); },
        "Floating point division by zero"},

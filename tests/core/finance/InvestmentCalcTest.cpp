@@ -13,7 +13,7 @@ InvestmentTerms Initial() {
   t.investment = 100;
   t.rate = 0.01;
   t.periods = 12;
-  t.investAtStart = true;
+  t.timing = PaymentTiming::StartOfPeriod;
   return t;
 }
 
@@ -21,9 +21,9 @@ TEST(InvestmentCalc, SolvesEachTermAsAPositiveAmount) {
   InvestmentTerms t = Initial();
   t.futureValue = SolveInvestment(InvestmentSolveFor::FutureValue, t).futureValue;
   EXPECT_EQ(t.futureValue, 1280.9328L);
-  t.investAtStart = false;
+  t.timing = PaymentTiming::EndOfPeriod;
   EXPECT_EQ(SolveInvestment(InvestmentSolveFor::FutureValue, t).futureValue, 1268.2503L);
-  t.investAtStart = true;
+  t.timing = PaymentTiming::StartOfPeriod;
 
   // Each of the others comes back from the solved future value.
   EXPECT_NEAR(static_cast<double>(SolveInvestment(InvestmentSolveFor::Investment, t).investment),
@@ -62,14 +62,14 @@ class InvestmentScheduleTest : public RegionalSettingsTest {};
 // Every balance is the future value solved for that period count, and every period's interest
 // is the growth of the balance less one investment.
 TEST_F(InvestmentScheduleTest, BalancesAreTheSolvedFutureValues) {
-  for (bool atStart : {true, false}) {
+  for (PaymentTiming timing : {PaymentTiming::StartOfPeriod, PaymentTiming::EndOfPeriod}) {
     for (double pv : {0.0, 2500.0}) {
       InvestmentTerms t = Initial();
-      t.investAtStart = atStart;
+      t.timing = timing;
       t.presentValue = pv;
       t.periods = 24;
       const Schedule s = InvestmentSchedule(t);
-      SCOPED_TRACE(testing::Message() << "start " << atStart << " pv " << pv);
+      SCOPED_TRACE(testing::Message() << "timing " << static_cast<int>(timing) << " pv " << pv);
       ASSERT_EQ(s.RowCount(), 26);
       for (int i = 1; i <= 24; ++i) {
         InvestmentTerms k = t;

@@ -21,7 +21,7 @@ LoanTerms Initial() {
 TEST(LoanCalc, SolvesEachTermAsAPositiveAmount) {
   LoanTerms t = Initial();
   EXPECT_EQ(SolveLoan(LoanSolveFor::Payment, t).payment, 88.8488L);
-  t.paymentAtStart = true;
+  t.timing = PaymentTiming::StartOfPeriod;
   EXPECT_EQ(SolveLoan(LoanSolveFor::Payment, t).payment, 87.9691L);
 
   t = Initial();
@@ -41,14 +41,14 @@ TEST(LoanCalc, SolvesEachTermAsAPositiveAmount) {
 // Rates far above the usual range come back too, for both timings.
 TEST(LoanCalc, RateRoundTripsThroughThePayment) {
   for (double rate : {0.005, 0.35, 1.2}) {
-    for (bool atStart : {false, true}) {
+    for (PaymentTiming timing : {PaymentTiming::EndOfPeriod, PaymentTiming::StartOfPeriod}) {
       LoanTerms t = Initial();
       t.rate = rate;
-      t.paymentAtStart = atStart;
+      t.timing = timing;
       t.payment = SolveLoan(LoanSolveFor::Payment, t).payment;
       t.rate = 0;
       EXPECT_NEAR(SolveLoan(LoanSolveFor::Rate, t).rate, rate, 1e-5)
-          << "rate " << rate << " start " << atStart;
+          << "rate " << rate << " timing " << static_cast<int>(timing);
     }
   }
 }
@@ -110,7 +110,7 @@ TEST(LoanCalc, DerivedFiguresAreTheSchedulesOwn) {
                {"payment at start",
                 [] {
                   LoanTerms t = Initial();
-                  t.paymentAtStart = true;
+                  t.timing = PaymentTiming::StartOfPeriod;
                   return SolveLoan(LoanSolveFor::Payment, t);
                 }(),
                 2, 87.97}};

@@ -9,6 +9,7 @@ namespace numora {
 namespace {
 
 using Kind = Schedule::CellKind;
+using enum PaymentTiming;
 
 class LoanScheduleTest : public RegionalSettingsTest {};
 
@@ -18,20 +19,20 @@ TEST_F(LoanScheduleTest, ExactPaymentRepaysTheLoanForBothTimings) {
   struct Case {
     double pv, rate;
     int n;
-    bool atStart;
-  } cases[] = {{1000, 0.01, 12, false},
-               {1000, 0.01, 12, true},
-               {250000, 0.005, 360, false},
-               {5000, 0.35, 7, true},
-               {1000, 0.0, 10, false}};
+    PaymentTiming timing;
+  } cases[] = {{1000, 0.01, 12, EndOfPeriod},
+               {1000, 0.01, 12, StartOfPeriod},
+               {250000, 0.005, 360, EndOfPeriod},
+               {5000, 0.35, 7, StartOfPeriod},
+               {1000, 0.0, 10, EndOfPeriod}};
   for (const auto& c : cases) {
     const double L = std::pow(1 + c.rate, c.n);
-    const double pmt = c.rate == 0
-                           ? c.pv / c.n
-                           : c.pv * L / ((1 + c.rate * (c.atStart ? 1 : 0)) * (L - 1) / c.rate);
-    const Schedule s = LoanSchedule({pmt, c.rate, c.pv, c.n, c.atStart});
-    SCOPED_TRACE(testing::Message()
-                 << "pv " << c.pv << " rate " << c.rate << " n " << c.n << " start " << c.atStart);
+    const double pmt =
+        c.rate == 0 ? c.pv / c.n
+                    : c.pv * L / ((1 + c.rate * static_cast<int>(c.timing)) * (L - 1) / c.rate);
+    const Schedule s = LoanSchedule({pmt, c.rate, c.pv, c.n, c.timing});
+    SCOPED_TRACE(testing::Message() << "pv " << c.pv << " rate " << c.rate << " n " << c.n
+                                    << " timing " << static_cast<int>(c.timing));
     ASSERT_EQ(s.RowCount(), c.n + 2);
     const int total = c.n + 1;
     EXPECT_NEAR(s.Number(total, 5), 0.0, 1e-6 * c.pv);
@@ -50,15 +51,15 @@ TEST_F(LoanScheduleTest, ExactPaymentRepaysTheLoanForBothTimings) {
 }
 
 TEST_F(LoanScheduleTest, PaymentAtStartIsSubtractedBeforeInterest) {
-  const Schedule start = LoanSchedule({87.9691, 0.01, 1000, 12, true});
+  const Schedule start = LoanSchedule({87.9691, 0.01, 1000, 12, StartOfPeriod});
   EXPECT_NEAR(start.Number(1, 3), (1000 - 87.9691) * 0.01, 1e-12);
-  const Schedule end = LoanSchedule({88.8488, 0.01, 1000, 12, false});
+  const Schedule end = LoanSchedule({88.8488, 0.01, 1000, 12, EndOfPeriod});
   EXPECT_NEAR(end.Number(1, 3), 10.0, 1e-12);
   EXPECT_NEAR(end.Number(1, 5), 1000 + 10 - 88.8488, 1e-9);
 }
 
 TEST_F(LoanScheduleTest, LayoutOfRowsAndCells) {
-  const Schedule s = LoanSchedule({88.8488, 0.01, 1000, 12, false});
+  const Schedule s = LoanSchedule({88.8488, 0.01, 1000, 12, EndOfPeriod});
   ASSERT_EQ(s.ColumnCount(), 6);
   EXPECT_EQ(s.Headers(), (std::vector<String>{u"Period", u"Payment", u"Cum. Payment", u"Interest",
                                               u"Cum. Interest", u"Balance"}));
@@ -81,7 +82,7 @@ TEST_F(LoanScheduleTest, LayoutOfRowsAndCells) {
 
 TEST_F(LoanScheduleTest, NoPeriodsLeavesOpeningAndTotal) {
   for (int n : {0, -5}) {
-    const Schedule s = LoanSchedule({10, 0.01, 1000, n, false});
+    const Schedule s = LoanSchedule({10, 0.01, 1000, n, EndOfPeriod});
     ASSERT_EQ(s.RowCount(), 2) << n;
     EXPECT_EQ(s.CellText(1, 0, 2), u"Total");
     EXPECT_EQ(s.CellText(1, 5, 2), u"1,000.00");
@@ -89,14 +90,14 @@ TEST_F(LoanScheduleTest, NoPeriodsLeavesOpeningAndTotal) {
 }
 
 TEST_F(LoanScheduleTest, DecimalPlacesApplyWhenFormatted) {
-  const Schedule s = LoanSchedule({1234567.891, 0.0, 1234567.891, 1, false});
+  const Schedule s = LoanSchedule({1234567.891, 0.0, 1234567.891, 1, EndOfPeriod});
   EXPECT_EQ(s.CellText(1, 1, 0), u"-1,234,568");
   EXPECT_EQ(s.CellText(1, 1, 3), u"-1,234,567.891");
   EXPECT_EQ(s.CellText(1, 0, 3), u"1");  // periods are whole numbers at any setting
 }
 
 TEST_F(LoanScheduleTest, TabTextHasHeaderTabsAndCarriageReturns) {
-  const Schedule s = LoanSchedule({1010, 0.01, 1000, 1, false});
+  const Schedule s = LoanSchedule({1010, 0.01, 1000, 1, EndOfPeriod});
   EXPECT_EQ(s.ToTabText(2),
             u"Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r\n"
             u"Opening\t\t\t\t\t1,000.00\r\n"
