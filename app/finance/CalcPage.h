@@ -140,6 +140,11 @@ class CalcPage : public QWidget {
     QGroupBox* box = nullptr;
     void RateToPerAnnum() const;
     void PerAnnumToRate() const;
+    // 1 % a period, 12 % a year, 12 periods a year.
+    void Reset() const;
+    // The choice that solves the rate per period by `solve` (no answer leaves it); the rate per
+    // annum follows.
+    SolveChoice Solving(std::function<std::optional<Extended>()> solve) const;
   };
   // The framed "RateBox" beside `rate`, in the right column from `boxRow`; the three fields
   // wired to convert and recompute.
@@ -222,6 +227,19 @@ class CalcPage : public QWidget {
   static const QString kRateHint;
   // The caption attached to the left of a control by the creation helpers.
   static TOrvKitLabel* CaptionLabel(const QWidget* control);
+  // "PV" and "FV", the present and the future value, with a note at their right.
+  TMoneyEdit* CreatePVEdit(
+      int row, const QString& note,
+      const QString& hint = QStringLiteral("The <b>current</b> amount of money,<br>also known as "
+                                           "<b>Present Value</b>."));
+  TMoneyEdit* CreateFVEdit(int row, const QString& note);
+  // A figure the page derives, placed read-only.
+  template <class Edit>
+  Edit* PlaceResult(Edit* edit, int row, int column = 0) {
+    MakeResultField(edit);
+    PlaceField(edit, row, column);
+    return edit;
+  }
   // "Rate" ("Rate Per Period:"), evaluating typed expressions.
   TOrvPercentEdit* CreateRateEdit(int row);
   // "Periods" ("Number of Periods:"), 1 to 100000.

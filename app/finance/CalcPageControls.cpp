@@ -55,6 +55,36 @@ void CalcPage::RateFields::PerAnnumToRate() const {
   rate->SetAsFloat(ratePA->AsFloat() / periodsPA->Value());
 }
 
+void CalcPage::RateFields::Reset() const {
+  periodsPA->SetValue(12);
+  ratePA->SetAsPercentage(12);
+  rate->SetAsPercentage(1);
+}
+
+CalcPage::SolveChoice CalcPage::RateFields::Solving(
+    std::function<std::optional<Extended>()> solve) const {
+  return {{rate, ratePA}, [fields = *this, solve = std::move(solve)] {
+            if (const std::optional<Extended> answer = solve()) fields.rate->SetAsFloat(*answer);
+            fields.RateToPerAnnum();
+          }};
+}
+
+TMoneyEdit* CalcPage::CreatePVEdit(int row, const QString& note, const QString& hint) {
+  auto* pv = CreateMoneyEdit("PV", QStringLiteral("Present Value:"), hint);
+  PlaceField(pv, row);
+  AttachLabel(pv, note, elaRight);
+  return pv;
+}
+
+TMoneyEdit* CalcPage::CreateFVEdit(int row, const QString& note) {
+  auto* fv = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
+                             QStringLiteral("The <b>final</b> amount of money,<br>also known as "
+                                            "<b>Future Value</b>."));
+  PlaceField(fv, row);
+  AttachLabel(fv, note, elaRight);
+  return fv;
+}
+
 CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRow) {
   RateFields f;
   f.rate = rate;

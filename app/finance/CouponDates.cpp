@@ -20,7 +20,6 @@ namespace numora {
 
 namespace {
 
-
 // Date 0 stands for "no coupon date" and shows empty.
 String GridDateText(DateValue d) {
   return d == 0 ? String() : DateToText(d);

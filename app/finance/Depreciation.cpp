@@ -44,15 +44,13 @@ void TDepForm::CreateControls() {
   DeprAmount =
       CreateFloatEdit("DeprAmount", QStringLiteral("Amount of Depreciation:"),
                       QStringLiteral("Total Amount of <b>Depreciation</b><br>for the project."));
-  MakeResultField(DeprAmount);
-  PlaceField(DeprAmount, 4);
+  PlaceResult(DeprAmount, 4);
 
   OVPercent = CreatePercentEdit("OVPercent", QStringLiteral("% of Orignial Value:"),
                                 QStringLiteral("Total Amount of <b>Depreciation</b><br>for the "
                                                "project as a Percentage<br>of the <b>Original "
                                                "Value</b>."));
-  MakeResultField(OVPercent);
-  PlaceField(OVPercent, 5);
+  PlaceResult(OVPercent, 5);
 
   SolveRG = CreateSolveGroup(
       {QStringLiteral("Straight Line"), QStringLiteral("Declining Balance"),

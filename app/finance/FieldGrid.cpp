@@ -86,8 +86,7 @@ FieldGrid::FieldGrid(QWidget* sheet) : QObject(sheet), fSheet(sheet) {
 }
 
 void FieldGrid::Field(QWidget* field, int row, int column, int rowSpan) {
-  fLayout->addWidget(field, row, FieldLane(column), rowSpan, IsBox(field) ? 2 : 1,
-                     Qt::AlignLeft | Qt::AlignTop);
+  fLayout->addWidget(field, row, FieldLane(column), rowSpan, 1, Qt::AlignLeft | Qt::AlignTop);
   fPlaced.push_back({field, row, column, false});
   fColumns = std::max(fColumns, column + 1);
 }

@@ -20,26 +20,15 @@ TInterestPage::TInterestPage(InterestKind kind, const Frame& frame, QWidget* par
 
 void TInterestPage::CreateControls() {
   const bool simple = fKind == InterestKind::Simple;
-  PV = CreateMoneyEdit(
-      "PV", QStringLiteral("Present Value:"),
-      simple ? QStringLiteral("The <b>current</b> amount of money,<br>also known as <b>Present "
-                              "Value</b><br>or the <b>Principal</b>.")
-             : QStringLiteral("The <b>current</b> amount of money,<br>also known as <b>Present "
-                              "Value</b>."));
-  PlaceField(PV, 0);
-  AttachLabel(PV,
-              simple ? QStringLiteral("   (Opening Balance or Principal)")
-                     : QStringLiteral("   (Opening Balance)"),
-              elaRight);
-
-  FV = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
-                       QStringLiteral("The <b>final</b> amount of money,<br>also known as "
-                                      "<b>Future Value</b>."));
-  PlaceField(FV, 1);
-  AttachLabel(FV,
-              simple ? QStringLiteral("   (Closing Balance or Principal + Interest)")
-                     : QStringLiteral("   (Closing Balance)"),
-              elaRight);
+  PV = CreatePVEdit(0,
+                    simple ? QStringLiteral("   (Opening Balance or Principal)")
+                           : QStringLiteral("   (Opening Balance)"),
+                    simple ? QStringLiteral("The <b>current</b> amount of money,<br>also known as "
+                                            "<b>Present Value</b><br>or the <b>Principal</b>.")
+                           : QStringLiteral("The <b>current</b> amount of money,<br>also known as "
+                                            "<b>Present Value</b>."));
+  FV = CreateFVEdit(1, simple ? QStringLiteral("   (Closing Balance or Principal + Interest)")
+                              : QStringLiteral("   (Closing Balance)"));
 
   Rate = CreateRateEdit(2);
   Periods = CreatePeriodsEdit(3);
@@ -47,22 +36,19 @@ void TInterestPage::CreateControls() {
   IntAmount =
       CreateFloatEdit("IntAmount", QStringLiteral("Amount of Interest:"),
                       QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the project."));
-  MakeResultField(IntAmount);
-  PlaceField(IntAmount, 4);
+  PlaceResult(IntAmount, 4);
 
   PVPercent = CreatePercentEdit("PVPercent", QStringLiteral("% of Present Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "
                                                "project as a Percentage<br>of the <b>Present "
                                                "Value</b>."));
-  MakeResultField(PVPercent);
-  PlaceField(PVPercent, 5);
+  PlaceResult(PVPercent, 5);
 
   FVPercent = CreatePercentEdit("FVPercent", QStringLiteral("% of Future Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "
                                                "project as a Percentage<br>of the <b>Future "
                                                "Value</b>."));
-  MakeResultField(FVPercent);
-  PlaceField(FVPercent, 6);
+  PlaceResult(FVPercent, 6);
 
   fRates = CreateRateFields(Rate, 2);
   RatePA = fRates.ratePA;
@@ -81,11 +67,10 @@ void TInterestPage::CreateControls() {
                            [this, solvable, solved] {
                              if (solvable()) PV->SetAsFloat(solved().presentValue);
                            }},
-                          {{Rate, RatePA},
-                           [this, solvable, solved] {
-                             if (solvable()) Rate->SetAsFloat(solved().rate);
-                             fRates.RateToPerAnnum();
-                           }},
+                          fRates.Solving([solvable, solved]() -> std::optional<Extended> {
+                            if (!solvable()) return std::nullopt;
+                            return solved().rate;
+                          }),
                           {{Periods}, [this, solvable, solved] {
                              if (solvable()) SetSolvedPeriods(Periods, solved().periods);
                            }}});
@@ -97,10 +82,8 @@ void TInterestPage::CreateControls() {
   PV->SetAsFloat(100);
   FV->Clear();
   FV->SetReadOnly(true);
-  Rate->SetAsPercentage(1);
+  fRates.Reset();
   Periods->SetValue(12);
-  RatePA->SetAsPercentage(12);
-  PeriodsPA->SetValue(12);
   IntAmount->Clear();
   PVPercent->Clear();
   FVPercent->Clear();
@@ -130,9 +113,7 @@ void TInterestPage::ClearBtnClick() {
   FV->Clear();
   PV->Clear();
   Periods->SetValue(1);
-  PeriodsPA->SetValue(12);
-  RatePA->SetAsPercentage(12);
-  Rate->SetAsPercentage(1);
+  fRates.Reset();
   IntAmount->Clear();
   FVPercent->Clear();
   PVPercent->Clear();

@@ -21,21 +21,13 @@ TInvForm::TInvForm(QWidget* parent)
 }
 
 void TInvForm::CreateControls() {
-  PV = CreateMoneyEdit("PV", QStringLiteral("Present Value:"),
-                       QStringLiteral("The <b>current</b> amount of money,<br>also known as "
-                                      "<b>Present Value</b>."));
-  PlaceField(PV, 0);
-  AttachLabel(PV, QStringLiteral("   (Opening Balance)"), elaRight);
+  PV = CreatePVEdit(0, QStringLiteral("   (Opening Balance)"));
 
   Investment = CreateMoneyEdit("Investment", QStringLiteral("Investment Per Period:"),
                                QStringLiteral("The <b>amount</b> being invested<br>each period."));
   PlaceField(Investment, 1);
 
-  FV = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
-                       QStringLiteral("The <b>final</b> amount of money,<br>also known as "
-                                      "<b>Future Value</b>."));
-  PlaceField(FV, 2);
-  AttachLabel(FV, QStringLiteral("   (Closing Balance)"), elaRight);
+  FV = CreateFVEdit(2, QStringLiteral("   (Closing Balance)"));
 
   Rate = CreateRateEdit(3);
   Periods = CreatePeriodsEdit(4);
@@ -43,15 +35,13 @@ void TInvForm::CreateControls() {
   IntAmount = CreateFloatEdit(
       "IntAmount", QStringLiteral("Amount of Interest:"),
       QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."));
-  MakeResultField(IntAmount);
-  PlaceField(IntAmount, 5);
+  PlaceResult(IntAmount, 5);
 
   FVPercent = CreatePercentEdit("FVPercent", QStringLiteral("% of Future Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Received</b><br>for "
                                                "the project as a Percentage<br>of the <b>Future "
                                                "Value</b>."));
-  MakeResultField(FVPercent);
-  PlaceField(FVPercent, 6);
+  PlaceResult(FVPercent, 6);
 
   fRates = CreateRateFields(Rate, 3);
   RatePA = fRates.ratePA;
@@ -70,11 +60,7 @@ void TInvForm::CreateControls() {
   SetSolveTable(SolveRG,
                 {{{FV}, [this, solved] { FV->SetAsFloat(solved().futureValue); }},
                  {{Investment}, [this, solved] { Investment->SetAsFloat(solved().investment); }},
-                 {{Rate, RatePA},
-                  [this, solved] {
-                    Rate->SetAsFloat(solved().rate);
-                    fRates.RateToPerAnnum();
-                  }},
+                 fRates.Solving([solved] { return solved().rate; }),
                  {{Periods}, [this, solved] { SetSolvedPeriods(Periods, solved().periods); }}});
   RecomputeOnExit({PV, Investment, FV, IntAmount, APR, Periods});
   RecomputeOnExit({FVPercent}, [this] { fRates.RateToPerAnnum(); });
@@ -85,10 +71,8 @@ void TInvForm::CreateControls() {
   Investment->SetAsFloat(100);
   FV->Clear();
   FV->SetReadOnly(true);
-  Rate->SetAsPercentage(1);
+  fRates.Reset();
   Periods->SetValue(12);
-  RatePA->SetAsPercentage(12);
-  PeriodsPA->SetValue(12);
   IntAmount->Clear();
   FVPercent->Clear();
   APR->Clear();
@@ -121,9 +105,7 @@ void TInvForm::ClearBtnClick() {
   FV->Clear();
   Investment->Clear();
   Periods->SetValue(1);
-  PeriodsPA->SetValue(12);
-  RatePA->SetAsPercentage(12);
-  Rate->SetAsPercentage(1);
+  fRates.Reset();
   IntAmount->Clear();
   FVPercent->Clear();
   APR->Clear();

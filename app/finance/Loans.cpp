@@ -26,21 +26,13 @@ TLoanForm::TLoanForm(QWidget* parent)
 }
 
 void TLoanForm::CreateControls() {
-  PV = CreateMoneyEdit("PV", QStringLiteral("Present Value:"),
-                       QStringLiteral("The <b>current</b> amount of money,<br>also known as "
-                                      "<b>Present Value</b>."));
-  PlaceField(PV, 0);
-  AttachLabel(PV, QStringLiteral("   (Amount Borrowed)"), elaRight);
+  PV = CreatePVEdit(0, QStringLiteral("   (Amount Borrowed)"));
 
   Payment = CreateMoneyEdit("Payment", QStringLiteral("Payment Per Period:"),
                             QStringLiteral("The <b>amount</b> being Paid<br>each period."));
   PlaceField(Payment, 1);
 
-  FV = CreateMoneyEdit("FV", QStringLiteral("Future Value:"),
-                       QStringLiteral("The <b>final</b> amount of money,<br>also known as "
-                                      "<b>Future Value</b>."));
-  PlaceField(FV, 2);
-  AttachLabel(FV, QStringLiteral("   (Closing Balance)"), elaRight);
+  FV = CreateFVEdit(2, QStringLiteral("   (Closing Balance)"));
 
   Rate = CreateRateEdit(3);
   Periods = CreatePeriodsEdit(4);
@@ -48,15 +40,13 @@ void TLoanForm::CreateControls() {
   IntAmount = CreateFloatEdit(
       "IntAmount", QStringLiteral("Amount of Interest:"),
       QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."));
-  MakeResultField(IntAmount);
-  PlaceField(IntAmount, 5);
+  PlaceResult(IntAmount, 5);
 
   PVPercent = CreatePercentEdit("PVPercent", QStringLiteral("% of Present Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "
                                                "project as a Percentage<br>of the <b>Present "
                                                "Value</b>."));
-  MakeResultField(PVPercent);
-  PlaceField(PVPercent, 6);
+  PlaceResult(PVPercent, 6);
 
   fRates = CreateRateFields(Rate, 3);
   RatePA = fRates.ratePA;
@@ -75,11 +65,7 @@ void TLoanForm::CreateControls() {
   SetSolveTable(SolveRG,
                 {{{Payment}, [this, solved] { Payment->SetAsFloat(solved().payment); }},
                  {{PV}, [this, solved] { PV->SetAsFloat(solved().presentValue); }},
-                 {{Rate, RatePA},
-                  [this, solved] {
-                    Rate->SetAsFloat(solved().rate);
-                    fRates.RateToPerAnnum();
-                  }},
+                 fRates.Solving([solved] { return solved().rate; }),
                  {{Periods}, [this, solved] { SetSolvedPeriods(Periods, solved().periods); }}});
   RecomputeOnExit({PV, Payment, FV, IntAmount, APR, Periods});
   RecomputeOnExit({PVPercent}, [this] { fRates.RateToPerAnnum(); });
@@ -89,10 +75,8 @@ void TLoanForm::CreateControls() {
   PV->SetAsFloat(1000);
   Payment->SetAsFloat(100);
   FV->SetAsFloat(0);
-  Rate->SetAsPercentage(1);
+  fRates.Reset();
   Periods->SetValue(12);
-  RatePA->SetAsPercentage(12);
-  PeriodsPA->SetValue(12);
   IntAmount->Clear();
   PVPercent->Clear();
   APR->Clear();
@@ -136,9 +120,7 @@ void TLoanForm::ClearBtnClick() {
   FV->Clear();
   Payment->Clear();
   Periods->SetValue(1);
-  PeriodsPA->SetValue(12);
-  RatePA->SetAsPercentage(12);
-  Rate->SetAsPercentage(1);
+  fRates.Reset();
   IntAmount->Clear();
   PVPercent->Clear();
   APR->Clear();
