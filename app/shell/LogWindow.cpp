@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolBar>
@@ -18,18 +20,19 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "app/finance/CalcPage.h"
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/HelpViewer.h"
 #include "app/shell/DataModule.h"
+#include "app/shell/HelpViewer.h"
 #include "app/shell/PaperComments.h"
 #include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"
 #include "core/Error.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/LogFile.h"
-#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 
@@ -66,6 +69,12 @@ TDoCalcsForm::TDoCalcsForm(QWidget* parent) : QWidget(parent) {
   CalcFD->setObjectName(QStringLiteral("CalcFD"));
   PaintWidget(CalcFD, ToQColor(Prefs().FormColor));
   CreateLogPanel();
+  // The page host takes what the log panel leaves.
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(CalcFD, 1);
+  layout->addWidget(LogPanel);
   LoadLog();
   qApp->installEventFilter(this);
 }
@@ -128,7 +137,7 @@ void TDoCalcsForm::CreateLogPanel() {
     b->setIcon(ShellGlyph(glyph));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setToolTip(hint);
-    b->setFixedSize(width, 55);
+    b->setMinimumSize(width, 55);  // larger fonts widen it
     b->setFocusPolicy(Qt::NoFocus);
     LogTB->addWidget(b);
     return b;
@@ -208,56 +217,31 @@ void TDoCalcsForm::CreateLogPanel() {
   connect(LogCommentsBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::LogCommentsBtnClick));
 }
 
-void TDoCalcsForm::CreatePages() {
-  if (!fFirst) return;
-  fFirst = false;
-  TCalcPageCallbacks callbacks;
-  callbacks.HideLog = [this](bool down) { HideLogUpdate(down); };
-  callbacks.Help = [](int context) { ShowHelp(context); };
-  for (int m = 1; m <= kModuleCount; ++m) {
-    fPages[m - 1] = CreateCalcPage(m, CalcFD, callbacks);
-    if (!fPages[m - 1].Widget) fPages[m - 1] = CreatePlaceholderPage(m, CalcFD, callbacks);
-    CalcFD->addWidget(fPages[m - 1].Widget);
-  }
-  ChooseCalculator(Prefs().Module);
+CalcPage* TDoCalcsForm::BuildPage(TModule module) {
+  CalcPage*& page = fPages[module - 1];
+  if (page) return page;
+  page = CreateCalcPage(module, CalcFD);
+  SetHelpContext(page, ModuleInfo(module).HelpContext);
+  connect(page, &CalcPage::HideLogRequested, this, [this](bool down) { HideLogUpdate(down); });
+  connect(page, &CalcPage::HelpRequested, this, [](int context) { ShowHelp(context); });
+  CalcFD->addWidget(page);
+  return page;
 }
 
 void TDoCalcsForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (fFirst) {
-    CreatePages();
-    FormResize();
-  }
+  if (fFirst) ChooseCalculator(ModuleOfNumber(Prefs().Module).value_or(mdSimpleInterest));
 }
 
-void TDoCalcsForm::ChooseCalculator(int vCalcMode) {
-  if (vCalcMode < 1 || vCalcMode > kModuleCount) vCalcMode = 1;
+void TDoCalcsForm::ChooseCalculator(TModule vCalcMode) {
   Prefs().Module = vCalcMode;
-  if (fFirst) {
-    CreatePages();  // chooses the stored module itself
-    return;
-  }
+  fFirst = false;
+  CalcPage* page = BuildPage(vCalcMode);
   fActive = vCalcMode;
-  TCalcPageLink& page = fPages[vCalcMode - 1];
-  CalcFD->setCurrentWidget(page.Widget);
-  if (page.FormActivate) page.FormActivate();
+  CalcFD->setCurrentWidget(page);
+  page->FormActivate();
   UpdatePreferences();
   UpdateSettings();
-}
-
-TCalcPageLink* TDoCalcsForm::ActivePage() {
-  if (fActive < 1 || fActive > kModuleCount) return nullptr;
-  TCalcPageLink* p = &fPages[fActive - 1];
-  return p->Widget ? p : nullptr;
-}
-
-int TDoCalcsForm::ActiveModule() const {
-  return fActive;
-}
-
-QWidget* TDoCalcsForm::Page(int module) const {
-  if (module < 1 || module > kModuleCount) return nullptr;
-  return fPages[module - 1].Widget;
 }
 
 void TDoCalcsForm::UpdatePreferences() {
@@ -268,18 +252,19 @@ void TDoCalcsForm::UpdatePreferences() {
   PaintWidget(LogPanel, form);
   PaintToolBar(LogTB, form);
   PaintList(TrailLB, ToQColor(Prefs().GridColor), ToQColor(Prefs().GridFontColor));
-  if (TCalcPageLink* p = ActivePage(); p && p->UpdatePreferences) p->UpdatePreferences();
+  if (CalcPage* p = ActivePage()) p->UpdatePreferences();
 }
 
 void TDoCalcsForm::UpdateSettings() {
-  TCalcPageLink* p = ActivePage();
+  CalcPage* p = ActivePage();
   if (!p) return;
-  if (p->SetDecimalPlaces) p->SetDecimalPlaces(Prefs().DecimalPlaces);
-  if (p->SetHideLogDown) p->SetHideLogDown(Prefs().HideLog);
-  if (fActive == 6) {
-    FormResize();
-  } else if (p->FormResize) {
-    p->FormResize();
+  p->SetDecimalPlaces(Prefs().DecimalPlaces);
+  if (p->HideLogBtn) p->HideLogBtn->setChecked(Prefs().HideLog);
+  FormResize();
+  if (fActive != mdDaysApart) {
+    // The frame lays itself out on a resize event.
+    QResizeEvent e(p->size(), p->size());
+    QCoreApplication::sendEvent(p, &e);
   }
 }
 
@@ -289,30 +274,20 @@ void TDoCalcsForm::HideLogUpdate(bool down) {
 }
 
 void TDoCalcsForm::HideLog1Click() {
-  TCalcPageLink* p = ActivePage();
+  CalcPage* p = ActivePage();
   if (!p) return;
-  if (p->SetHideLogDown) p->SetHideLogDown(true);
+  if (p->HideLogBtn) p->HideLogBtn->setChecked(true);
   HideLogUpdate(true);
 }
 
 void TDoCalcsForm::FormResize() {
   const bool hide = Prefs().HideLog;
   LogPanel->setVisible(!hide);
-  const int w = width();
-  if (hide) {
-    CalcFD->setGeometry(0, 0, w, height());
-    return;
+  if (!hide) {
+    const int lines = Prefs().LogLines < 0 ? 0 : Prefs().LogLines;
+    LogPanel->setFixedHeight(fItemHeight * lines + fItemHeight / 2 + LogTB->sizeHint().height());
   }
-  const int lines = Prefs().LogLines < 0 ? 0 : Prefs().LogLines;
-  const int panel = fItemHeight * lines + fItemHeight / 2 + LogTB->sizeHint().height();
-  const int top = height() - panel;
-  CalcFD->setGeometry(0, 0, w, top < 0 ? 0 : top);
-  LogPanel->setGeometry(0, top < 0 ? 0 : top, w, panel);
-}
-
-void TDoCalcsForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  FormResize();
+  layout()->activate();  // callers read the new geometry at once
 }
 
 void TDoCalcsForm::AddToLog(const QString& line) {
@@ -330,7 +305,7 @@ QStringList TDoCalcsForm::Entries() const {
 
 void TDoCalcsForm::LogBtnClick() {
   QString line;
-  if (TCalcPageLink* p = ActivePage(); p && p->GetLogInfo) line = p->GetLogInfo();
+  if (CalcPage* p = ActivePage()) line = p->SettledLogInfo();
   AddToLog(line);
 }
 

@@ -5,8 +5,9 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <optional>
 
-#include "app/shell/PageFactory.h"
+#include "app/shell/PageRegistry.h"
 
 class QLabel;
 class QListWidget;
@@ -18,6 +19,8 @@ class QToolButton;
 
 namespace numora {
 
+class CalcPage;
+
 // The calculation log window: the page host above, the log list and its tool bar below.
 class TDoCalcsForm : public QWidget {
   Q_OBJECT
@@ -25,8 +28,8 @@ class TDoCalcsForm : public QWidget {
   explicit TDoCalcsForm(QWidget* parent = nullptr);
   ~TDoCalcsForm() override;
 
-  // Makes module vCalcMode (1 to 7; anything else counts as 1) the active page.
-  void ChooseCalculator(int vCalcMode);
+  // Makes module vCalcMode the active page, building the page the first time it is shown.
+  void ChooseCalculator(TModule vCalcMode);
   void UpdatePreferences();
   void UpdateSettings();
   void HideLogUpdate(bool down);
@@ -46,11 +49,11 @@ class TDoCalcsForm : public QWidget {
 
   // The log's entries, oldest first.
   QStringList Entries() const;
-  // The active module (1 to 7), 0 before the pages exist.
-  int ActiveModule() const;
-  // The page of a module (1 to 7) once the pages exist.
-  QWidget* Page(int module) const;
-  bool PagesCreated() const { return !fFirst; }
+  // The module on show; none before the window is first shown.
+  std::optional<TModule> ActiveModule() const { return fActive; }
+  // The page of a module once it has been shown, else null.
+  CalcPage* Page(TModule module) const { return fPages[module - 1]; }
+  CalcPage* ActivePage() const { return fActive ? Page(*fActive) : nullptr; }
   // The height of one log line in pixels.
   int ItemHeight() const { return fItemHeight; }
 
@@ -68,14 +71,12 @@ class TDoCalcsForm : public QWidget {
   QAction* UndoClear1 = nullptr;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateLogPanel();
-  void CreatePages();
-  TCalcPageLink* ActivePage();
+  CalcPage* BuildPage(TModule module);
   bool HandleKey(QWidget* target, QKeyEvent* event);
   // Ctrl+Z: a text field with something to undo keeps the key.
   bool UndoKey(QWidget* target);
@@ -85,13 +86,13 @@ class TDoCalcsForm : public QWidget {
   void SaveLog();
 
   bool fFirst = true;
-  int fActive = 0;
+  std::optional<TModule> fActive;
   int fItemHeight = 18;
   QStringList fCleared;
   bool fCanUndoClear = false;
   // The kept log could not be read: it is never overwritten.
   bool fLogUnreadable = false;
-  std::array<TCalcPageLink, kModuleCount> fPages;
+  std::array<CalcPage*, kModuleCount> fPages{};
 };
 
 }  // namespace numora

@@ -27,10 +27,10 @@
 #include "app/settings/PrefHints.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/About.h"
-#include "app/shell/LogWindow.h"
+#include "app/shell/DataModule.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/HintCtrl.h"
-#include "app/shell/DataModule.h"
+#include "app/shell/LogWindow.h"
 #include "app/shell/OrvFileViewer.h"
 #include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"
@@ -51,14 +51,8 @@ struct NavItem {
   int Tag;
 };
 
+// The calculation modules come first, from the page registry.
 constexpr NavItem kNavItems[] = {
-    {npCalculations, "Simple Interest", 1},
-    {npCalculations, "Compound Interest", 2},
-    {npCalculations, "Investments (Annuities)", 3},
-    {npCalculations, "Loans (Annuities / Amortization)", 4},
-    {npCalculations, "Depreciation", 5},
-    {npOtherCalculations, "Days Apart", 101},
-    {npOtherCalculations, "Coupon Dates", 102},
     {npSetup, "User Interface", 201},
     {npSetup, "ToolTips (Hints)", 203},
     {npSetup, "Printing", 202},
@@ -99,15 +93,13 @@ QMap<int, THostedFormCreator>& HostedCreators() {
   return creators;
 }
 
-// The calculation page (1 to 7) a navigation item opens; 0 for the other items.
-int ModuleOfTag(int tag) {
-  if (tag >= 1 && tag <= 5) return tag;
-  if (tag == 101 || tag == 102) return tag - 95;
-  return 0;
+// The first five modules sit on "Calculations", the date modules on "Other Calculations".
+TNavPanel PanelOfModule(TModule module) {
+  return module <= mdDepreciation ? npCalculations : npOtherCalculations;
 }
 
-int TagOfModule(int module) {
-  return module <= 5 ? module : module + 95;
+TModule StoredModule() {
+  return ModuleOfNumber(Prefs().Module).value_or(mdSimpleInterest);
 }
 
 bool IsOpenKey(const QKeyEvent* key) {
@@ -116,6 +108,7 @@ bool IsOpenKey(const QKeyEvent* key) {
 }
 
 QString ItemCaption(int tag) {
+  if (const std::optional<TModule> m = ModuleOfNavTag(tag)) return ModuleCaption(*m);
   for (const NavItem& item : kNavItems)
     if (item.Tag == tag) return QString::fromUtf8(item.Caption);
   return {};
@@ -256,15 +249,18 @@ void TMainForm::CreateNavigation() {
       RunGuarded([&] { IBarItemClick(tag); });
     });
   }
+  for (const TModuleInfo& m : kModules) {
+    auto* item = new QListWidgetItem(NavIcon(m.NavTag), ModuleCaption(m.Module),
+                                     PanelList(PanelOfModule(m.Module)));
+    item->setData(Qt::UserRole, m.NavTag);
+    item->setToolTip(QStringLiteral("<b>%1</b><br>ShortCut: [Ctrl-%2]")
+                         .arg(item->text().toHtmlEscaped())
+                         .arg(static_cast<int>(m.Module)));
+  }
   for (const NavItem& n : kNavItems) {
     auto* item =
         new QListWidgetItem(NavIcon(n.Tag), QString::fromUtf8(n.Caption), PanelList(n.Panel));
     item->setData(Qt::UserRole, n.Tag);
-    if (const int module = ModuleOfTag(n.Tag)) {
-      item->setToolTip(QStringLiteral("<b>%1</b><br>ShortCut: [Ctrl-%2]")
-                           .arg(item->text().toHtmlEscaped())
-                           .arg(module));
-    }
   }
   connect(IBar, &QToolBox::currentChanged, this, [this](int index) {
     if (fPanelGuard == 0) RunGuarded([&] { IBarPanelOpen(index); });
@@ -359,7 +355,7 @@ void TMainForm::FormActivate() {
   OrvCalculator1().SetRadians(Prefs().CalcInRadians);
   fLog->FormResize();
   fLog->Process();
-  ShowCalcs(static_cast<unsigned>(Prefs().Module));
+  ShowCalcs(StoredModule());
   UpdatePreferences();
   if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   if (TOrvDM* dm = OrvDM()) {
@@ -403,9 +399,9 @@ void TMainForm::IBarPanelOpen(int index) {
   if (index < 0 || IBar->widget(index)->property("panelTag").toInt() != 100) return;
   // With Days Apart or Coupon Dates stored, showing that page would close the panel the user
   // just opened: show the log window as it is instead.
-  const int module = Prefs().Module;
-  if (module >= 1 && module <= 5) {
-    ShowCalcs(static_cast<unsigned>(module));
+  const TModule module = StoredModule();
+  if (PanelOfModule(module) == npCalculations) {
+    ShowCalcs(module);
   } else {
     RemoveActiveForm();
     if (fLog) FD->setCurrentWidget(fLog);
@@ -413,20 +409,11 @@ void TMainForm::IBarPanelOpen(int index) {
 }
 
 void TMainForm::IBarItemClick(int tag) {
+  if (const std::optional<TModule> module = ModuleOfNavTag(tag)) {
+    ShowCalcs(*module);
+    return;
+  }
   switch (tag) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-      ShowCalcs(static_cast<unsigned>(tag));
-      break;
-    case 101:
-      ShowCalcs(6);
-      break;
-    case 102:
-      ShowCalcs(7);
-      break;
     case 201:
       OptionsUI();
       break;
@@ -456,14 +443,13 @@ void TMainForm::IBarItemClick(int tag) {
   }
 }
 
-void TMainForm::ShowCalcs(unsigned vCalcMode) {
+void TMainForm::ShowCalcs(TModule vCalcMode) {
   TWaitCursor wait;
-  if (vCalcMode < 1 || vCalcMode > 7) vCalcMode = 1;
   RemoveActiveForm();
-  BringPanel(vCalcMode >= 1 && vCalcMode <= 5 ? npCalculations : npOtherCalculations);
+  BringPanel(PanelOfModule(vCalcMode));
   if (!fLog) return;
   FD->setCurrentWidget(fLog);
-  fLog->ChooseCalculator(static_cast<int>(vCalcMode));
+  fLog->ChooseCalculator(vCalcMode);
 }
 
 void TMainForm::RemoveActiveForm() {
@@ -591,11 +577,11 @@ void TMainForm::UpdateCaption() {
 }
 
 bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
-  if (mods == Qt::ControlModifier && key >= Qt::Key_1 && key <= Qt::Key_7) {
-    const int module = key - Qt::Key_0;
-    BringPanel(module <= 5 ? npCalculations : npOtherCalculations, TagOfModule(module));
+  if (const std::optional<TModule> module = ModuleOfNumber(key - Qt::Key_0);
+      mods == Qt::ControlModifier && module) {
+    BringPanel(PanelOfModule(*module), ModuleInfo(*module).NavTag);
     QApplication::processEvents();
-    ShowCalcs(static_cast<unsigned>(module));
+    ShowCalcs(*module);
     return true;
   }
   if (mods == Qt::NoModifier && key == Qt::Key_F10) {
@@ -609,7 +595,7 @@ bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
     case Qt::Key_F2:
       BringPanel(npCalculations);
       QApplication::processEvents();
-      ShowCalcs(static_cast<unsigned>(Prefs().Module));
+      ShowCalcs(StoredModule());
       return true;
     case Qt::Key_F3:
       BringPanel(npSetup, 201);

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "app/shell/PageRegistry.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -29,7 +31,7 @@ class TMainForm : public QWidget {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  void ShowCalcs(unsigned vCalcMode);
+  void ShowCalcs(TModule vCalcMode);
   void RemoveActiveForm();
   void OptionsUI();
   void OptionsHints();

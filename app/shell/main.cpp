@@ -1,6 +1,7 @@
-#include "app/shell/MainWindow.h"
+#include "app/platform/FirstPaint.h"
 #include "app/platform/NumoraApplication.h"
 #include "app/shell/DataModule.h"
+#include "app/shell/MainWindow.h"
 
 // The command line is ignored: the program takes no arguments.
 int main(int argc, char** argv) {
@@ -11,7 +12,8 @@ int main(int argc, char** argv) {
   {
     numora::TOrvDM dm;  // fixes the configuration file; destroyed last, which writes it
     {
-      numora::TMainForm mainForm;  // loads the settings and places itself
+      numora::TMainForm mainForm;                     // loads the settings and places itself
+      numora::QuitAfterFirstPaintIfAsked(&mainForm);  // start-up measurements
       mainForm.show();
       result = app.exec();
     }  // the main window saves the settings into the store

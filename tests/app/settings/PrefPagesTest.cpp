@@ -87,8 +87,8 @@ TEST_F(PrefPagesTest, NavigationOpensEachPageWithItsHelpContexts) {
 
 TEST_F(PrefPagesTest, AColourChangeShowsAtOnceInTheOpenCalculationPage) {
   Start();
-  fMain->ShowCalcs(4);
-  auto* pvPercent = Log().Page(4)->findChild<TOrvPercentEdit*>(QStringLiteral("PVPercent"));
+  fMain->ShowCalcs(mdLoans);
+  auto* pvPercent = Log().Page(mdLoans)->findChild<TOrvPercentEdit*>(QStringLiteral("PVPercent"));
   ASSERT_NE(pvPercent, nullptr);
   ASSERT_TRUE(pvPercent->ReadOnly());
   TPrefColoursForm* page = OpenUI();

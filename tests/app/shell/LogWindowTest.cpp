@@ -28,20 +28,35 @@ namespace {
 
 const QString kSeparator = QString(51, QLatin1Char('-'));
 
+// A page whose log line is fixed.
+class FixedLinePage : public CalcPage {
+ public:
+  FixedLinePage(const QString& line, QWidget* parent)
+      : CalcPage({QStringLiteral(" Fixed "), 36000, false, QIcon()}, parent), fLine(line) {
+    FormCreate();
+  }
+  QString GetLogInfo() override { return fLine; }
+  void Process() override {}
+  void ClearBtnClick() override {}
+
+ protected:
+  QStringList CalcLines() override { return {fLine}; }
+
+ private:
+  QString fLine;
+};
+
 // The Simple Interest page replaced by one whose log line is fixed.
 class FakeSimplePage {
  public:
   explicit FakeSimplePage(const QString& line) {
-    fPrevious = SetCalcPageCreator(1, [line](QWidget* parent, const TCalcPageCallbacks& cb) {
-      TCalcPageLink link = CreatePlaceholderPage(1, parent, cb);
-      link.GetLogInfo = [line] { return line; };
-      return link;
-    });
+    fPrevious = SetCalcPageFactory(
+        mdSimpleInterest, [line](QWidget* parent) { return new FixedLinePage(line, parent); });
   }
-  ~FakeSimplePage() { SetCalcPageCreator(1, std::move(fPrevious)); }
+  ~FakeSimplePage() { SetCalcPageFactory(mdSimpleInterest, std::move(fPrevious)); }
 
  private:
-  TCalcPageCreator fPrevious;
+  TCalcPageFactory fPrevious;
 };
 
 class LogWindowTest : public ShellTest {
@@ -81,7 +96,7 @@ class LogWindowTest : public ShellTest {
 TEST_F(LogWindowTest, F4LogsThePageLineEveryTimeAndOtherModifiersPassThrough) {
   FakeSimplePage page(QStringLiteral("SI(0) PV: 100.00 FV: 112.00 Rate: 1.00% NoPer: 12"));
   Start();
-  QWidget* target = Log().Page(1);
+  QWidget* target = Log().Page(mdSimpleInterest);
   ASSERT_NE(target, nullptr);
   QTest::keyClick(target, Qt::Key_F4);
   QTest::keyClick(target, Qt::Key_F4);
@@ -95,10 +110,49 @@ TEST_F(LogWindowTest, F4LogsThePageLineEveryTimeAndOtherModifiersPassThrough) {
   EXPECT_TRUE(Log().Entries().isEmpty()) << Log().Entries().join('|').toStdString();
 }
 
+// Only the page on show is built; a page shown again is the one built before.
+TEST_F(LogWindowTest, APageIsBuiltWhenFirstShownAndKeptAfter) {
+  Start();
+  for (const TModuleInfo& m : kModules)
+    EXPECT_EQ(Log().Page(m.Module) != nullptr, m.Module == mdSimpleInterest) << m.Caption;
+  fMain->ShowCalcs(mdCouponDates);
+  CalcPage* coupon = Log().Page(mdCouponDates);
+  ASSERT_NE(coupon, nullptr);
+  EXPECT_EQ(Log().Page(mdLoans), nullptr);
+  fMain->ShowCalcs(mdSimpleInterest);
+  fMain->ShowCalcs(mdCouponDates);
+  EXPECT_EQ(Log().Page(mdCouponDates), coupon);
+  EXPECT_EQ(Log().CalcFD->count(), 2);
+}
+
+// Each module keeps the number the settings file stores, and F1 on its page opens its topic.
+TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
+  const struct {
+    int number;
+    TModule module;
+    int help;
+  } cases[] = {{1, mdSimpleInterest, 36000}, {2, mdCompoundInterest, 36050},
+               {3, mdInvestments, 36100},    {4, mdLoans, 36150},
+               {5, mdDepreciation, 36200},   {6, mdDaysApart, 36250},
+               {7, mdCouponDates, 36300}};
+  Start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    EXPECT_EQ(ModuleOfNumber(c.number), c.module);
+    fHelp.clear();
+    fMain->ShowCalcs(c.module);
+    EXPECT_EQ(Prefs().Module, c.number);
+    QTest::keyClick(Log().Page(c.module), Qt::Key_F1);
+    EXPECT_EQ(fHelp, std::vector<int>{c.help});
+  }
+  EXPECT_EQ(ModuleOfNumber(0), std::nullopt);
+  EXPECT_EQ(ModuleOfNumber(8), std::nullopt);
+}
+
 TEST_F(LogWindowTest, LoansPageLogsItsCalculationAndFollowsTheSharedSettings) {
   Start();
-  fMain->ShowCalcs(4);
-  QWidget* page = Log().Page(4);
+  fMain->ShowCalcs(mdLoans);
+  QWidget* page = Log().Page(mdLoans);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(Log().CalcFD->currentWidget(), page);
   QTest::keyClick(page, Qt::Key_F4);
@@ -122,12 +176,12 @@ TEST_F(LogWindowTest, LogKeepsItsEntriesAcrossPagesAndOtherWindows) {
   Start();
   Log().AddToLog(QStringLiteral("first"));
   Log().AddToLog(QStringLiteral("second"));
-  fMain->ShowCalcs(4);
-  fMain->ShowCalcs(6);
+  fMain->ShowCalcs(mdLoans);
+  fMain->ShowCalcs(mdDaysApart);
   fMain->OptionsUI();
   fMain->UpdatePreferences();
-  fMain->ShowCalcs(1);
-  EXPECT_EQ(Log().ActiveModule(), 1);
+  fMain->ShowCalcs(mdSimpleInterest);
+  EXPECT_EQ(Log().ActiveModule(), mdSimpleInterest);
   EXPECT_EQ(Log().Entries(), QStringList({"first", "second"}));
 }
 
@@ -237,8 +291,8 @@ TEST_F(LogWindowTest, SaveProposesTheDocumentsFolderOrElseHome) {
 // starts again.
 TEST_F(LogWindowTest, LogSurvivesARestart) {
   Start();
-  fMain->ShowCalcs(4);
-  QTest::keyClick(Log().Page(4), Qt::Key_F4);
+  fMain->ShowCalcs(mdLoans);
+  QTest::keyClick(Log().Page(mdLoans), Qt::Key_F4);
   Log().AddToLog(QString());
   Log().AddToLog(QStringLiteral("\u20ac note"));
   const QStringList logged = Log().Entries();
@@ -277,8 +331,8 @@ TEST_F(LogWindowTest, UnreadableKeptLogIsReportedAndLeftAlone) {
 // with typing to undo takes the key first.
 TEST_F(LogWindowTest, CtrlZUndoesTheLastClear) {
   Start();
-  fMain->ShowCalcs(4);
-  QWidget* page = Log().Page(4);
+  fMain->ShowCalcs(mdLoans);
+  QWidget* page = Log().Page(mdLoans);
   Log().AddToLog(QStringLiteral("a"));
   Log().AddToLog(QStringLiteral("b"));
   auto* undo = Log().LogPM->findChild<QAction*>(QStringLiteral("UndoClear1"));
@@ -421,7 +475,7 @@ TEST_F(LogWindowTest, LogLinesSetTheListHeightAndHideLogGivesThePageEverything) 
   EXPECT_EQ(log.CalcFD->geometry().bottom() + 1, log.LogPanel->y());
   EXPECT_EQ(log.LogPanel->geometry().bottom() + 1, log.height());
 
-  auto* hideBtn = log.Page(1)->findChild<QToolButton*>(QStringLiteral("HideLogBtn"));
+  auto* hideBtn = log.Page(mdSimpleInterest)->findChild<QToolButton*>(QStringLiteral("HideLogBtn"));
   ASSERT_NE(hideBtn, nullptr);
   log.HideLog1Click();
   EXPECT_TRUE(Prefs().HideLog);

@@ -48,15 +48,15 @@ TEST_F(MainWindowTest, FirstStartWithoutConfigurationShowsSimpleInterestAt20x20)
   EXPECT_EQ(fMain->IBar->currentIndex(), npCalculations);
   ASSERT_NE(fMain->LogForm(), nullptr);
   EXPECT_EQ(fMain->FD->currentWidget(), fMain->LogForm());
-  EXPECT_EQ(Log().ActiveModule(), 1);
-  EXPECT_EQ(Log().CalcFD->currentWidget(), Log().Page(1));
+  EXPECT_EQ(Log().ActiveModule(), mdSimpleInterest);
+  EXPECT_EQ(Log().CalcFD->currentWidget(), Log().Page(mdSimpleInterest));
   EXPECT_EQ(fMain->BottomPanel->height(), 46);
   EXPECT_FALSE(QFile::exists(ConfigFile()));
 }
 
 TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheEnd) {
   Start();
-  fMain->ShowCalcs(4);
+  fMain->ShowCalcs(mdLoans);
   Prefs().DecimalPlaces = 5;
   OrvCalculator1().SetRadians(false);  // the calculator's angle mode is saved at the end
   fMain->move(60, 70);
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheE
   EXPECT_TRUE(text.contains(QStringLiteral("Module=4\r\n"))) << text.toStdString();
 
   Start();
-  EXPECT_EQ(Log().ActiveModule(), 4);
+  EXPECT_EQ(Log().ActiveModule(), mdLoans);
   EXPECT_EQ(fMain->IBar->currentIndex(), npCalculations);
   EXPECT_EQ(fMain->pos(), QPoint(60, 70));
   EXPECT_EQ(fMain->size(), QSize(1000, 700));
@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheE
   EXPECT_FALSE(OrvCalculator1().Radians());
   OrvCalculator1().SetRadians(true);
   QFile::remove(ConfigFile());
-  fMain->ShowCalcs(2);
+  fMain->ShowCalcs(mdCompoundInterest);
   EXPECT_FALSE(QFile::exists(ConfigFile()));
   Stop();
   EXPECT_TRUE(ReadFile(ConfigFile()).contains(QStringLiteral("Module=2\r\n")));
@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, StoredModuleOutsideOneToSevenFallsBackToSimpleInterest) {
     SCOPED_TRACE(module);
     WriteConfig(QByteArray("[Defaults]\r\nModule=") + module + "\r\n");
     Start();
-    EXPECT_EQ(Log().ActiveModule(), 1);
+    EXPECT_EQ(Log().ActiveModule(), mdSimpleInterest);
     EXPECT_EQ(Prefs().Module, 1);
     Stop();
   }
@@ -114,24 +114,24 @@ TEST_F(MainWindowTest, DaysApartOpensOtherCalculationsAndShiftF2ShowsItAgain) {
   Start();
   ClickItem(npOtherCalculations, QStringLiteral("Days Apart"));
   EXPECT_EQ(fMain->IBar->currentIndex(), npOtherCalculations);
-  EXPECT_EQ(Log().ActiveModule(), 6);
+  EXPECT_EQ(Log().ActiveModule(), mdDaysApart);
 
   QSignalSpy panels(fMain->IBar, &QToolBox::currentChanged);
-  QTest::keyClick(Log().Page(6), Qt::Key_F2, Qt::ShiftModifier);
+  QTest::keyClick(Log().Page(mdDaysApart), Qt::Key_F2, Qt::ShiftModifier);
   // "Calculations" comes to the top, then showing Days Apart again opens its own panel.
   ASSERT_EQ(panels.count(), 2);
   EXPECT_EQ(panels[0][0].toInt(), npCalculations);
   EXPECT_EQ(panels[1][0].toInt(), npOtherCalculations);
-  EXPECT_EQ(Log().ActiveModule(), 6);
+  EXPECT_EQ(Log().ActiveModule(), mdDaysApart);
 
   // Opening "Calculations" by hand keeps it open, so its items can be reached.
   fMain->IBar->setCurrentIndex(npCalculations);
   EXPECT_EQ(fMain->IBar->currentIndex(), npCalculations);
   ClickItem(npCalculations, QStringLiteral("Loans (Annuities / Amortization)"));
-  EXPECT_EQ(Log().ActiveModule(), 4);
+  EXPECT_EQ(Log().ActiveModule(), mdLoans);
   fMain->IBar->setCurrentIndex(npSetup);
   fMain->IBar->setCurrentIndex(npCalculations);  // shows the stored module
-  EXPECT_EQ(Log().ActiveModule(), 4);
+  EXPECT_EQ(Log().ActiveModule(), mdLoans);
 }
 
 TEST_F(MainWindowTest, AtMostOneWindowIsHostedOnTopOfTheLog) {
@@ -161,7 +161,7 @@ TEST_F(MainWindowTest, AtMostOneWindowIsHostedOnTopOfTheLog) {
   ClickItem(npCalculations, QStringLiteral("Compound Interest"));
   EXPECT_EQ(fMain->ActiveHostedForm(), nullptr);
   EXPECT_EQ(fMain->FD->currentWidget(), fMain->LogForm());
-  EXPECT_EQ(Log().ActiveModule(), 2);
+  EXPECT_EQ(Log().ActiveModule(), mdCompoundInterest);
   SetHostedFormCreator(305, previous);
 }
 
@@ -173,7 +173,7 @@ TEST_F(MainWindowTest, LeavingTheUserInterfacePageReappliesTheColoursEverywhere)
   Start();
   fMain->OptionsUI();
   EXPECT_NE(fMain->BottomPanel->palette().color(QPalette::Window), QColor(10, 20, 30));
-  fMain->ShowCalcs(3);
+  fMain->ShowCalcs(mdInvestments);
   EXPECT_EQ(fMain->BottomPanel->palette().color(QPalette::Window), QColor(10, 20, 30));
   EXPECT_EQ(Log().LogTB->palette().color(QPalette::Window), QColor(10, 20, 30));
   SetHostedFormCreator(201, previous);
@@ -183,9 +183,9 @@ TEST_F(MainWindowTest, F1OpensTheHelpOfTheControlOrItsNearestWindowPart) {
   Start();
   QTest::keyClick(Log().TrailLB, Qt::Key_F1);
   QTest::keyClick(Log().LogBtn, Qt::Key_F1);
-  QTest::keyClick(Log().Page(1), Qt::Key_F1);
+  QTest::keyClick(Log().Page(mdSimpleInterest), Qt::Key_F1);
   QTest::keyClick(fMain->PanelList(npSetup), Qt::Key_F1);
-  QTest::keyClick(Log().Page(1), Qt::Key_F1, Qt::ShiftModifier);  // not help
+  QTest::keyClick(Log().Page(mdSimpleInterest), Qt::Key_F1, Qt::ShiftModifier);  // not help
   EXPECT_EQ(fHelp, (std::vector<int>{kLogPanelHelpContext, kLogToolBarHelpContext, 36000,
                                      kMainHelpContext}));
 }
@@ -259,22 +259,22 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   QTest::keyClick(calcs, Qt::Key_Down);
   QTest::keyClick(calcs, Qt::Key_Down);
   QTest::keyClick(calcs, Qt::Key_Return);
-  EXPECT_EQ(Log().ActiveModule(), 3);
+  EXPECT_EQ(Log().ActiveModule(), mdInvestments);
   EXPECT_EQ(calcs->currentRow(), 2) << "the highlight stays where the user is";
   QTest::keyClick(calcs, Qt::Key_Down);
   QTest::keyClick(calcs, Qt::Key_Space);
-  EXPECT_EQ(Log().ActiveModule(), 4);
+  EXPECT_EQ(Log().ActiveModule(), mdLoans);
 
   fMain->IBar->setCurrentIndex(npOtherCalculations);
   QListWidget* others = fMain->PanelList(npOtherCalculations);
   others->setFocus();
   others->setCurrentRow(1);
   QTest::keyClick(others, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_EQ(Log().ActiveModule(), 7);
+  EXPECT_EQ(Log().ActiveModule(), mdCouponDates);
 
   for (int module = 1; module <= 7; ++module) {
     SCOPED_TRACE(module);
-    QTest::keyClick(Log().Page(module == 1 ? 7 : module - 1), Qt::Key(Qt::Key_0 + module),
+    QTest::keyClick(Log().Page(TModule(module == 1 ? 7 : module - 1)), Qt::Key(Qt::Key_0 + module),
                     Qt::ControlModifier);
     EXPECT_EQ(Log().ActiveModule(), module);
     EXPECT_EQ(fMain->IBar->currentIndex(), module <= 5 ? npCalculations : npOtherCalculations);

@@ -7,11 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/finance/CalcPage.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/LogWindow.h"
-#include "app/shell/HelpViewer.h"
-#include "app/shell/MainWindow.h"
 #include "app/shell/DataModule.h"
+#include "app/shell/HelpViewer.h"
+#include "app/shell/LogWindow.h"
+#include "app/shell/MainWindow.h"
 #include "core/settings/GenPref.h"
 #include "tests/support/AppTestSupport.h"
 

@@ -1,0 +1,67 @@
+#include "app/shell/PageRegistry.h"
+
+#include "app/finance/CompoundInterest.h"
+#include "app/finance/CouponDates.h"
+#include "app/finance/DaysApart.h"
+#include "app/finance/Depreciation.h"
+#include "app/finance/Investments.h"
+#include "app/finance/Loans.h"
+#include "app/finance/SimpleInterest.h"
+
+namespace numora {
+
+namespace {
+
+template <class Page>
+CalcPage* Create(QWidget* parent) {
+  return new Page(parent);
+}
+
+std::array<TCalcPageFactory, kModuleCount>& Overrides() {
+  static std::array<TCalcPageFactory, kModuleCount> factories;
+  return factories;
+}
+
+}  // namespace
+
+const std::array<TModuleInfo, kModuleCount> kModules = {{
+    {mdSimpleInterest, "Simple Interest", TSIForm::kHelpContext, 1, &Create<TSIForm>},
+    {mdCompoundInterest, "Compound Interest", TCIForm::kHelpContext, 2, &Create<TCIForm>},
+    {mdInvestments, "Investments (Annuities)", TInvForm::kHelpContext, 3, &Create<TInvForm>},
+    {mdLoans, "Loans (Annuities / Amortization)", TLoanForm::kHelpContext, 4, &Create<TLoanForm>},
+    {mdDepreciation, "Depreciation", TDepForm::kHelpContext, 5, &Create<TDepForm>},
+    {mdDaysApart, "Days Apart", TDaysApartForm::kHelpContext, 101, &Create<TDaysApartForm>},
+    {mdCouponDates, "Coupon Dates", TCouponDatesForm::kHelpContext, 102, &Create<TCouponDatesForm>},
+}};
+
+const TModuleInfo& ModuleInfo(TModule module) {
+  return kModules[static_cast<std::size_t>(module - 1)];
+}
+
+QString ModuleCaption(TModule module) {
+  return QString::fromLatin1(ModuleInfo(module).Caption);
+}
+
+std::optional<TModule> ModuleOfNumber(int number) {
+  if (number < 1 || number > kModuleCount) return std::nullopt;
+  return kModules[static_cast<std::size_t>(number - 1)].Module;
+}
+
+std::optional<TModule> ModuleOfNavTag(int tag) {
+  for (const TModuleInfo& m : kModules)
+    if (m.NavTag == tag) return m.Module;
+  return std::nullopt;
+}
+
+CalcPage* CreateCalcPage(TModule module, QWidget* parent) {
+  if (const TCalcPageFactory& f = Overrides()[module - 1]) return f(parent);
+  return ModuleInfo(module).Create(parent);
+}
+
+TCalcPageFactory SetCalcPageFactory(TModule module, TCalcPageFactory factory) {
+  TCalcPageFactory previous = std::move(Overrides()[module - 1]);
+  Overrides()[module - 1] = std::move(factory);
+  return previous;
+}
+
+}  // namespace numora
