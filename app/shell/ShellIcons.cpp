@@ -1,8 +1,14 @@
 #include "app/shell/ShellIcons.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
+#include <functional>
 
 namespace numora {
 
@@ -35,10 +41,50 @@ QPixmap DrawTile(const Tile& tile, int size) {
   return pm;
 }
 
+// Draws its picture when a size is first asked for, not when the icon is made: start-up
+// draws only the pictures on show.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  using Draw = std::function<QPixmap(int size)>;
+  DrawnIconEngine(Draw draw, QList<int> sizes) : fDraw(std::move(draw)), fSizes(std::move(sizes)) {}
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(*this); }
+  QString key() const override { return QStringLiteral("numora-drawn"); }
+
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (int s : fSizes) sizes << QSize(s, s);
+    return sizes;
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int s = std::min(size.width(), size.height());
+    return QSize(s, s);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    const int s = std::max(1, std::min(size.width(), size.height()));
+    const quint64 key = (static_cast<quint64>(s) << 8) | static_cast<quint64>(mode);
+    if (const auto it = fCache.constFind(key); it != fCache.cend()) return *it;
+    QPixmap pm = fDraw(s);
+    if (mode != QIcon::Normal && mode != QIcon::Active) {
+      QStyleOption option;
+      pm = QApplication::style()->generatedIconPixmap(mode, pm, &option);
+    }
+    fCache.insert(key, pm);
+    return pm;
+  }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+
+ private:
+  Draw fDraw;
+  QList<int> fSizes;
+  QHash<quint64, QPixmap> fCache;
+};
+
 QIcon TileIcon(const Tile& tile) {
-  QIcon icon;
-  for (int size : {16, 24, 32, 48}) icon.addPixmap(DrawTile(tile, size));
-  return icon;
+  return QIcon(
+      new DrawnIconEngine([tile](int size) { return DrawTile(tile, size); }, {16, 24, 32, 48}));
 }
 
 Tile NavTile(int tag) {
@@ -158,9 +204,8 @@ QIcon NavIcon(int tag) {
 }
 
 QIcon ShellGlyph(TShellGlyph glyph) {
-  QIcon icon;
-  for (int size : {16, 24, 32}) icon.addPixmap(DrawGlyph(glyph, size));
-  return icon;
+  return QIcon(
+      new DrawnIconEngine([glyph](int size) { return DrawGlyph(glyph, size); }, {16, 24, 32}));
 }
 
 QIcon ProgramIcon() {
