@@ -42,8 +42,10 @@ namespace numora {
 
 namespace {
 
+// The classic sizes; a larger font widens or heightens them.
 constexpr int kNavWidth = 190;
 constexpr int kBottomHeight = 46;
+constexpr QSize kMinimumSize(950, 650);
 
 struct NavItem {
   TNavPanel Panel;
@@ -189,7 +191,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainForm"));
   setAccessibleName(QStringLiteral("Numora Pro"));
   setWindowIcon(ProgramIcon());
-  setMinimumSize(950, 650);
+  setMinimumSize(kMinimumSize);
   QFont f(QStringLiteral("Verdana"));
   f.setPixelSize(12);
   setFont(f);
@@ -227,7 +229,6 @@ void TMainForm::CreateNavigation() {
   IBar = new QToolBox(this);
   IBar->setObjectName(QStringLiteral("IBar"));
   IBar->setAccessibleName(QStringLiteral("Navigation"));
-  IBar->setFixedWidth(kNavWidth);
   const QString panels[] = {QStringLiteral("Calculations"), QStringLiteral("Other Calculations"),
                             QStringLiteral("Setup"), QStringLiteral("Info")};
   const char* names[] = {"CalculationsPanel", "OtherCalculationsPanel", "SetupPanel", "InfoPanel"};
@@ -262,6 +263,7 @@ void TMainForm::CreateNavigation() {
         new QListWidgetItem(NavIcon(n.Tag), QString::fromUtf8(n.Caption), PanelList(n.Panel));
     item->setData(Qt::UserRole, n.Tag);
   }
+  UpdateNavWidth();
   connect(IBar, &QToolBox::currentChanged, this, [this](int index) {
     if (fPanelGuard == 0) RunGuarded([&] { IBarPanelOpen(index); });
   });
@@ -270,7 +272,8 @@ void TMainForm::CreateNavigation() {
 void TMainForm::CreateBottomPanel() {
   BottomPanel = new QWidget(this);
   BottomPanel->setObjectName(QStringLiteral("BottomPanel"));
-  BottomPanel->setFixedHeight(kBottomHeight);
+  BottomPanel->setMinimumHeight(kBottomHeight);
+  BottomPanel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   HelpLbl = new QLabel(
       QStringLiteral(
           "Hold your Mouse over the various fields to receive Hints about what is happening."),
@@ -310,6 +313,25 @@ void TMainForm::CreateBottomPanel() {
   layout->setContentsMargins(8, 4, 12, 4);
   layout->addLayout(text, 1);
   layout->addWidget(WebLbl, 0, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void TMainForm::UpdateNavWidth() {
+  // Captions wrap at spaces: the bar fits the longest word and the panel titles.
+  const QFontMetrics fm(font());  // the bar takes it after this window
+  int widest = 0;
+  for (int p = 0; p < IBar->count(); ++p) {
+    widest = std::max(widest, fm.horizontalAdvance(IBar->itemText(p)));
+    const QListWidget* list = PanelList(static_cast<TNavPanel>(p));
+    for (int i = 0; i < list->count(); ++i)
+      for (const QString& word : list->item(i)->text().split(QLatin1Char(' ')))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+  }
+  IBar->setFixedWidth(std::max(kNavWidth, widest + 6 * fm.averageCharWidth()));
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange && IBar) UpdateNavWidth();
 }
 
 bool TMainForm::OpenNavItem(QObject* watched) {

@@ -67,8 +67,10 @@ class TMainForm : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  void UpdateNavWidth();
   void FormCreate();
   void FormActivate();
   void FormDestroy();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include "app/calculator/OrvKitCalculator.h"
 #include "app/platform/Colors.h"
 #include "app/shell/HintCtrl.h"
+#include "app/widgets/OrvKitUrlLabel.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
 namespace numora {
@@ -52,6 +54,48 @@ TEST_F(MainWindowTest, FirstStartWithoutConfigurationShowsSimpleInterestAt20x20)
   EXPECT_EQ(Log().CalcFD->currentWidget(), Log().Page(mdSimpleInterest));
   EXPECT_EQ(fMain->BottomPanel->height(), 46);
   EXPECT_FALSE(QFile::exists(ConfigFile()));
+}
+
+// From 8 to 14 points the window's parts keep their room at the minimum window size: none is
+// squeezed below the height it needs, hidden in a tool bar's overflow, or over its neighbour;
+// the tool bar buttons and the navigation bar keep their width.
+TEST_F(MainWindowTest, NothingOverlapsOrClipsAtTheMinimumSizeWithFontsFrom8To14Points) {
+  Start();
+  fMain->ShowCalcs(mdLoans);
+  for (int points = 8; points <= 14; ++points) {
+    SCOPED_TRACE(points);
+    QFont f = fMain->font();
+    f.setPointSize(points);
+    fMain->setFont(f);
+    fMain->resize(fMain->minimumSize());
+    QApplication::processEvents();
+    const std::vector<QWidget*> parts = {
+        fMain->IBar,      fMain->FD,        fMain->BottomPanel,   fMain->HelpLbl,
+        fMain->NoticeLbl, fMain->WebLbl,    Log().CalcFD,         Log().LogPanel,
+        Log().LogTB,      Log().LogLbl,     Log().LogBtn,         Log().ClearLogBtn,
+        Log().CopyLogBtn, Log().SaveLogBtn, Log().LogCommentsBtn, Log().TrailLB};
+    for (QWidget* w : parts) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      EXPECT_TRUE(w->isVisible());
+      const QSize need = w->minimumSizeHint().expandedTo(w->minimumSize());
+      if (w->parentWidget() == Log().LogTB || w == fMain->IBar) {
+        EXPECT_GE(w->width(), need.width());
+      }
+      EXPECT_GE(w->height(), need.height());
+      for (QWidget* other : parts) {
+        if (other != w && other->parentWidget() == w->parentWidget()) {
+          EXPECT_FALSE(w->geometry().intersects(other->geometry()))
+              << other->objectName().toStdString();
+        }
+      }
+    }
+    // Navigation captions wrap at spaces: every word fits the bar.
+    const QFontMetrics fm(fMain->IBar->font());
+    for (const QString& word :
+         QStringLiteral("Investments (Annuities) Amortization) Calculations").split(' '))
+      EXPECT_LT(fm.horizontalAdvance(word), fMain->PanelList(npCalculations)->viewport()->width())
+          << word.toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, RestartRestoresPagePlacementAndDecimalsFromOneWriteAtTheEnd) {
