@@ -34,22 +34,6 @@
 
 namespace numora {
 
-namespace {
-
-void SetFieldReadOnly(QWidget* w, bool readOnly) {
-  if (auto* e = qobject_cast<TOrvCalcEdit*>(w)) {
-    e->SetReadOnly(readOnly);
-  } else if (auto* e = qobject_cast<TOrvBaseSpinEdit*>(w)) {
-    e->SetReadOnly(readOnly);
-  } else if (auto* e = qobject_cast<TOrvCalEdit*>(w)) {
-    e->SetReadOnly(readOnly);
-  } else if (auto* e = qobject_cast<TOrvCustomEdit*>(w)) {
-    e->SetReadOnly(readOnly);
-  }
-}
-
-}  // namespace
-
 const QString CalcPage::kCopyCalcHint = QStringLiteral(
     "<b>Copies</b> the current calculation<br>details to the Clipboard.<br>ShortCut: [Ctrl-C]");
 const QString CalcPage::kCopyDetailsHint = QStringLiteral(

@@ -209,6 +209,8 @@ class CalcPage : public QWidget {
                                      int min, int max, QWidget* parent = nullptr);
   // A read-only result field that the user does not tab into.
   static void MakeResultField(QWidget* edit);
+  // Any field kind of the pages: money, date, spin and plain edits.
+  static void SetFieldReadOnly(QWidget* field, bool readOnly);
 
   static void SetHint(QWidget* w, const QString& hint);
 
@@ -220,8 +222,6 @@ class CalcPage : public QWidget {
   FieldGrid& Grid() const { return *fGrid; }
   // A field of the "Solve" sheet in a row of a column (0 the left one, 1 the right one).
   void PlaceField(QWidget* field, int row, int column = 0);
-  // A field's width: room for the widest value of its kind at its font.
-  static int FieldWidth(const QWidget* field);
 
   // Fields several pages share (CalcPageControls.cpp).
   static const QString kRateHint;

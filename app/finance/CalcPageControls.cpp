@@ -17,15 +17,7 @@ const QString CalcPage::kRateHint = QStringLiteral(
     "compute<br>from a yearly rate.");
 
 TOrvKitLabel* CalcPage::CaptionLabel(const QWidget* control) {
-  for (auto* label :
-       control->parentWidget()->findChildren<TOrvKitLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (label->AttachToControl() == control && label->AttachType() == elaLeft) return label;
-  }
-  return nullptr;
-}
-
-int CalcPage::FieldWidth(const QWidget* field) {
-  return FieldGrid::FieldWidth(field);
+  return FieldGrid::AttachedLabel(control, elaLeft);
 }
 
 void CalcPage::PlaceField(QWidget* field, int row, int column) {

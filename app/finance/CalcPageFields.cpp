@@ -14,6 +14,7 @@
 #include "app/finance/CalcPage.h"
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitCalEdit.h"
 #include "app/finance/PageStyle.h"
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
@@ -130,9 +131,20 @@ TOrvIntSpinEdit* CalcPage::CreateIntSpinEdit(const char* name, const QString& ca
   return e;
 }
 
+void CalcPage::SetFieldReadOnly(QWidget* field, bool readOnly) {
+  if (auto* e = qobject_cast<TOrvCalcEdit*>(field)) {
+    e->SetReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<TOrvBaseSpinEdit*>(field)) {
+    e->SetReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<TOrvCalEdit*>(field)) {
+    e->SetReadOnly(readOnly);
+  } else if (auto* e = qobject_cast<TOrvCustomEdit*>(field)) {
+    e->SetReadOnly(readOnly);
+  }
+}
+
 void CalcPage::MakeResultField(QWidget* edit) {
-  if (auto* e = qobject_cast<TOrvCustomEdit*>(edit)) e->SetReadOnly(true);
-  if (auto* e = qobject_cast<TOrvCalcEdit*>(edit)) e->SetReadOnly(true);
+  SetFieldReadOnly(edit, true);
   edit->setFocusPolicy(Qt::ClickFocus);
   edit->setProperty(kResultProperty, true);
 }

@@ -40,7 +40,13 @@ bool IsBox(const QWidget* w) {
   return qobject_cast<const QGroupBox*>(w) || qobject_cast<const TOrvGroupBox*>(w);
 }
 
-TOrvKitLabel* AttachedLabel(const QWidget* field, TOrvLabelAttachType side) {
+int LabelRoom(const TOrvKitLabel* label) {
+  return label ? label->sizeHint().width() + std::abs(label->AttachMarginH()) + kLaneGap : 0;
+}
+
+}  // namespace
+
+TOrvKitLabel* FieldGrid::AttachedLabel(const QWidget* field, TOrvLabelAttachType side) {
   if (!field->parentWidget()) return nullptr;
   for (auto* label :
        field->parentWidget()->findChildren<TOrvKitLabel*>(Qt::FindDirectChildrenOnly)) {
@@ -48,12 +54,6 @@ TOrvKitLabel* AttachedLabel(const QWidget* field, TOrvLabelAttachType side) {
   }
   return nullptr;
 }
-
-int LabelRoom(const TOrvKitLabel* label) {
-  return label ? label->sizeHint().width() + std::abs(label->AttachMarginH()) + kLaneGap : 0;
-}
-
-}  // namespace
 
 int FieldGrid::FieldWidth(const QWidget* field) {
   // Wide enough for the widest value the field can hold, at the field's own font: a number cut
@@ -87,27 +87,23 @@ FieldGrid::FieldGrid(QWidget* sheet) : QObject(sheet), fSheet(sheet) {
 
 void FieldGrid::Field(QWidget* field, int row, int column, int rowSpan) {
   fLayout->addWidget(field, row, FieldLane(column), rowSpan, 1, Qt::AlignLeft | Qt::AlignTop);
-  fPlaced.push_back({field, row, column, false});
+  fPlaced.push_back({field, row, column});
   fColumns = std::max(fColumns, column + 1);
 }
 
 void FieldGrid::Wide(QWidget* w, int row, int column, int rowSpan) {
-  fPlaced.push_back({w, row, column, true});
   fLayout->addWidget(w, row, CaptionLane(column), rowSpan, -1);
   w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void FieldGrid::Refresh() {
-  if (fRefreshing) return;
-  fRefreshing = true;
   std::vector<int> captions(static_cast<std::size_t>(fColumns), 0);
-  for (auto& [r, item] : fNoteSpaces) {
+  for (QSpacerItem* item : fNoteSpaces) {
     fLayout->removeItem(item);
     delete item;
   }
   fNoteSpaces.clear();
   for (const Placed& p : fPlaced) {
-    if (p.wide) continue;
     if (!IsBox(p.widget)) {
       p.widget->setFixedWidth(FieldWidth(p.widget));
       p.widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -119,7 +115,7 @@ void FieldGrid::Refresh() {
       auto* space = new QSpacerItem(note, 1, QSizePolicy::Fixed, QSizePolicy::Minimum);
       fLayout->addItem(space, p.row, FieldLane(p.column) + 1, 1,
                        3 * fColumns - FieldLane(p.column));
-      fNoteSpaces.emplace_back(p.row, space);
+      fNoteSpaces.push_back(space);
     }
   }
   for (int c = 0; c < fColumns; ++c) {
@@ -130,13 +126,11 @@ void FieldGrid::Refresh() {
   fLayout->setColumnStretch(3 * fColumns, 1);
   fLayout->setRowStretch(fLayout->rowCount(), 1);
   fLayout->invalidate();
-  fRefreshing = false;
 }
 
 bool FieldGrid::eventFilter(QObject* watched, QEvent* event) {
   if (watched == fSheet &&
-      (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
-       event->type() == QEvent::Show)) {
+      (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)) {
     Refresh();
   }
   return QObject::eventFilter(watched, event);

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <vector>
 
+#include "app/widgets/OrvKitLabel.h"
+
 class QGridLayout;
 class QSpacerItem;
 class QWidget;
@@ -29,6 +31,8 @@ class FieldGrid : public QObject {
 
   // A field's width: room for the widest value of its kind at its font.
   static int FieldWidth(const QWidget* field);
+  // The label attached to a field on the given side, if any.
+  static TOrvKitLabel* AttachedLabel(const QWidget* field, TOrvLabelAttachType side);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,14 +42,13 @@ class FieldGrid : public QObject {
     QWidget* widget;
     int row;
     int column;
-    bool wide;
   };
   QWidget* fSheet;
   QGridLayout* fLayout;
+  // The fields, not the groups across: only fields have widths and captions to size.
   std::vector<Placed> fPlaced;
-  std::vector<std::pair<int, QSpacerItem*>> fNoteSpaces;
+  std::vector<QSpacerItem*> fNoteSpaces;
   int fColumns = 1;
-  bool fRefreshing = false;
 };
 
 }  // namespace numora
