@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -69,7 +70,7 @@ CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFram
   layout->addWidget(WarningLbl);
   CreateSheets();
   fGrid = new FieldGrid(fSolve);
-  layout->addWidget(PC ? static_cast<QWidget*>(PC) : fSolve, 1);
+  layout->addWidget(PC ? static_cast<QWidget*>(PC) : fSolveScroll, 1);
   CreateKeys();
 }
 
@@ -147,14 +148,20 @@ void CalcPage::CreateToolBar() {
 }
 
 void CalcPage::CreateSheets() {
-  fSolve = new QWidget(this);
+  fSolve = new QWidget;
   fSolve->setObjectName(QStringLiteral("Solve"));
   fSolve->setAutoFillBackground(true);
+  // A window smaller than the sheet at a large font scrolls it rather than squeezing fields.
+  fSolveScroll = new QScrollArea(this);
+  fSolveScroll->setObjectName(QStringLiteral("SolveScroll"));
+  fSolveScroll->setFrameShape(QFrame::NoFrame);
+  fSolveScroll->setWidgetResizable(true);
+  fSolveScroll->setWidget(fSolve);
   if (!fFrame.periodDetails) return;
 
   PC = new QTabWidget(this);
   PC->setObjectName(QStringLiteral("PC"));
-  PC->addTab(fSolve, QStringLiteral("Solve"));
+  PC->addTab(fSolveScroll, QStringLiteral("Solve"));
   fPeriodDetails = new QWidget(PC);
   fPeriodDetails->setObjectName(QStringLiteral("PeriodDetails"));
   PC->addTab(fPeriodDetails, QStringLiteral("Period Details"));

@@ -16,6 +16,7 @@
 
 class QGroupBox;
 class QLabel;
+class QScrollArea;
 class QTimer;
 class QTabWidget;
 class QTableView;
@@ -318,6 +319,7 @@ class CalcPage : public QWidget {
   bool fRevertingTab = false;
   int fShownTab = 0;
   QWidget* fSolve = nullptr;
+  QScrollArea* fSolveScroll = nullptr;
   QWidget* fPeriodDetails = nullptr;
   ScheduleModel* fGridModel = nullptr;
   std::vector<TMoneyEdit*> fMoneyEdits;

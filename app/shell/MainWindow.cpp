@@ -279,8 +279,11 @@ void TMainForm::CreateBottomPanel() {
           "Hold your Mouse over the various fields to receive Hints about what is happening."),
       BottomPanel);
   HelpLbl->setObjectName(QStringLiteral("HelpLbl"));
+  // A narrow window or a large font wraps the line rather than cutting it off.
+  HelpLbl->setWordWrap(true);
   NoticeLbl = new QLabel(BottomPanel);
   NoticeLbl->setObjectName(QStringLiteral("NoticeLbl"));
+  NoticeLbl->setWordWrap(true);
   QFont bold = NoticeLbl->font();
   bold.setBold(true);
   NoticeLbl->setFont(bold);

@@ -89,6 +89,19 @@ TEST_F(MainWindowTest, NothingOverlapsOrClipsAtTheMinimumSizeWithFontsFrom8To14P
         }
       }
     }
+    // The page keeps the room its fields need: a window too small for it scrolls the sheet.
+    QWidget* sheet = Log().Page(mdLoans)->SolveSheet();
+    EXPECT_GE(sheet->width(), sheet->minimumSizeHint().width());
+    EXPECT_GE(sheet->height(), sheet->minimumSizeHint().height());
+    // The help and notice lines show their whole text, wrapped when the window is narrow.
+    for (QLabel* line : {fMain->HelpLbl, fMain->NoticeLbl}) {
+      SCOPED_TRACE(line->objectName().toStdString());
+      if (line->wordWrap()) {
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+      } else {
+        EXPECT_GE(line->width(), line->fontMetrics().horizontalAdvance(line->text()));
+      }
+    }
     // Navigation captions wrap at spaces: every word fits the bar.
     const QFontMetrics fm(fMain->IBar->font());
     for (const QString& word :
