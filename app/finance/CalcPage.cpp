@@ -187,6 +187,7 @@ void CalcPage::CreateSheets() {
   auto* gridLayout = new QVBoxLayout(fPeriodDetails);
   gridLayout->setContentsMargins(0, 0, 0, 0);
   gridLayout->addWidget(PeriodGrid);
+  CreateCsvControls(gridLayout);
 
   connect(PC, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }

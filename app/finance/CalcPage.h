@@ -22,6 +22,8 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 class QToolButton;
+class QPushButton;
+class QVBoxLayout;
 
 namespace numora {
 
@@ -91,6 +93,11 @@ class CalcPage : public QWidget {
   void UpdateGrid();
   void CopyCalc();
   void CopyDetails();
+  // "Save as CSV...": asks for a file name, then SaveDetailsCsv.
+  void SaveCsvBtnClick();
+  // Writes the schedule the grid shows, at its decimal places, as CSV; throws Error naming the
+  // file and the reason when it cannot be written.
+  void SaveDetailsCsv(const QString& fileName);
 
   // The content of the "Solve" tab (the whole page without tabs).
   QWidget* SolveSheet() const { return fSolve; }
@@ -303,11 +310,14 @@ class CalcPage : public QWidget {
   QLabel* WarningLbl = nullptr;
   QTabWidget* PC = nullptr;
   QTableView* PeriodGrid = nullptr;
+  QPushButton* SaveCsvBtn = nullptr;
 
  private:
   void CreateToolBar();
   QToolButton* AddButton(const char* name, const QString& caption, const QString& hint);
   void CreateSheets();
+  // "SaveCsvBtn" below the grid and its entry in the grid's context menu.
+  void CreateCsvControls(QVBoxLayout* sheet);
   void CreateKeys();
   void OnTabChanged(int index);
   // Ctrl+C in a text field without a selection copies the page.
@@ -322,6 +332,7 @@ class CalcPage : public QWidget {
   QScrollArea* fSolveScroll = nullptr;
   QWidget* fPeriodDetails = nullptr;
   ScheduleModel* fGridModel = nullptr;
+  QString fCsvFileName;  // the CSV file saved last, proposed next time
   std::vector<TMoneyEdit*> fMoneyEdits;
   std::vector<TOrvFloatEdit*> fFloatEdits;
   std::vector<TOrvPercentEdit*> fPercentEdits;

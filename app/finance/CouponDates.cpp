@@ -18,15 +18,6 @@
 
 namespace numora {
 
-namespace {
-
-// Date 0 stands for "no coupon date" and shows empty.
-String GridDateText(DateValue d) {
-  return d == 0 ? String() : DateToText(d);
-}
-
-}  // namespace
-
 TCouponDatesForm::TCouponDatesForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Coupon Days "), kHelpContext, true, QIcon()}, parent) {
   setObjectName(QStringLiteral("CouponDatesForm"));
@@ -225,7 +216,8 @@ Schedule TCouponDatesForm::BuildSchedule() {
   schedule.Reserve(static_cast<int>(rows.size()));
   for (const Row& r : rows) {
     const int i = schedule.AddRow();
-    schedule.SetText(i, 0, GridDateText(r.date));
+    // Date 0 stands for "no coupon date" and shows empty.
+    if (r.date != 0) schedule.SetDate(i, 0, r.date);
     schedule.SetInteger(i, 1, r.days);
     schedule.SetText(i, 2, r.details);
   }

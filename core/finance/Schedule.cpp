@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/dates/OrvKitDateTime.h"
 #include "core/finance/Currency.h"
 
 namespace numora {
@@ -46,10 +47,16 @@ void Schedule::SetText(int row, int column, String text) {
   fKinds[i] = CellKind::Text;
 }
 
+void Schedule::SetDate(int row, int column, DateValue date) {
+  const std::size_t i = Index(row, column);
+  fValues[i] = date;
+  fKinds[i] = CellKind::Date;
+}
+
 double Schedule::Number(int row, int column) const {
   const std::size_t i = Index(row, column);
   const CellKind kind = fKinds[i];
-  return kind == CellKind::Money || kind == CellKind::Integer ? fValues[i] : 0.0;
+  return kind == CellKind::Text || kind == CellKind::Empty ? 0.0 : fValues[i];
 }
 
 const String& Schedule::Text(int row, int column) const {
@@ -68,6 +75,8 @@ String Schedule::CellText(int row, int column, int decimals, const ConvertOption
       return Int64ToText(static_cast<std::int64_t>(fValues[i]), options);
     case CellKind::Text:
       return fTexts[static_cast<std::size_t>(fValues[i])];
+    case CellKind::Date:
+      return DateToText(fValues[i]);
     case CellKind::Empty:
       break;
   }

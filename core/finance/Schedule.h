@@ -14,7 +14,7 @@ namespace numora {
 // build and the decimal places can change without rebuilding it.
 class Schedule {
  public:
-  enum class CellKind : std::uint8_t { Empty, Money, Integer, Text };
+  enum class CellKind : std::uint8_t { Empty, Money, Integer, Text, Date };
 
   Schedule() = default;
   explicit Schedule(std::vector<String> headers);
@@ -32,9 +32,11 @@ class Schedule {
   void SetMoney(int row, int column, double value);
   void SetInteger(int row, int column, std::int64_t value);
   void SetText(int row, int column, String text);
+  // Shown in the short date format; written to files as yyyy-mm-dd.
+  void SetDate(int row, int column, DateValue date);
 
   CellKind Kind(int row, int column) const { return fKinds[Index(row, column)]; }
-  // The value of a money or integer cell; 0 for the others.
+  // The value of a money, integer or date cell; 0 for the others.
   double Number(int row, int column) const;
   // The text of a text cell; empty for the others.
   const String& Text(int row, int column) const;
@@ -55,8 +57,8 @@ class Schedule {
 
   std::vector<String> fHeaders;
   int fRows = 0;
-  // A money cell keeps its value, an integer cell its value as a double (exact below 2^53),
-  // a text cell the index of its text in fTexts.
+  // A money or date cell keeps its value, an integer cell its value as a double (exact below
+  // 2^53), a text cell the index of its text in fTexts.
   std::vector<double> fValues;
   std::vector<CellKind> fKinds;
   std::vector<String> fTexts;

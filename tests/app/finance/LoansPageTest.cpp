@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -18,6 +22,7 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/Loans.h"
 #include "app/finance/ScheduleModel.h"
+#include "app/shell/DataModule.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitRadioBtn.h"
 #include "core/settings/GenPref.h"
@@ -66,6 +71,7 @@ class LoansPageTest : public WidgetTest {
   }
   void ShowTab(int index) { fPage->PC->setCurrentIndex(index); }
   QString Clipboard() const { return QApplication::clipboard()->text(); }
+  QString Messages() const { return fMessages.Texts().join(u'|'); }
   // The copied fields and the log line, as a user reads them after an action.
   QString Copied() {
     fPage->CopyBtn->click();
@@ -244,6 +250,85 @@ TEST_F(LoansPageTest, CopyTakesTheFieldsOrTheGrid) {
       << grid.right(60).toStdString();
   EXPECT_EQ(grid.count(QStringLiteral("\r\n")), 15);
   EXPECT_EQ(grid.count(u'\r'), 15);
+}
+
+// Answers the save dialog with `path` while it lives.
+class SaveDialogAnswer {
+ public:
+  explicit SaveDialogAnswer(const QString& path)
+      : fPrevious(SetSaveDialogHook([this, path](const TSaveDialogRequest& r) {
+          fAsked = r;
+          return std::optional<QString>(path);
+        })) {}
+  ~SaveDialogAnswer() { SetSaveDialogHook(std::move(fPrevious)); }
+  const TSaveDialogRequest& Asked() const { return fAsked; }
+
+ private:
+  TSaveDialogHook fPrevious;
+  TSaveDialogRequest fAsked;
+};
+
+TEST_F(LoansPageTest, SaveAsCsvHoldsTheGridsNumbersToTheCent) {
+  QTemporaryDir dir;
+  SaveDialogAnswer answer(dir.filePath(QStringLiteral("loan")));
+  ShowTab(1);
+  // Reached from the grid with Tab and pressed with Space.
+  fPage->PeriodGrid->setFocus();
+  QTest::keyClick(fPage->PeriodGrid, Qt::Key_Tab);
+  ASSERT_TRUE(fPage->SaveCsvBtn->hasFocus());
+  EXPECT_EQ(fPage->SaveCsvBtn->text(), QStringLiteral("Save as CSV..."));
+  QTest::keyClick(fPage->SaveCsvBtn, Qt::Key_Space);
+  EXPECT_EQ(Messages(), QString());
+  EXPECT_EQ(answer.Asked().FileName, QStringLiteral("Loans.csv"));
+
+  QFile file(dir.filePath(QStringLiteral("loan.csv")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.takeLast(), QString());  // every line ends with CR LF, the last one too
+  const QAbstractItemModel* grid = fPage->PeriodGrid->model();
+  ASSERT_EQ(grid->rowCount(), 14);
+  ASSERT_EQ(lines.size(), grid->rowCount() + 1);
+  for (int c = 0; c < grid->columnCount(); ++c) {
+    EXPECT_EQ(lines[0].split(u',').value(c), grid->headerData(c, Qt::Horizontal).toString());
+  }
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    const QStringList fields = lines[r + 1].split(u',');
+    ASSERT_EQ(fields.size(), grid->columnCount()) << lines[r + 1].toStdString();
+    for (int c = 0; c < grid->columnCount(); ++c) {
+      const QString shown = GridCell(r, c);
+      bool isNumber = false;
+      const double value = QString(shown).remove(u',').toDouble(&isNumber);
+      if (!isNumber) {
+        EXPECT_EQ(fields[c], shown) << "row " << r << " column " << c;
+        continue;
+      }
+      bool read = false;
+      EXPECT_EQ(qRound64(fields[c].toDouble(&read) * 100), qRound64(value * 100))
+          << "row " << r << " column " << c << ": " << fields[c].toStdString() << " shown as "
+          << shown.toStdString();
+      EXPECT_TRUE(read) << fields[c].toStdString();
+    }
+  }
+  EXPECT_EQ(lines[2], QStringLiteral("1,-88.85,-88.85,10.00,10.00,921.15"));
+  EXPECT_EQ(lines.last(), QStringLiteral("Total,-1066.20,,66.18,,-0.02"));
+}
+
+TEST_F(LoansPageTest, SaveAsCsvToAPathThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+  QTemporaryDir dir;
+  QFile plain(dir.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString target = dir.filePath(QStringLiteral("plain/loan.csv"));
+  SaveDialogAnswer answer(target);
+  ShowTab(1);
+  fPage->SaveCsvBtn->click();
+  EXPECT_EQ(fMessages.Texts().size(), 1);
+  EXPECT_TRUE(Messages().startsWith(QStringLiteral("Cannot write the CSV file \"") + target))
+      << Messages().toStdString();
+  EXPECT_TRUE(Messages().endsWith(QStringLiteral("Not a directory"))) << Messages().toStdString();
+  EXPECT_FALSE(QFile::exists(target));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+            QStringList{QStringLiteral("plain")});
 }
 
 TEST_F(LoansPageTest, DecimalPlacesChangeEveryFieldAndTheGrid) {
