@@ -1,5 +1,6 @@
 // Switching the Loans page to "Period Details" for 100,000 periods (first paint included) and
-// copying that schedule. Targets: under 100 ms per switch and under 50 MB more memory.
+// copying that schedule. Targets: under 100 ms per switch and under 50 MB more memory; the copy
+// under 0.3 s.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>

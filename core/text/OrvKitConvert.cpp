@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "core/Error.h"
 #include "core/FloatFaults.h"
 #include "core/finance/Currency.h"
-#include "core/text/FormatSettings.h"
 #include "core/math/OrvKitMath.h"
+#include "core/text/FormatSettings.h"
 
 namespace numora {
 
@@ -38,11 +39,26 @@ String SignPrefix(bool negative, bool positive, const ConvertOptions& options) {
   return String();
 }
 
+// std::to_chars of a long double goes through the C library's printf, ten times slower than
+// the double conversion; both are exact, so a value a double holds gives the same digits
+// either way. Only normal doubles are narrowed: the cast then raises no fault flag.
+std::to_chars_result ToChars(char* first, char* last, Extended magnitude, std::chars_format format,
+                             int precision) {
+  if (magnitude == 0 || (magnitude >= std::numeric_limits<double>::min() &&
+                         magnitude <= std::numeric_limits<double>::max())) {
+    const auto narrow = static_cast<double>(magnitude);
+    if (static_cast<Extended>(narrow) == magnitude) {
+      return std::to_chars(first, last, narrow, format, precision);
+    }
+  }
+  return std::to_chars(first, last, magnitude, format, precision);
+}
+
 // "1.50e+03" -> mantissa "1.50", exponent "E+3".
 std::string ExponentNotation(Extended magnitude, int fractionDigits) {
   char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                               std::chars_format::scientific, fractionDigits);
+  const auto r = ToChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                         fractionDigits);
   std::string text(buffer, r.ptr);
   const std::size_t e = text.find('e');
   std::string exponent = text.substr(e + 2);
@@ -54,8 +70,8 @@ std::string ExponentNotation(Extended magnitude, int fractionDigits) {
 // integer part needs more than 18 digits; at most 18 significant digits either way.
 std::string FixedDigits(Extended magnitude, int decimals) {
   char buffer[64];
-  auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
-                         kMaxSignificant - 1);
+  auto r = ToChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                   kMaxSignificant - 1);
   const std::string sci(buffer, r.ptr);
   const std::size_t e = sci.find('e');
   int exponent = 0;
@@ -64,8 +80,7 @@ std::string FixedDigits(Extended magnitude, int decimals) {
 
   std::string text;
   if (exponent + 1 + decimals <= kMaxSignificant) {
-    r = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed,
-                      decimals);
+    r = ToChars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed, decimals);
     text.assign(buffer, r.ptr);
     // Rounding up may carry into a nineteenth integer digit.
     if (std::min(text.find('.'), text.size()) > kMaxSignificant)

@@ -147,6 +147,13 @@ TEST_F(ConvertNumberText, FixedText) {
       {1e20L, 2, u"1.00000000000000000E+20"},  // integer part beyond 18 digits
       {-1.5e300L, 0, u"-1.50000000000000000E+300"},
       {12.5L, 40, u"12.500000000000000000"},  // decimals capped at 18
+      // Exact ties go to the even digit, whether the value fits a double or not.
+      {0.125L, 2, u"0.12"},
+      {0.375L, 2, u"0.38"},
+      {1.0L + 0x1p-60L, 0, u"1"},
+      {2.5L + 0x1p-60L, 0, u"3"},
+      {1e400L, 0, u"1.00000000000000000E+400"},
+      {1.5e-310L, 18, u"0.000000000000000000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<double>(c.value) << " dec " << c.decimals);
