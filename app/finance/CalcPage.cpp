@@ -25,6 +25,7 @@
 #include "app/finance/ScheduleModel.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/ReportPreview.h"
 #include "app/shell/DataModule.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
@@ -111,6 +112,11 @@ void CalcPage::CreateToolBar() {
                        QStringLiteral("<b>Clears</b> all the fields.<br>ShortCut: [Alt-L]"));
   ComputeBtn = AddButton("ComputeBtn", QStringLiteral("Compute"),
                          QStringLiteral("<b>Computes</b> all the values.<br> ShortCut: [Enter]"));
+  PrintBtn = AddButton("PrintBtn", QStringLiteral("Print"),
+                       QStringLiteral("<b>Previews</b> and <b>Prints</b> the page.<br>"
+                                      "ShortCut: [Ctrl-P]"));
+  PdfBtn = AddButton("PdfBtn", QStringLiteral("Export PDF..."),
+                     QStringLiteral("<b>Writes</b> the page<br>to a PDF file."));
   ToolBar->addSeparator();
 
   DPLbl = new QLabel(QStringLiteral(" Decimal Places: "), ToolBar);
@@ -135,6 +141,8 @@ void CalcPage::CreateToolBar() {
                       QStringLiteral("Display <b>Help</b>.<br>ShortCut: [F1]"));
 
   connect(CopyBtn, &QToolButton::clicked, this, Guarded([this] { CopyBtnClick(); }));
+  connect(PrintBtn, &QToolButton::clicked, this, Guarded([this] { PrintBtnClick(); }));
+  connect(PdfBtn, &QToolButton::clicked, this, Guarded([this] { PdfBtnClick(); }));
   // A choice still settling is solved first: Clear itself computes nothing, and nothing may
   // compute after it.
   connect(ClearBtn, &QToolButton::clicked, this, Guarded([this] {
@@ -326,6 +334,14 @@ void CalcPage::CopyDetails() {
   if (!fGridModel) return;
   WaitCursor wait;
   QApplication::clipboard()->setText(fGridModel->CopyText());
+}
+
+void CalcPage::PrintBtnClick() {
+  PreviewReport(PageReport(*this), this);
+}
+
+void CalcPage::PdfBtnClick() {
+  ExportPdf(PageReport(*this), this);
 }
 
 void CalcPage::HideLogBtnClick() {

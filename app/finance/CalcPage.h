@@ -99,6 +99,17 @@ class CalcPage : public QWidget {
   // file and the reason when it cannot be written.
   void SaveDetailsCsv(const QString& fileName);
 
+  // What the printed report shows: the title, the fields as copied, the schedule.
+  QString ReportTitle() const { return fFrame.title.trimmed(); }
+  QStringList ReportLines() {
+    SettleChoices();
+    return CalcLines();
+  }
+  Schedule ReportSchedule() { return fGridModel ? BuildSchedule() : Schedule(); }
+  // The print preview, and the report written as a PDF file.
+  void PrintBtnClick();
+  void PdfBtnClick();
+
   // The content of the "Solve" tab (the whole page without tabs).
   QWidget* SolveSheet() const { return fSolve; }
   // Switches the decimal places without a user action (the log window's UpdateSettings).
@@ -303,6 +314,8 @@ class CalcPage : public QWidget {
   QToolButton* CopyBtn = nullptr;
   QToolButton* ClearBtn = nullptr;
   QToolButton* ComputeBtn = nullptr;
+  QToolButton* PrintBtn = nullptr;
+  QToolButton* PdfBtn = nullptr;
   QLabel* DPLbl = nullptr;
   TOrvPosSpinEdit* DPSpin = nullptr;
   QToolButton* HideLogBtn = nullptr;

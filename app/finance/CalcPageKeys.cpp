@@ -110,6 +110,7 @@ void CalcPage::CreateKeys() {
   addKey(QKeySequence(Qt::Key_F9), [this] { HideLogBtn->click(); });
   addKey(QKeySequence(Qt::ALT | Qt::Key_L), [this] { ClearBtn->click(); });
   addKey(QKeySequence::Copy, [this] { CopyBtn->click(); });
+  addKey(QKeySequence::Print, [this] { PrintBtn->click(); });
 }
 
 bool CalcPage::CopyKeyInField(QObject* watched, QEvent* event) {

@@ -24,6 +24,7 @@
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/ReportPreview.h"
 #include "app/shell/DataModule.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/PaperComments.h"
@@ -163,6 +164,10 @@ void TDoCalcsForm::CreateLogPanel() {
                 QStringLiteral("Allows you to insert<br><b>Log Comments</b>, including<br>Title, "
                                "Date/Time<br>stamp, user, etc.<br>Shortcut: [Alt-M]"),
                 70);
+  PrintLogBtn = addButton("PrintLogBtn", QStringLiteral("Print"), TShellGlyph::Log,
+                          QStringLiteral("<b>Previews</b> and <b>Prints</b><br>the Log."), 55);
+  PdfLogBtn = addButton("PdfLogBtn", QStringLiteral("Export PDF..."), TShellGlyph::Save,
+                        QStringLiteral("<b>Writes</b> the Log<br>to a PDF file."), 80);
 
   TrailLB = new QListWidget(LogPanel);
   TrailLB->setObjectName(QStringLiteral("TrailLB"));
@@ -215,6 +220,8 @@ void TDoCalcsForm::CreateLogPanel() {
   connect(CopyLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::CopyLogBtnClick));
   connect(SaveLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::SaveLogBtnClick));
   connect(LogCommentsBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::LogCommentsBtnClick));
+  connect(PrintLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::PrintLogBtnClick));
+  connect(PdfLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::PdfLogBtnClick));
 }
 
 CalcPage* TDoCalcsForm::BuildPage(TModule module) {
@@ -358,6 +365,14 @@ void TDoCalcsForm::SaveLogBtnClick() {
   }
   file.close();
   if (file.error() != QFileDevice::NoError) fail();
+}
+
+void TDoCalcsForm::PrintLogBtnClick() {
+  PreviewReport(LogReport(Entries()), this);
+}
+
+void TDoCalcsForm::PdfLogBtnClick() {
+  ExportPdf(LogReport(Entries()), this);
 }
 
 void TDoCalcsForm::LogCommentsBtnClick() {

@@ -45,6 +45,9 @@ class TDoCalcsForm : public QWidget {
   void CopyLogBtnClick();
   void SaveLogBtnClick();
   void LogCommentsBtnClick();
+  // The log as a report: its preview (which prints), and a PDF file.
+  void PrintLogBtnClick();
+  void PdfLogBtnClick();
   void HideLog1Click();
 
   // The log's entries, oldest first.
@@ -66,6 +69,8 @@ class TDoCalcsForm : public QWidget {
   QToolButton* CopyLogBtn = nullptr;
   QToolButton* SaveLogBtn = nullptr;
   QToolButton* LogCommentsBtn = nullptr;
+  QToolButton* PrintLogBtn = nullptr;
+  QToolButton* PdfLogBtn = nullptr;
   QListWidget* TrailLB = nullptr;
   QMenu* LogPM = nullptr;
   QAction* UndoClear1 = nullptr;

@@ -27,8 +27,12 @@ TEST(PaginationTest, RowsFallOntoSheets) {
       {"one row over the second", 107, kLetter, 3, 48, 58},
       {"no header row gives a line back", 49, {13200, 600, 600, 200, 10, false}, 1, 49, 59},
       {"a heading that fills the first sheet", 1, {13200, 600, 600, 200, 70, true}, 2, 0, 58},
-      {"margins past the sheet still print a row a sheet", 3, {1000, 600, 600, 200, 2, true}, 4,
-       0, 1},
+      {"margins past the sheet still print a row a sheet",
+       3,
+       {1000, 600, 600, 200, 2, true},
+       4,
+       0,
+       1},
       {"a 100,000-row schedule", 100000, kLetter, 1725, 48, 58},
   };
   for (const PaginationCase& c : cases) {

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "app/finance/Loans.h"
+#include "app/report/ReportPreview.h"
+#include "core/Error.h"
+#include "tests/app/finance/PageTest.h"
+
+namespace numora {
+namespace {
+
+// The text of a PDF as poppler reads it, columns kept apart by blanks.
+QString PdfText(const QString& fileName) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+  EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext did not finish";
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A row of cells as the PDF lays them out: the cells in order, blanks between them.
+bool HasRow(const QString& text, const QStringList& cells) {
+  QStringList escaped;
+  for (const QString& c : cells) escaped << QRegularExpression::escape(c);
+  return text.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*") +
+                                          escaped.join(QStringLiteral("\\s+")) +
+                                          QStringLiteral("\\s*(\\n|$)")));
+}
+
+class ReportTest : public PageTest<TLoanForm> {
+ protected:
+  ReportTest() {
+    // Fixed settings: a test must not depend on the machine's font or paper.
+    Prefs().PrinterFont = u"DejaVu Sans";
+    Prefs().PrinterFontSize = 10;
+    Prefs().MarginTop = Prefs().MarginBottom = Prefs().MarginLeft = 50;
+  }
+  TReport LoanReport() {
+    TReport r = PageReport(*fPage);
+    r.SetPageSize(QPageSize(QPageSize::Letter));
+    return r;
+  }
+  QString Path(const QString& name) const { return fDir.filePath(name); }
+};
+
+// 1,000.00 at 1 % over 12 periods: the page as it opens.
+TEST_F(ReportTest, PdfOfTheLoansPageReadsBack) {
+  TReport report = LoanReport();
+  ASSERT_TRUE(WritePdf(report, Path(QStringLiteral("loan.pdf")), fPage.get()));
+  const QString text = PdfText(Path(QStringLiteral("loan.pdf")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Numora Pro"))) << text.toStdString();
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Loans")})) << text.toStdString();
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Payment:"), QStringLiteral("88.85")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Period"), QStringLiteral("Payment"),
+                            QStringLiteral("Cum. Payment"), QStringLiteral("Interest"),
+                            QStringLiteral("Cum. Interest"), QStringLiteral("Balance")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Opening"), QStringLiteral("1,000.00")}));
+  EXPECT_TRUE(
+      HasRow(text, {QStringLiteral("1"), QStringLiteral("-88.85"), QStringLiteral("-88.85"),
+                    QStringLiteral("10.00"), QStringLiteral("10.00"), QStringLiteral("921.15")}))
+      << text.toStdString();
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Total"), QStringLiteral("-1,066.20"),
+                            QStringLiteral("66.18"), QStringLiteral("-0.02")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Page 1 of 1")}));
+}
+
+TEST_F(ReportTest, HeaderRowAndFooterOnEverySheet) {
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  TReport report = LoanReport();
+  const int sheets = report.SheetCount();
+  ASSERT_GT(sheets, 3);
+  const Schedule& s = report.GetContent().schedule;
+  QStringList total;  // the non-empty cells of the last row
+  for (int c = 0; c < s.ColumnCount(); ++c) {
+    const QString cell = ToQString(s.CellText(s.RowCount() - 1, c, 2));
+    if (!cell.isEmpty()) total << cell;
+  }
+  ASSERT_TRUE(WritePdf(report, Path(QStringLiteral("long.pdf")), fPage.get()));
+  const QStringList pages = PdfText(Path(QStringLiteral("long.pdf"))).split(QChar(u'\f'));
+  for (int n = 1; n <= sheets; ++n) {
+    const QString& page = pages.value(n - 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("Cum. Interest"))) << "sheet " << n;
+    EXPECT_TRUE(HasRow(page, {QStringLiteral("Page %1 of %2").arg(n).arg(sheets)})) << n;
+  }
+  EXPECT_TRUE(HasRow(pages.value(sheets - 1), total)) << pages.value(sheets - 1).toStdString();
+}
+
+// A file that cannot be written is reported with its path and the reason, and no file (nor a
+// temporary one) is left behind.
+TEST_F(ReportTest, UnwritablePathReportsWhyAndLeavesNoFile) {
+  QFile plain(Path(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString bad = Path(QStringLiteral("plain/loan.pdf"));
+  const TSaveDialogHook saved = SetSaveDialogHook([&](const TSaveDialogRequest& r) {
+    EXPECT_EQ(r.DefaultExt, QStringLiteral("pdf"));
+    return std::optional<QString>(bad);
+  });
+  fPage->PdfBtn->click();
+  SetSaveDialogHook(saved);
+  EXPECT_TRUE(Messages().contains(bad)) << Messages().toStdString();
+  EXPECT_TRUE(Messages().contains(QStringLiteral("Not a directory"))) << Messages().toStdString();
+  EXPECT_EQ(QDir(fDir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("plain")});
+}
+
+TEST_F(ReportTest, LogPrintsItsText) {
+  TReport report = LogReport(
+      {QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85"), QStringLiteral("Second entry")});
+  ASSERT_TRUE(WritePdf(report, Path(QStringLiteral("log.pdf")), fPage.get()));
+  const QString text = PdfText(Path(QStringLiteral("log.pdf")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Calculation Log")));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Loan(0/1)"), QStringLiteral("PV:"),
+                            QStringLiteral("1,000.00Pay:"), QStringLiteral("88.85")}))
+      << text.toStdString();
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Second entry")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Page 1 of 1")}));
+}
+
+TEST_F(ReportTest, PreviewShowsOneSheetAtATime) {
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  TReportPreview preview(LoanReport());
+  const int sheets = preview.Report().SheetCount();
+  EXPECT_EQ(preview.SheetsLbl->text(), QStringLiteral(" of %1 ").arg(sheets));
+  preview.show();
+  preview.SheetView->repaint();
+  preview.findChild<QToolButton*>(QStringLiteral("NextBtn"))->click();
+  EXPECT_EQ(preview.Sheet(), 1);
+  EXPECT_EQ(preview.SheetSE->value(), 2);
+  preview.SheetSE->setValue(sheets);
+  EXPECT_EQ(preview.Sheet(), sheets - 1);
+  preview.findChild<QToolButton*>(QStringLiteral("NextBtn"))->click();
+  EXPECT_EQ(preview.Sheet(), sheets - 1);
+  preview.SheetView->repaint();
+}
+
+}  // namespace
+}  // namespace numora
