@@ -25,6 +25,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/settings/PrefColours.h"
 #include "app/settings/PrefHints.h"
+#include "app/settings/PrefPrinting.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/About.h"
 #include "app/shell/DataModule.h"
@@ -135,6 +136,8 @@ QWidget* BuiltInHostedForm(int tag) {
   switch (tag) {
     case 201:
       return new TPrefColoursForm;
+    case 202:
+      return new TPrefPrintingForm;
     case 203:
       return new TPrefHintsForm;
     case 204:

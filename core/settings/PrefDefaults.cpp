@@ -55,4 +55,14 @@ void ApplyUpdateDefaults(TPrefDefaults, TGenPrefs& prefs) {
   prefs.ProxyPort = 8080;
 }
 
+void ApplyPrintDefaults(TPrefDefaults set, TGenPrefs& prefs) {
+  const bool factory = set == pdFactory;
+  prefs.PrinterFont = factory ? u"Segoe UI" : u"Courier New";
+  prefs.PrinterFontSize = 10;
+  const std::int32_t margin = factory ? 50 : 100;
+  prefs.MarginTop = margin;
+  prefs.MarginBottom = margin;
+  prefs.MarginLeft = margin;
+}
+
 }  // namespace numora

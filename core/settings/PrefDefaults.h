@@ -19,5 +19,8 @@ void ApplyUIDefaults(TPrefDefaults set, TGenPrefs& prefs, TOrvUICtrl& uiCtrl, TO
 void ApplyHintDefaults(TPrefDefaults set, TGenPrefs& prefs);
 // Updates: the browser's settings, no weekly check, the proxy port.
 void ApplyUpdateDefaults(TPrefDefaults set, TGenPrefs& prefs);
+// Printing: the printer font and its size, the margins. Conservative is a fixed-pitch font
+// with an inch all round, which any printer's unprintable edge leaves alone.
+void ApplyPrintDefaults(TPrefDefaults set, TGenPrefs& prefs);
 
 }  // namespace numora

@@ -17,6 +17,7 @@
 #include "app/platform/Colors.h"
 #include "app/settings/PrefColours.h"
 #include "app/settings/PrefHints.h"
+#include "app/settings/PrefPrinting.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/HintCtrl.h"
 #include "app/widgets/OrvKitCheckBox.h"
@@ -52,6 +53,7 @@ class PrefPagesTest : public ShellTest {
   TPrefColoursForm* OpenUI() { return Open<TPrefColoursForm>(Qt::Key_F3); }
   TPrefHintsForm* OpenHints() { return Open<TPrefHintsForm>(Qt::Key_F4); }
   TPrefUpdatesForm* OpenUpdates() { return Open<TPrefUpdatesForm>(Qt::Key_F6); }
+  TPrefPrintingForm* OpenPrinting() { return Open<TPrefPrintingForm>(Qt::Key_F5); }
 
   // Picks a colour with the box's "..." button and the colour dialog.
   void PickColour(QWidget* page, TOrvColorComboBox* box, const QColor& colour) {
@@ -212,6 +214,29 @@ TEST_F(PrefPagesTest, ConservativeToolTipFontIsArial6) {
   Click(page->Def1Btn);
   EXPECT_EQ(Prefs().HintFont, u"Verdana");
   EXPECT_EQ(QToolTip::font().pointSize(), 12);
+}
+
+TEST_F(PrefPagesTest, PrintingSettingsFollowTheFieldsAndTheValueSets) {
+  Start();
+  ASSERT_TRUE(ShowAndActivate(fMain.get()));
+  TPrefPrintingForm* page = OpenPrinting();
+  EXPECT_EQ(page->TitleLbl->text(), QStringLiteral(" Printing "));
+  Click(page->Def2Btn);
+  EXPECT_EQ(Prefs().PrinterFont, u"Courier New");
+  EXPECT_EQ(page->MarginLeftSE->Value(), 100);
+  // A margin typed keeps the font the settings name, whatever stands in for it here.
+  const auto editor = [](QWidget* spin) { return spin->focusProxy() ? spin->focusProxy() : spin; };
+  TypeInto(editor(page->MarginTopSE), QStringLiteral("75"));
+  EXPECT_EQ(Prefs().MarginTop, 75);
+  EXPECT_EQ(Prefs().PrinterFont, u"Courier New");
+  TypeInto(editor(page->PrinterFontSize), QStringLiteral("12"));
+  EXPECT_EQ(Prefs().PrinterFontSize, 12);
+  page->PreviewPanel->repaint();
+  Click(page->Def1Btn);
+  EXPECT_EQ(Prefs().PrinterFont, u"Segoe UI");
+  EXPECT_EQ(Prefs().MarginTop, 50);
+  EXPECT_EQ(page->MarginTopSE->Value(), 50);
+  EXPECT_EQ(Prefs().GridFont, u"Segoe UI");  // another page's setting stays
 }
 
 TEST_F(PrefPagesTest, BrowserSettingsDisableTheProxyEvenWhenUseProxyIsChecked) {

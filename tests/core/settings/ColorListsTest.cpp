@@ -126,7 +126,7 @@ TEST(VersionCheck, OnlyEqualityCountsAndLetterCaseDoesNot) {
   for (const auto& [web, expected] : cases) EXPECT_EQ(VersionCheckText(web), expected) << Utf8(web);
 }
 
-// The settings of the three pages: each value set changes its own page's rows only.
+// The settings of the four pages: each value set changes its own page's rows only.
 TEST(PrefDefaults, EachPageSetsOnlyItsOwnSettings) {
   TGenPrefs marked;
   marked.HintState = 0;
@@ -155,6 +155,13 @@ TEST(PrefDefaults, EachPageSetsOnlyItsOwnSettings) {
   EXPECT_TRUE(p.BrowserDefault);
   EXPECT_EQ(p.ProxyPort, 8080);
   EXPECT_TRUE(p.UseProxy);  // the proxy fields are the page's own business
+  EXPECT_EQ(p.HintFont, u"Marked");
+
+  p = marked;
+  ApplyPrintDefaults(pdConservative, p);
+  EXPECT_EQ(p.PrinterFont, u"Courier New");
+  EXPECT_EQ(p.MarginTop, 100);
+  EXPECT_EQ(p.MarginLeft, 100);
   EXPECT_EQ(p.HintFont, u"Marked");
 
   p = marked;
