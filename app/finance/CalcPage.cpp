@@ -115,8 +115,6 @@ void CalcPage::CreateToolBar() {
   PrintBtn = AddButton("PrintBtn", QStringLiteral("Print"),
                        QStringLiteral("<b>Previews</b> and <b>Prints</b> the page.<br>"
                                       "ShortCut: [Ctrl-P]"));
-  PdfBtn = AddButton("PdfBtn", QStringLiteral("Export PDF..."),
-                     QStringLiteral("<b>Writes</b> the page<br>to a PDF file."));
   ToolBar->addSeparator();
 
   DPLbl = new QLabel(QStringLiteral(" Decimal Places: "), ToolBar);
@@ -142,7 +140,6 @@ void CalcPage::CreateToolBar() {
 
   connect(CopyBtn, &QToolButton::clicked, this, Guarded([this] { CopyBtnClick(); }));
   connect(PrintBtn, &QToolButton::clicked, this, Guarded([this] { PrintBtnClick(); }));
-  connect(PdfBtn, &QToolButton::clicked, this, Guarded([this] { PdfBtnClick(); }));
   // A choice still settling is solved first: Clear itself computes nothing, and nothing may
   // compute after it.
   connect(ClearBtn, &QToolButton::clicked, this, Guarded([this] {

@@ -106,7 +106,8 @@ class CalcPage : public QWidget {
     return CalcLines();
   }
   Schedule ReportSchedule() { return fGridModel ? BuildSchedule() : Schedule(); }
-  // The print preview, and the report written as a PDF file.
+  // The print preview (which prints and exports), and the report written as a PDF file
+  // (from the preview: the tool bar has no room left at large fonts).
   void PrintBtnClick();
   void PdfBtnClick();
 
@@ -315,7 +316,6 @@ class CalcPage : public QWidget {
   QToolButton* ClearBtn = nullptr;
   QToolButton* ComputeBtn = nullptr;
   QToolButton* PrintBtn = nullptr;
-  QToolButton* PdfBtn = nullptr;
   QLabel* DPLbl = nullptr;
   TOrvPosSpinEdit* DPSpin = nullptr;
   QToolButton* HideLogBtn = nullptr;

@@ -164,10 +164,9 @@ void TDoCalcsForm::CreateLogPanel() {
                 QStringLiteral("Allows you to insert<br><b>Log Comments</b>, including<br>Title, "
                                "Date/Time<br>stamp, user, etc.<br>Shortcut: [Alt-M]"),
                 70);
-  PrintLogBtn = addButton("PrintLogBtn", QStringLiteral("Print"), TShellGlyph::Log,
-                          QStringLiteral("<b>Previews</b> and <b>Prints</b><br>the Log."), 55);
-  PdfLogBtn = addButton("PdfLogBtn", QStringLiteral("Export PDF..."), TShellGlyph::Save,
-                        QStringLiteral("<b>Writes</b> the Log<br>to a PDF file."), 80);
+  PrintLogBtn = addButton(
+      "PrintLogBtn", QStringLiteral("Print"), TShellGlyph::Log,
+      QStringLiteral("<b>Previews</b> and <b>Prints</b><br>the Log.<br>ShortCut: [F7]"), 55);
 
   TrailLB = new QListWidget(LogPanel);
   TrailLB->setObjectName(QStringLiteral("TrailLB"));
@@ -207,6 +206,9 @@ void TDoCalcsForm::CreateLogPanel() {
   UndoClear1->setEnabled(false);
   addItem("CopyLog1", QStringLiteral("&Copy Log to Clipboard\tF6"), &TDoCalcsForm::CopyLogBtnClick);
   addItem("SaveLog1", QStringLiteral("&Save Log\tF8"), &TDoCalcsForm::SaveLogBtnClick);
+  addItem("PrintLog1", QStringLiteral("&Print Log\tF7"), &TDoCalcsForm::PrintLogBtnClick);
+  // The log's tool bar has no room left at large fonts: the PDF is offered here.
+  addItem("PdfLog1", QStringLiteral("Export &PDF..."), &TDoCalcsForm::PdfLogBtnClick);
   LogPM->addSeparator();
   addItem("HideLog1", QStringLiteral("&Hide Log"), &TDoCalcsForm::HideLog1Click);
   connect(TrailLB, &QWidget::customContextMenuRequested, this,
@@ -221,7 +223,6 @@ void TDoCalcsForm::CreateLogPanel() {
   connect(SaveLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::SaveLogBtnClick));
   connect(LogCommentsBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::LogCommentsBtnClick));
   connect(PrintLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::PrintLogBtnClick));
-  connect(PdfLogBtn, &QToolButton::clicked, this, guard(&TDoCalcsForm::PdfLogBtnClick));
 }
 
 CalcPage* TDoCalcsForm::BuildPage(TModule module) {
@@ -391,6 +392,9 @@ bool TDoCalcsForm::HandleKey(QWidget* target, QKeyEvent* event) {
         break;
       case Qt::Key_F5:
         handler = &TDoCalcsForm::ClearLogBtnClick;
+        break;
+      case Qt::Key_F7:
+        handler = &TDoCalcsForm::PrintLogBtnClick;
         break;
       case Qt::Key_F6:
         handler = &TDoCalcsForm::CopyLogBtnClick;

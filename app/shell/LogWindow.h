@@ -70,7 +70,6 @@ class TDoCalcsForm : public QWidget {
   QToolButton* SaveLogBtn = nullptr;
   QToolButton* LogCommentsBtn = nullptr;
   QToolButton* PrintLogBtn = nullptr;
-  QToolButton* PdfLogBtn = nullptr;
   QListWidget* TrailLB = nullptr;
   QMenu* LogPM = nullptr;
   QAction* UndoClear1 = nullptr;

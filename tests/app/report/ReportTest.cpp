@@ -103,7 +103,7 @@ TEST_F(ReportTest, UnwritablePathReportsWhyAndLeavesNoFile) {
     EXPECT_EQ(r.DefaultExt, QStringLiteral("pdf"));
     return std::optional<QString>(bad);
   });
-  fPage->PdfBtn->click();
+  fPage->PdfBtnClick();
   SetSaveDialogHook(saved);
   EXPECT_TRUE(Messages().contains(bad)) << Messages().toStdString();
   EXPECT_TRUE(Messages().contains(QStringLiteral("Not a directory"))) << Messages().toStdString();
