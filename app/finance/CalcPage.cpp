@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -140,6 +141,15 @@ void CalcPage::CreateToolBar() {
 
   connect(CopyBtn, &QToolButton::clicked, this, Guarded([this] { CopyBtnClick(); }));
   connect(PrintBtn, &QToolButton::clicked, this, Guarded([this] { PrintBtnClick(); }));
+  // The button's arrow offers the PDF: a button of its own does not fit beside the others at
+  // large fonts.
+  auto* printMenu = new QMenu(PrintBtn);
+  connect(printMenu->addAction(QStringLiteral("&Print Preview...")), &QAction::triggered, this,
+          Guarded([this] { PrintBtnClick(); }));
+  connect(printMenu->addAction(QStringLiteral("Export &PDF...")), &QAction::triggered, this,
+          Guarded([this] { PdfBtnClick(); }));
+  PrintBtn->setMenu(printMenu);
+  PrintBtn->setPopupMode(QToolButton::MenuButtonPopup);
   // A choice still settling is solved first: Clear itself computes nothing, and nothing may
   // compute after it.
   connect(ClearBtn, &QToolButton::clicked, this, Guarded([this] {

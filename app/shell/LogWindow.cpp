@@ -206,9 +206,17 @@ void TDoCalcsForm::CreateLogPanel() {
   UndoClear1->setEnabled(false);
   addItem("CopyLog1", QStringLiteral("&Copy Log to Clipboard\tF6"), &TDoCalcsForm::CopyLogBtnClick);
   addItem("SaveLog1", QStringLiteral("&Save Log\tF8"), &TDoCalcsForm::SaveLogBtnClick);
-  addItem("PrintLog1", QStringLiteral("&Print Log\tF7"), &TDoCalcsForm::PrintLogBtnClick);
-  // The log's tool bar has no room left at large fonts: the PDF is offered here.
-  addItem("PdfLog1", QStringLiteral("Export &PDF..."), &TDoCalcsForm::PdfLogBtnClick);
+  QAction* printLog =
+      addItem("PrintLog1", QStringLiteral("&Print Log\tF7"), &TDoCalcsForm::PrintLogBtnClick);
+  QAction* pdfLog =
+      addItem("PdfLog1", QStringLiteral("Export &PDF..."), &TDoCalcsForm::PdfLogBtnClick);
+  // The Print button's arrow offers the PDF: a button of its own does not fit beside the others
+  // at large fonts.
+  auto* printMenu = new QMenu(PrintLogBtn);
+  printMenu->addAction(printLog);
+  printMenu->addAction(pdfLog);
+  PrintLogBtn->setMenu(printMenu);
+  PrintLogBtn->setPopupMode(QToolButton::MenuButtonPopup);
   LogPM->addSeparator();
   addItem("HideLog1", QStringLiteral("&Hide Log"), &TDoCalcsForm::HideLog1Click);
   connect(TrailLB, &QWidget::customContextMenuRequested, this,

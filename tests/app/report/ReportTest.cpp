@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -103,7 +104,13 @@ TEST_F(ReportTest, UnwritablePathReportsWhyAndLeavesNoFile) {
     EXPECT_EQ(r.DefaultExt, QStringLiteral("pdf"));
     return std::optional<QString>(bad);
   });
-  fPage->PdfBtnClick();
+  // Through the tool bar: the Print button's arrow offers the PDF.
+  QAction* exportPdf = nullptr;
+  for (QAction* a : fPage->PrintBtn->menu()->actions()) {
+    if (a->text() == QStringLiteral("Export &PDF...")) exportPdf = a;
+  }
+  ASSERT_NE(exportPdf, nullptr);
+  exportPdf->trigger();
   SetSaveDialogHook(saved);
   EXPECT_TRUE(Messages().contains(bad)) << Messages().toStdString();
   EXPECT_TRUE(Messages().contains(QStringLiteral("Not a directory"))) << Messages().toStdString();
