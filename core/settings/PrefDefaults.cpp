@@ -59,10 +59,10 @@ void ApplyPrintDefaults(TPrefDefaults set, TGenPrefs& prefs) {
   const bool factory = set == pdFactory;
   prefs.PrinterFont = factory ? u"Segoe UI" : u"Courier New";
   prefs.PrinterFontSize = 10;
-  const std::int32_t margin = factory ? 50 : 100;
-  prefs.MarginTop = margin;
-  prefs.MarginBottom = margin;
-  prefs.MarginLeft = margin;
+  // Half an inch in both sets.
+  prefs.MarginTop = 50;
+  prefs.MarginBottom = 50;
+  prefs.MarginLeft = 50;
 }
 
 }  // namespace numora

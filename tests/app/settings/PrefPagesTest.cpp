@@ -223,7 +223,7 @@ TEST_F(PrefPagesTest, PrintingSettingsFollowTheFieldsAndTheValueSets) {
   EXPECT_EQ(page->TitleLbl->text(), QStringLiteral(" Printing "));
   Click(page->Def2Btn);
   EXPECT_EQ(Prefs().PrinterFont, u"Courier New");
-  EXPECT_EQ(page->MarginLeftSE->Value(), 100);
+  EXPECT_EQ(page->MarginLeftSE->Value(), 50);
   // A margin typed keeps the font the settings name, whatever stands in for it here.
   const auto editor = [](QWidget* spin) { return spin->focusProxy() ? spin->focusProxy() : spin; };
   TypeInto(editor(page->MarginTopSE), QStringLiteral("75"));

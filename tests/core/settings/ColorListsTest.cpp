@@ -136,6 +136,8 @@ TEST(PrefDefaults, EachPageSetsOnlyItsOwnSettings) {
   marked.GridFont = u"Marked";
   marked.FormColor = clRed;
   marked.LogLines = 9;
+  marked.MarginTop = 7;
+  marked.MarginLeft = 7;
   marked.BrowserDefault = false;
   marked.UseProxy = true;
   marked.ProxyPort = 1;
@@ -160,8 +162,8 @@ TEST(PrefDefaults, EachPageSetsOnlyItsOwnSettings) {
   p = marked;
   ApplyPrintDefaults(pdConservative, p);
   EXPECT_EQ(p.PrinterFont, u"Courier New");
-  EXPECT_EQ(p.MarginTop, 100);
-  EXPECT_EQ(p.MarginLeft, 100);
+  EXPECT_EQ(p.MarginTop, 50);
+  EXPECT_EQ(p.MarginLeft, 50);
   EXPECT_EQ(p.HintFont, u"Marked");
 
   p = marked;
