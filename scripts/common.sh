@@ -4,7 +4,7 @@ set -euo pipefail
 NUMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUMORA_PACKAGES=(ca-certificates cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   python3 qt6-base-dev libgl-dev libxkbcommon-dev xvfb xauth fonts-dejavu-core pkgconf
-  qtkeychain-qt6-dev openssl poppler-utils)
+  qtkeychain-qt6-dev openssl poppler-utils desktop-file-utils appstream)
 
 numora_install_packages() {
   local missing=()

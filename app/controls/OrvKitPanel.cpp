@@ -34,6 +34,18 @@ TOrvCustomPanel::TOrvCustomPanel(QWidget* parent) : QFrame(parent) {
 
 TOrvCustomBtnPanel::TOrvCustomBtnPanel(QWidget* parent) : TOrvCustomPanel(parent) {}
 
+bool TOrvCustomBtnPanel::event(QEvent* event) {
+  if (event->type() == QEvent::Polish || event->type() == QEvent::Show) ShareAccessibleText();
+  return TOrvCustomPanel::event(event);
+}
+
+void TOrvCustomBtnPanel::ShareAccessibleText() {
+  TOrvCustomEdit* inner = InnerEdit();
+  if (!inner) return;
+  if (!accessibleName().isEmpty()) inner->setAccessibleName(accessibleName());
+  if (!accessibleDescription().isEmpty()) inner->setAccessibleDescription(accessibleDescription());
+}
+
 TOrvCustomBtnPanel::~TOrvCustomBtnPanel() {
   // The parts outlive this destructor: QWidget's takes the focus from them, which must
   // neither run their exit steps nor signal this half-destroyed panel.

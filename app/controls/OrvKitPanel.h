@@ -99,8 +99,12 @@ class TOrvCustomBtnPanel : public TOrvCustomPanel, public IOrvUICtrlListener {
   void UICtrlFlatChanged(TOrvUICtrl& sender) override;
   void UICtrlDestroyed(TOrvUICtrl& sender) override;
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
+  // The inner edit takes the focus, so a screen reader asks it, not the panel, for the name.
+  void ShareAccessibleText();
+
   TOrvUICtrlLink fLink{*this};
   TOrvUIUsageTypes fUIUsage = TOrvUIUsageTypes::All();
   TOrvKeyDownEvent fOnCNKeyDown;

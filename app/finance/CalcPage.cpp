@@ -171,6 +171,7 @@ void CalcPage::CreateSheets() {
   fSolveScroll->setObjectName(QStringLiteral("SolveScroll"));
   fSolveScroll->setFrameShape(QFrame::NoFrame);
   fSolveScroll->setWidgetResizable(true);
+  fSolveScroll->setFocusPolicy(Qt::NoFocus);  // tabbing into a field scrolls it into view
   fSolveScroll->setWidget(fSolve);
   if (!fFrame.periodDetails) return;
 

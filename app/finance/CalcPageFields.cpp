@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 
 #include "app/calculator/OrvKitCalculator.h"
@@ -72,6 +73,11 @@ TOrvKitLabel* CalcPage::AttachLabel(QWidget* control, const QString& caption,
 
 void CalcPage::SetHint(QWidget* w, const QString& hint) {
   w->setProperty(kHintProperty, hint);
+  // Heard whether or not hints are shown on screen.
+  w->setAccessibleDescription(QTextDocumentFragment::fromHtml(hint)
+                                  .toPlainText()
+                                  .replace(QChar::LineSeparator, u' ')
+                                  .simplified());
   w->setToolTip(HintsShown() ? hint : QString());
 }
 

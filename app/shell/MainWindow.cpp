@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolBox>
@@ -266,6 +267,8 @@ void TMainForm::CreateNavigation() {
         new QListWidgetItem(NavIcon(n.Tag), QString::fromUtf8(n.Caption), PanelList(n.Panel));
     item->setData(Qt::UserRole, n.Tag);
   }
+  // The tool box wraps each list in a scroll area that would be an unnamed tab stop of its own.
+  for (auto* scroll : IBar->findChildren<QScrollArea*>()) scroll->setFocusPolicy(Qt::NoFocus);
   UpdateNavWidth();
   connect(IBar, &QToolBox::currentChanged, this, [this](int index) {
     if (fPanelGuard == 0) RunGuarded([&] { IBarPanelOpen(index); });

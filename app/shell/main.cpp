@@ -1,12 +1,14 @@
 #include "app/platform/FirstPaint.h"
 #include "app/platform/NumoraApplication.h"
+#include "app/shell/CommandLine.h"
 #include "app/shell/DataModule.h"
 #include "app/shell/MainWindow.h"
 
-// The command line is ignored: the program takes no arguments.
 int main(int argc, char** argv) {
+  int exitCode = 0;
+  if (!numora::ReadCommandLine(argc, argv, &exitCode)) return exitCode;
   numora::NumoraApplication app(argc, argv);  // regional settings, title "Numora Pro"
-  app.setDesktopFileName(QStringLiteral("numora-pro"));
+  app.setDesktopFileName(QStringLiteral("example.numorapro.NumoraPro"));
   app.setQuitOnLastWindowClosed(true);
   int result = 0;
   {

@@ -1,5 +1,7 @@
 #include "app/widgets/OrvKitRadioBtn.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,6 +10,53 @@
 #include "app/widgets/OrvKitGroupCtrls.h"
 
 namespace numora {
+
+namespace {
+
+class TRadioBtnAccessible : public QAccessibleWidget {
+ public:
+  explicit TRadioBtnAccessible(TOrvRadioBtn* button)
+      : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Button()->accessibleName().isEmpty())
+      return QString(Button()->text()).remove(QLatin1Char('&'));
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    s.readOnly = Button()->ReadOnly();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && Button()->isEnabled())
+      Button()->click();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+ private:
+  TOrvRadioBtn* Button() const { return static_cast<TOrvRadioBtn*>(widget()); }
+};
+
+QAccessibleInterface* RadioBtnFactory(const QString&, QObject* object) {
+  if (auto* b = qobject_cast<TOrvRadioBtn*>(object)) return new TRadioBtnAccessible(b);
+  return nullptr;
+}
+
+// Screen readers hear these buttons as radio buttons, not check boxes (Qt calls a checkable
+// button that is not auto-exclusive a check box).
+void InstallRadioBtnAccessibility() {
+  QAccessible::installFactory(RadioBtnFactory);
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallRadioBtnAccessibility)
+
+}  // namespace
 
 TOrvRadioBtn::TOrvRadioBtn(QWidget* parent) : TOrvRadioBtn(QString(), parent) {}
 

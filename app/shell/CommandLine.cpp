@@ -1,0 +1,100 @@
+#include "app/shell/CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <cstdio>
+
+#ifndef NUMORA_VERSION
+#define NUMORA_VERSION "1.1.1"
+#endif
+
+namespace numora {
+
+namespace {
+
+// The options QApplication takes for itself: accepted here, left for it to act on.
+struct TQtOption {
+  const char* Name;
+  bool TakesValue;
+};
+constexpr TQtOption kQtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"title", true},           {"name", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},    {"nograb", false},
+    {"dograb", false},         {"sync", false},
+};
+
+}  // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  // Qt's own options are single-dash words (-style Fusion): read them as long options.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(
+      QStringLiteral("Numora Pro: loans, investments, interest, depreciation and date "
+                     "calculations."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                QStringLiteral("Show this help and exit."));
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Show the version and exit."));
+  parser.addOption(help);
+  parser.addOption(version);
+  for (const TQtOption& q : kQtOptions) {
+    QCommandLineOption o(QString::fromLatin1(q.Name));
+    if (q.TakesValue) o.setValueName(QStringLiteral("value"));
+    o.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(o);
+  }
+
+  const QString program =
+      arguments.isEmpty() ? QStringLiteral("numora") : QFileInfo(arguments.constFirst()).fileName();
+  TCommandLine result;
+  if (!parser.parse(arguments)) {
+    result.Action = TCommandLine::TAction::Error;
+    result.Text = program + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" Try '") +
+                  program + QStringLiteral(" --help'.");
+    return result;
+  }
+  if (parser.isSet(help)) {
+    result.Action = TCommandLine::TAction::Help;
+    // The usage line names the program as typed, with or without an application object.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')),
+                 QStringLiteral("Usage: ") + program + QStringLiteral(" [options]"));
+    result.Text = text;
+    return result;
+  }
+  if (parser.isSet(version)) {
+    result.Action = TCommandLine::TAction::Version;
+    result.Text = QStringLiteral("Numora Pro " NUMORA_VERSION);
+    return result;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    result.Action = TCommandLine::TAction::Error;
+    result.Text = program + QStringLiteral(": unexpected argument '") +
+                  parser.positionalArguments().constFirst() + QStringLiteral("'. Try '") + program +
+                  QStringLiteral(" --help'.");
+  }
+  return result;
+}
+
+bool ReadCommandLine(int argc, char** argv, int* exitCode) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const TCommandLine line = ParseCommandLine(arguments);
+  *exitCode = line.ExitCode();
+  if (line.Action == TCommandLine::TAction::Run) return true;
+  const QByteArray text = line.Text.toLocal8Bit();
+  std::FILE* out = line.Action == TCommandLine::TAction::Error ? stderr : stdout;
+  std::fputs(text.constData(), out);
+  if (!text.endsWith('\n')) std::fputc('\n', out);
+  return false;
+}
+
+}  // namespace numora

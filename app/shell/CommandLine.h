@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace numora {
+
+// What the command line asks for. It is read before the application object exists, so that
+// --help, --version and a mistyped option answer on a terminal without a display.
+struct TCommandLine {
+  enum class TAction { Run, Help, Version, Error };
+  TAction Action = TAction::Run;
+  QString Text;  // what to print: the help, the version line or the one-line error
+  int ExitCode() const { return Action == TAction::Error ? 2 : 0; }
+};
+
+TCommandLine ParseCommandLine(const QStringList& arguments);
+
+// Parses argv, prints what is asked for and returns true when the program is to start.
+bool ReadCommandLine(int argc, char** argv, int* exitCode);
+
+}  // namespace numora
