@@ -113,7 +113,7 @@ void TOrvCustomStartEdit::UpdateColorSet() {
   fApplying = true;
   QPalette pal = palette();
   const QColor background = ToQColor(fApplied.Color);
-  const QColor text = ToQColor(fApplied.FontColor);
+  const QColor text = TextColorOn(fApplied.FontColor, background);
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     pal.setColor(group, QPalette::Base, background);
     pal.setColor(group, QPalette::Window, background);

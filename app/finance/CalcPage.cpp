@@ -84,6 +84,7 @@ void CalcPage::CreateToolBar() {
   ToolBar->setMovable(false);
   ToolBar->setFloatable(false);
   ToolBar->setAutoFillBackground(true);
+  ToolBar->setBackgroundRole(QPalette::Window);  // the form's colour, which its texts read on
 
   Picture = new QLabel(ToolBar);
   Picture->setObjectName(QStringLiteral("Picture"));

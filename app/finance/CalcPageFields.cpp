@@ -241,7 +241,7 @@ void CalcPage::UpdatePreferences() {
   const QColor formColor = ToQColor(Prefs().FormColor);
   for (QWidget* w : {static_cast<QWidget*>(this), static_cast<QWidget*>(ToolBar), fSolve}) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, formColor);
+    SetFormColors(p, formColor);
     w->setPalette(p);
     w->setAutoFillBackground(true);
   }

@@ -1,6 +1,10 @@
 #include "app/platform/Colors.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QGuiApplication>
+#include <QWidget>
 #include <array>
 
 namespace numora {
@@ -61,6 +65,62 @@ TColor FromQColor(const QColor& color) {
   if (!color.isValid()) return clNone;
   const QColor rgb = color.toRgb();
   return RGBColor(rgb.red(), rgb.green(), rgb.blue());
+}
+
+namespace {
+
+double Luminance(const QColor& c) {
+  auto channel = [](double v) {
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& text, const QColor& background) {
+  if (!text.isValid() || !background.isValid()) return text;
+  if (ContrastRatio(text, background) >= kReadableContrast) return text;
+  const QColor target = ContrastRatio(Qt::white, background) >= ContrastRatio(Qt::black, background)
+                            ? Qt::white
+                            : Qt::black;
+  for (int step = 1; step <= 20; ++step) {
+    const double t = step / 20.0;
+    const QColor mixed =
+        QColor::fromRgbF(static_cast<float>(text.redF() + (target.redF() - text.redF()) * t),
+                         static_cast<float>(text.greenF() + (target.greenF() - text.greenF()) * t),
+                         static_cast<float>(text.blueF() + (target.blueF() - text.blueF()) * t));
+    if (ContrastRatio(mixed, background) >= kReadableContrast) return mixed;
+  }
+  return target;
+}
+
+QColor TextColorOn(TColor text, const QColor& background) {
+  const QColor color = ToQColor(text);
+  return IsSystemColor(text) ? ReadableOn(color, background) : color;
+}
+
+QColor BackgroundBehind(const QWidget* w) {
+  for (const QWidget* b = w; b; b = b->parentWidget())
+    if (b->autoFillBackground() || b->isWindow()) return b->palette().color(b->backgroundRole());
+  return QGuiApplication::palette().color(QPalette::Window);
+}
+
+void SetFormColors(QPalette& palette, const QColor& background) {
+  if (!background.isValid()) return;
+  const QPalette desktop = QGuiApplication::palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Window, background);
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+      palette.setColor(group, role, ReadableOn(desktop.color(group, role), background));
+  }
+  palette.setColor(QPalette::Disabled, QPalette::Window, background);
 }
 
 }  // namespace numora

@@ -1,5 +1,6 @@
 #include "app/platform/NumoraApplication.h"
 
+#include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 
@@ -10,6 +11,25 @@ NumoraApplication::NumoraApplication(int& argc, char** argv) : QApplication(argc
   setApplicationDisplayName(QStringLiteral("Numora Pro"));
   setApplicationVersion(QStringLiteral("1.1.1"));
   LoadRegionalSettings();
+  KeepSelectionReadable();
+}
+
+bool NumoraApplication::event(QEvent* event) {
+  if (event->type() == QEvent::ApplicationPaletteChange) KeepSelectionReadable();
+  return QApplication::event(event);
+}
+
+void NumoraApplication::KeepSelectionReadable() {
+  QPalette p = palette();
+  bool changed = false;
+  for (auto group : {QPalette::Active, QPalette::Inactive}) {
+    const QColor text = p.color(group, QPalette::HighlightedText);
+    const QColor readable = ReadableOn(text, p.color(group, QPalette::Highlight));
+    if (readable == text) continue;
+    p.setColor(group, QPalette::HighlightedText, readable);
+    changed = true;
+  }
+  if (changed) setPalette(p);  // the change event that follows finds nothing more to do
 }
 
 bool NumoraApplication::notify(QObject* receiver, QEvent* event) {

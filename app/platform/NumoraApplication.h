@@ -11,6 +11,14 @@ class NumoraApplication : public QApplication {
  public:
   NumoraApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  // Some dark desktop palettes put light text on a light selection colour: the selection's
+  // text is made readable, whatever palette the desktop hands over.
+  void KeepSelectionReadable();
 };
 
 }  // namespace numora

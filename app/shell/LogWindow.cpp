@@ -267,7 +267,8 @@ void TDoCalcsForm::UpdatePreferences() {
   PaintWidget(CalcFD, form);
   PaintWidget(LogPanel, form);
   PaintToolBar(LogTB, form);
-  PaintList(TrailLB, ToQColor(Prefs().GridColor), ToQColor(Prefs().GridFontColor));
+  const QColor grid = ToQColor(Prefs().GridColor);
+  PaintList(TrailLB, grid, TextColorOn(Prefs().GridFontColor, grid));
   if (CalcPage* p = ActivePage()) p->UpdatePreferences();
 }
 

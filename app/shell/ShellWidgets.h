@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "app/platform/Colors.h"
+
 namespace numora {
 
 // The hourglass until the end of the scope, restored on every path.
@@ -21,7 +23,7 @@ class TWaitCursor {
 // only the window colour, so that their edits keep their own background.
 inline void PaintWidget(QWidget* w, const QColor& background) {
   QPalette p = w->palette();
-  if (background.isValid()) p.setColor(QPalette::Window, background);
+  SetFormColors(p, background);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -42,15 +44,19 @@ inline void PaintToolBar(QWidget* bar, const QColor& background) {
   PaintWidget(bar, background);
   if (background.isValid())
     bar->setStyleSheet(
-        QStringLiteral("QToolBar { background: %1; border: none; }").arg(background.name()));
+        QStringLiteral("QToolBar { background: %1; border: none; }"
+                       "QToolBar > QLabel, QToolBar > QToolButton { color: %2; }")
+            .arg(background.name(), bar->palette().color(QPalette::WindowText).name()));
 }
 
 // Fills a list with a background and, when given, a text colour.
 inline void PaintList(QWidget* w, const QColor& background, const QColor& text = QColor()) {
   QPalette p = w->palette();
   if (background.isValid()) {
-    p.setColor(QPalette::Window, background);
+    SetFormColors(p, background);
     p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text,
+               ReadableOn(QGuiApplication::palette().color(QPalette::Text), background));
   }
   if (text.isValid()) {
     p.setColor(QPalette::Text, text);

@@ -240,6 +240,12 @@ QSize TOrvCustomCheckBox::sizeHint() const {
                qMax(17, inset + qMax(fm.height(), fBoxWidth)));
 }
 
+QColor TOrvCustomCheckBox::CaptionColor() const {
+  return TextColorOn(ColorSet().GetItemColor(ControlState()).Color,
+                     fTransparent && parentWidget() ? BackgroundBehind(parentWidget())
+                                                    : palette().color(backgroundRole()));
+}
+
 void TOrvCustomCheckBox::paintEvent(QPaintEvent*) {
   if (fInUpdate) return;
   QPainter p(this);
@@ -265,8 +271,7 @@ void TOrvCustomCheckBox::paintEvent(QPaintEvent*) {
     const int flags = Qt::AlignVCenter | (captionLeft ? Qt::AlignRight : Qt::AlignLeft) |
                       (fWordWrap ? Qt::TextWordWrap : Qt::TextSingleLine) |
                       (mnemonics ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
-    DrawStyledText(p, g.Caption, flags, text(), set.ItemStyle(), SchemeColor(item.Color),
-                   palette());
+    DrawStyledText(p, g.Caption, flags, text(), set.ItemStyle(), CaptionColor(), palette());
     if (hasFocus()) {
       const QRect textRect = p.fontMetrics().boundingRect(g.Caption, flags, text());
       DrawFocusRect(p, textRect.adjusted(-1, -1, 1, 1) & area.adjusted(-1, -1, 1, 1),

@@ -77,6 +77,8 @@ class TOrvCustomCheckBox : public QAbstractButton {
 
   // The state the colour queries see.
   TOrvControlState ControlState() const;
+  // The caption's colour as drawn: a system colour made readable on the background.
+  QColor CaptionColor() const;
 
   QSize sizeHint() const override;
 

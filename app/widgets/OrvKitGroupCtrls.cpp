@@ -144,13 +144,25 @@ void TOrvGroupBox::paintEvent(QPaintEvent*) {
   if (fCaption.isEmpty()) return;
   const TOrvHeadingColors heading = set.GetHeadingColors(state);
   const QRect captionRect = CaptionRect();
-  p.fillRect(captionRect, SchemeColor(heading.BkColor));
+  p.fillRect(captionRect, HeadingBackground());
   p.setFont(StyledFont(fCaptionFont, heading.FontStyle));
   const bool mnemonics = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
   const int flags = Qt::AlignVCenter | Qt::AlignHCenter | Qt::TextSingleLine |
                     (mnemonics ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
   DrawStyledText(p, captionRect, flags, fCaption + QLatin1Char(' '), set.HeadingStyle(),
-                 SchemeColor(heading.Color), palette());
+                 HeadingTextColor(), palette());
+}
+
+QColor TOrvGroupBox::HeadingBackground() const {
+  const QColor bk = SchemeColor(fScheme.ColorSet().GetHeadingColors(ControlState()).BkColor);
+  if (bk.isValid()) return bk;
+  return fTransparent && parentWidget() ? BackgroundBehind(parentWidget())
+                                        : palette().color(backgroundRole());
+}
+
+QColor TOrvGroupBox::HeadingTextColor() const {
+  return TextColorOn(fScheme.ColorSet().GetHeadingColors(ControlState()).Color,
+                     HeadingBackground());
 }
 
 void TOrvGroupBox::SetMouseOver(bool value) {

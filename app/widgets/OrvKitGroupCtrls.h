@@ -48,6 +48,9 @@ class TOrvGroupBox : public QWidget {
 
   // The state the colour queries see.
   TOrvControlState ControlState() const;
+  // The heading's text and background as drawn; a system text colour is made readable.
+  QColor HeadingBackground() const;
+  QColor HeadingTextColor() const;
   // Top of the frame: half a caption line down, or 2 pixels without a caption.
   int FrameTop() const;
   // Where the caption is drawn; empty without a caption.

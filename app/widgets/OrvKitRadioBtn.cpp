@@ -126,6 +126,12 @@ QSize TOrvRadioBtn::sizeHint() const {
   return QSize(fBoxWidth + fItemGap + textWidth + 4, qMax(fm.height(), fBoxWidth) + 4);
 }
 
+QColor TOrvRadioBtn::CaptionColor() const {
+  return TextColorOn(fScheme.ColorSet().GetItemColor(ControlState()).Color,
+                     fTransparent && parentWidget() ? BackgroundBehind(parentWidget())
+                                                    : palette().color(backgroundRole()));
+}
+
 void TOrvRadioBtn::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!fTransparent) p.fillRect(rect(), palette().color(backgroundRole()));
@@ -166,7 +172,7 @@ void TOrvRadioBtn::paintEvent(QPaintEvent*) {
   const bool mnemonics = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this);
   const int flags = Qt::AlignVCenter | (captionLeft ? Qt::AlignRight : Qt::AlignLeft) |
                     (mnemonics ? Qt::TextShowMnemonic : Qt::TextHideMnemonic);
-  DrawStyledText(p, g.Caption, flags, text(), set.ItemStyle(), SchemeColor(item.Color), palette());
+  DrawStyledText(p, g.Caption, flags, text(), set.ItemStyle(), CaptionColor(), palette());
   if (hasFocus()) {
     const QRect textRect = p.fontMetrics().boundingRect(g.Caption, flags, text());
     DrawFocusRect(p, textRect.adjusted(-1, -1, 1, 1) & rect(),

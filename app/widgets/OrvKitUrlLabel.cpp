@@ -1,7 +1,10 @@
 #include "app/widgets/OrvKitUrlLabel.h"
 
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMouseEvent>
+
+#include "app/platform/Colors.h"
 
 namespace numora {
 namespace {
@@ -83,6 +86,16 @@ TOrvUrlLabel::TOrvUrlLabel(const QString& caption, QWidget* parent)
   f.setUnderline(true);
   setFont(f);
   setCursor(Qt::PointingHandCursor);
+}
+
+void TOrvUrlLabel::changeEvent(QEvent* event) {
+  // The link keeps the desktop's highlight colour where it reads on the background behind it.
+  if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+    const QColor wanted = ReadableOn(QGuiApplication::palette().color(QPalette::Highlight),
+                                     BackgroundBehind(parentWidget() ? parentWidget() : this));
+    if (palette().color(QPalette::WindowText) != wanted) SetFontColor(wanted);
+  }
+  TOrvCustomLabel::changeEvent(event);
 }
 
 bool TOrvUrlLabel::Open() const {

@@ -56,6 +56,7 @@ class TOrvUrlLabel : public TOrvCustomLabel {
   bool Open() const;
 
  protected:
+  void changeEvent(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 

@@ -45,3 +45,38 @@ TEST(ConfigLocation, PerUserFolderUnderTheConfigHome) {
 
 }  // namespace
 }  // namespace numora
+
+namespace numora {
+namespace {
+
+TEST(ReadableColorTest, ContrastAndTheSmallestMoveThatMakesTextReadable) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+  EXPECT_NEAR(ContrastRatio(QColor("#777777"), QColor("#777777")), 1.0, 1e-9);
+  struct TCase {
+    const char* Text;
+    const char* Background;
+    bool Kept;
+  };
+  const TCase cases[] = {
+      {"#fcfcfc", "#2a2e32", true},  // light text on a dark window
+      {"#000000", "#ffffff", true},
+      {"#fcfcfc", "#3daee9", false},  // a dark desktop's light selection
+      {"#1d99f3", "#2a2e32", false},  // a link just short of readable
+      {"#000000", "#202020", false},  // dark text on a dark window
+      {"#ffff80", "#ffffff", false},
+  };
+  for (const TCase& c : cases) {
+    const QColor text(c.Text), background(c.Background);
+    const QColor shown = ReadableOn(text, background);
+    EXPECT_EQ(shown == text, c.Kept) << c.Text << " on " << c.Background;
+    EXPECT_GE(ContrastRatio(shown, background), kReadableContrast)
+        << c.Text << " on " << c.Background;
+  }
+  // Moved no further than needed: a blue link stays blue-ish rather than turning white.
+  const QColor link = ReadableOn(QColor("#1d99f3"), QColor("#2a2e32"));
+  EXPECT_GT(link.blue(), link.red());
+}
+
+}  // namespace
+}  // namespace numora
