@@ -43,11 +43,4 @@ int ReadExtraPeriod(const String& text, int periods);
 // `futureValue`, rounded half to even to `decimals` decimals as a lender quotes it.
 double RecomputedPayment(double balance, double rate, int periods, bool atStart, double futureValue,
                          int decimals);
-
-// The rate per period equivalent to a yearly rate compounded `compoundsPerYear` times a year
-// when paid `periodsPerYear` times: (1 + j/m)^(m/p) - 1. Equal counts give j/p exactly.
-Extended PeriodicRate(Extended ratePerAnnum, int periodsPerYear, int compoundsPerYear);
-// The yearly rate, compounded `compoundsPerYear` times, that the rate per period comes from.
-Extended NominalRate(Extended ratePerPeriod, int periodsPerYear, int compoundsPerYear);
-
 }  // namespace numora

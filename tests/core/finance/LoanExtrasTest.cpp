@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/finance/LoanCalc.h"
 #include "core/finance/LoanSchedule.h"
+#include "core/finance/PageFigures.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {
