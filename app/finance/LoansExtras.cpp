@@ -24,6 +24,19 @@ namespace {
 
 constexpr int kOneOffRows = 3;
 
+// Every cell holds an item, so that typing into it reports a change.
+void AddOneOffRows(QTableWidget* list, int rows) {
+  const int first = list->rowCount();
+  list->setRowCount(first + rows);
+  for (int row = first; row < first + rows; ++row) {
+    for (int column = 0; column < 2; ++column) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      list->setItem(row, column, item);
+    }
+  }
+}
+
 QString MoneyText(Extended value) {
   return ToQString(FloatToGroupedText(value, Prefs().DecimalPlaces, false));
 }
@@ -52,7 +65,8 @@ void TLoanForm::CreateExtrasPanel() {
   ExtraFromSE->SetValue(1);
   grid->Field(ExtraFromSE, 2);
 
-  OneOffGrid = new QTableWidget(kOneOffRows, 2, panel);
+  OneOffGrid = new QTableWidget(0, 2, panel);
+  AddOneOffRows(OneOffGrid, kOneOffRows);
   OneOffGrid->setObjectName(QStringLiteral("OneOffGrid"));
   OneOffGrid->setAccessibleName(QStringLiteral("One-off Extras"));
   OneOffGrid->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Amount")});
@@ -166,12 +180,13 @@ void TLoanForm::OneOffChanged(QTableWidgetItem* item) {
     fFillingOneOff = false;
     throw;
   }
+  fFillingOneOff = true;
   item->setData(Qt::UserRole, item->text());
   // A filled last row opens another one below it.
-  const int last = OneOffGrid->rowCount() - 1;
-  if (item->row() == last && !item->text().trimmed().isEmpty()) {
-    OneOffGrid->setRowCount(last + 2);
+  if (item->row() == OneOffGrid->rowCount() - 1 && !item->text().trimmed().isEmpty()) {
+    AddOneOffRows(OneOffGrid, 1);
   }
+  fFillingOneOff = false;
   ExtrasChanged();
 }
 
