@@ -58,11 +58,13 @@ class TLoanForm : public CalcPage {
   Schedule BuildSchedule() override;
   void ShowFigures() override;
   bool IsBoldRow(int row) const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   // LoansExtras.cpp
   void CreateExtrasPanel();
+  void SizeOneOffGrid();
   void ExtrasChanged();
   void ExtraAmtExit();
   void OneOffChanged(QTableWidgetItem* item);

@@ -1,9 +1,13 @@
 // TLoanForm's panel on "Period Details": extra payments, what they do to the loan, and the
 // schedule rounded to the cent.
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScrollArea>
+#include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
@@ -65,35 +69,37 @@ void TLoanForm::CreateExtrasPanel() {
   ExtraFromSE->SetValue(1);
   grid->Field(ExtraFromSE, 2);
 
-  OneOffGrid = new QTableWidget(0, 2, panel);
+  // A box without a frame: the grid keeps a box's own width, which the list sets.
+  auto* oneOffBox = new QGroupBox(panel);
+  oneOffBox->setObjectName(QStringLiteral("OneOffBox"));
+  oneOffBox->setFlat(true);
+  OneOffGrid = new QTableWidget(0, 2, oneOffBox);
   AddOneOffRows(OneOffGrid, kOneOffRows);
   OneOffGrid->setObjectName(QStringLiteral("OneOffGrid"));
   OneOffGrid->setAccessibleName(QStringLiteral("One-off Extras"));
   OneOffGrid->setHorizontalHeaderLabels({QStringLiteral("Period"), QStringLiteral("Amount")});
   OneOffGrid->verticalHeader()->hide();
   OneOffGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  OneOffGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   OneOffGrid->horizontalHeader()->setStretchLastSection(true);
+  OneOffGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  OneOffGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   OneOffGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
   OneOffGrid->setTabKeyNavigation(false);
   SetHint(OneOffGrid, QStringLiteral("<b>One-off</b> extra amounts:<br>the period and the amount "
                                      "paid with its payment."));
-  AttachLabel(OneOffGrid, QStringLiteral("One-off Extras:"));
-  {
-    // Room for a period and the widest amount, and for three rows below the header.
-    const QFontMetrics fm(OneOffGrid->font());
-    const int frame = 2 * OneOffGrid->frameWidth();
-    OneOffGrid->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Period 100,000")) +
-                                fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) +
-                                frame + 40);
-    const int rowHeight = fm.height() + 6;
-    OneOffGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    OneOffGrid->setFixedHeight(OneOffGrid->horizontalHeader()->sizeHint().height() +
-                               kOneOffRows * rowHeight + frame);
-  }
-  grid->Field(OneOffGrid, 0, 1, 3);
+  auto* oneOffLayout = new QVBoxLayout(oneOffBox);
+  oneOffLayout->setContentsMargins(0, 0, 0, 0);
+  oneOffLayout->addWidget(OneOffGrid);
+  AttachLabel(oneOffBox, QStringLiteral("One-off Extras:"));
+  SizeOneOffGrid();
+  OneOffGrid->installEventFilter(this);
+  grid->Field(oneOffBox, 0, 1, 3);
 
-  ExtraEffectRG = new TOrvRadioGroup(panel);
+  // The effect and the rounding share a row, so that the schedule keeps its room.
+  auto* options = new QWidget(panel);
+  auto* optionsLayout = new QHBoxLayout(options);
+  optionsLayout->setContentsMargins(0, 0, 0, 0);
+  ExtraEffectRG = new TOrvRadioGroup(options);
   ExtraEffectRG->setObjectName(QStringLiteral("ExtraEffectRG"));
   ExtraEffectRG->SetCaption(QStringLiteral(" Extra Payments Give "));
   ExtraEffectRG->setAccessibleName(QStringLiteral("Extra Payments Give"));
@@ -103,37 +109,38 @@ void TLoanForm::CreateExtrasPanel() {
   SetHint(ExtraEffectRG, QStringLiteral("<b>Shorter term</b>: the payment stays and the loan "
                                         "ends earlier.<br><b>Lower payment</b>: the term stays "
                                         "and the payment is recomputed after each extra."));
-  grid->Wide(ExtraEffectRG, 3);
-
-  RoundCentCB = new TOrvCheckBox(QStringLiteral("Round each period to the cent"), panel);
+  optionsLayout->addWidget(ExtraEffectRG, 1);
+  RoundCentCB = new TOrvCheckBox(QStringLiteral("Round each period to the cent"), options);
   RoundCentCB->setObjectName(QStringLiteral("RoundCentCB"));
   RoundCentCB->setAccessibleName(RoundCentCB->text());
   SetHint(RoundCentCB, QStringLiteral("Each period's <b>interest</b> rounded to the cent, as a "
                                       "lender charges it;<br>the last payment settles the "
                                       "rest."));
-  grid->Wide(RoundCentCB, 4);
+  optionsLayout->addWidget(RoundCentCB, 0, Qt::AlignBottom);
+  grid->Wide(options, 3);
 
-  SavingsLbl = new QLabel(panel);
+  auto* notes = new QWidget(panel);
+  auto* notesLayout = new QHBoxLayout(notes);
+  notesLayout->setContentsMargins(0, 0, 0, 0);
+  SavingsLbl = new QLabel(notes);
   SavingsLbl->setObjectName(QStringLiteral("SavingsLbl"));
   SavingsLbl->hide();
-  grid->Wide(SavingsLbl, 5);
-  LastPaymentLbl = new QLabel(panel);
+  notesLayout->addWidget(SavingsLbl);
+  LastPaymentLbl = new QLabel(notes);
   LastPaymentLbl->setObjectName(QStringLiteral("LastPaymentLbl"));
   QFont bold = LastPaymentLbl->font();
   bold.setBold(true);
   LastPaymentLbl->setFont(bold);
   LastPaymentLbl->hide();
-  grid->Wide(LastPaymentLbl, 6);
+  notesLayout->addWidget(LastPaymentLbl);
+  notesLayout->addStretch(1);
+  grid->Wide(notes, 4);
   grid->Refresh();
 
-  // A window too small for the panel scrolls it rather than squeezing the schedule away.
-  auto* scroll = new QScrollArea;
-  scroll->setObjectName(QStringLiteral("ExtrasScroll"));
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
-  scroll->setWidget(panel);
-  AddDetailsPanel(scroll);
+  // Above the schedule, which takes the room left.
+  grid->Layout()->setContentsMargins(12, 6, 12, 0);
+  panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  AddDetailsPanel(panel);
 
   ConnectLeave(ExtraAmt, [this] { ExtraAmtExit(); });
   for (TOrvIntSpinEdit* spin : {ExtraEverySE, ExtraFromSE}) {
@@ -147,6 +154,28 @@ void TLoanForm::CreateExtrasPanel() {
   });
   ConnectChoice(ExtraEffectRG, [this] { ExtrasChanged(); });
   connect(RoundCentCB, &TOrvCheckBox::OnClick, this, Guarded([this] { ExtrasChanged(); }));
+}
+
+void TLoanForm::SizeOneOffGrid() {
+  // Room for a period and the widest amount, and for three rows below the header, at the
+  // list's font.
+  const QFontMetrics fm(OneOffGrid->font());
+  const int frame = 2 * OneOffGrid->frameWidth();
+  const int pad = 2 * fm.averageCharWidth();
+  const int periodWidth = fm.horizontalAdvance(QStringLiteral("100,000")) + pad;
+  OneOffGrid->horizontalHeader()->resizeSection(0, periodWidth);
+  OneOffGrid->setFixedWidth(periodWidth +
+                            fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + pad +
+                            OneOffGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame);
+  const int rowHeight = fm.height() + 6;
+  OneOffGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  OneOffGrid->setFixedHeight(OneOffGrid->horizontalHeader()->sizeHint().height() +
+                             kOneOffRows * rowHeight + frame);
+}
+
+bool TLoanForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == OneOffGrid && event->type() == QEvent::FontChange) SizeOneOffGrid();
+  return CalcPage::eventFilter(watched, event);
 }
 
 void TLoanForm::ExtrasChanged() {

@@ -1,7 +1,9 @@
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/finance/FieldGrid.h"
 #include "app/finance/Loans.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "tests/app/finance/PageTest.h"
@@ -146,6 +148,48 @@ TEST_F(LoansExtrasPageTest, CompoundsPerYearGivesTheEquivalentRate) {
   TypeInto(fPage->PeriodsPA, QStringLiteral("26"));
   EXPECT_EQ(fPage->CompoundsPA->Value(), 2);
   EXPECT_EQ(Messages(), QString());
+}
+
+// At 8 and 14 points the panel keeps its fields whole and apart above a schedule that still
+// shows some rows, at the smallest size the page allows.
+TEST_F(LoansExtrasPageTest, PanelKeepsItsFieldsWholeAtEveryFont) {
+  ShowTab(1);
+  TypeInto(fPage->ExtraAmt, QStringLiteral("10"));
+  QTest::mouseClick(fPage->RoundCentCB, Qt::LeftButton);  // both notes shown
+  auto* panel = fPage->findChild<QWidget*>(QStringLiteral("ExtrasPanel"));
+  ASSERT_NE(panel, nullptr);
+  const QList<QWidget*> parts = {fPage->ExtraAmt,   fPage->ExtraEverySE,  fPage->ExtraFromSE,
+                                 fPage->OneOffGrid, fPage->ExtraEffectRG, fPage->RoundCentCB,
+                                 fPage->SavingsLbl, fPage->LastPaymentLbl};
+  for (const int points : {8, 14}) {
+    SCOPED_TRACE(points);
+    QFont font = fPage->font();
+    font.setPointSize(points);
+    // Set on the sheet itself: the tab control does not hand the page's font down.
+    fPage->PC->widget(1)->setFont(font);
+    fPage->resize(fPage->minimumSizeHint());
+    QApplication::processEvents();
+    EXPECT_GE(panel->height(), panel->minimumSizeHint().height());
+    for (QWidget* w : parts) {
+      SCOPED_TRACE(w->objectName().toStdString());
+      const QRect r(w->mapTo(panel, QPoint(0, 0)), w->size());
+      EXPECT_TRUE(w->isVisible());
+      EXPECT_TRUE(panel->rect().contains(r));
+      EXPECT_GE(w->width(), w->minimumSizeHint().width());
+      for (QWidget* other : parts) {
+        if (other == w) continue;
+        EXPECT_FALSE(r.intersects(QRect(other->mapTo(panel, QPoint(0, 0)), other->size())))
+            << other->objectName().toStdString();
+      }
+    }
+    EXPECT_GE(fPage->ExtraAmt->width(), FieldGrid::FieldWidth(fPage->ExtraAmt));
+    // The list shows a whole period and amount.
+    const QFontMetrics fm(fPage->OneOffGrid->font());
+    EXPECT_GE(fPage->OneOffGrid->columnWidth(1),
+              fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")));
+    EXPECT_GE(fPage->PeriodGrid->height(),
+              3 * fPage->PeriodGrid->verticalHeader()->defaultSectionSize());
+  }
 }
 
 }  // namespace
