@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
@@ -144,7 +145,13 @@ void TLoanForm::CreateExtrasPanel() {
 
   ConnectLeave(ExtraAmt, [this] { ExtraAmtExit(); });
   for (TOrvIntSpinEdit* spin : {ExtraEverySE, ExtraFromSE}) {
-    const auto changed = Guarded([this] { ExtrasChanged(); });
+    // Only a new value recomputes: focus passing through the panel, as when the tab shows,
+    // must not repeat an error the page already reported.
+    const auto changed = Guarded([this, spin, last = std::make_shared<int>(spin->Value())] {
+      if (spin->Value() == *last) return;
+      *last = spin->Value();
+      ExtrasChanged();
+    });
     connect(spin, &TOrvBaseSpinEdit::OnExit, this, changed);
     connect(spin, &TOrvBaseSpinEdit::OnAfterUpClick, this, changed);
     connect(spin, &TOrvBaseSpinEdit::OnAfterDownClick, this, changed);
@@ -190,6 +197,7 @@ void TLoanForm::ExtraAmtExit() {
     ExtraAmt->SetAsFloat(fExtraAmt);
     throw Error("An extra payment cannot be negative");
   }
+  if (value == fExtraAmt) return;
   fExtraAmt = value;
   ExtrasChanged();
 }

@@ -94,10 +94,15 @@ TEST_F(LoansExtrasPageTest, RefusedExtrasSayWhyAndRecomputeNothing) {
   EXPECT_EQ(Messages(), QStringLiteral("An extra payment cannot be negative"))
       << Messages().toStdString();
   EXPECT_EQ(fPage->ExtraAmt->Text(), QStringLiteral("10.00"));
+  // Text that is not a number is refused by the field as any money field refuses it.
+  TypeInto(fPage->ExtraAmt, QStringLiteral("abc"));
+  EXPECT_EQ(fPage->ExtraAmt->AsFloat(), 10);
+  EXPECT_TRUE(Messages().endsWith(QStringLiteral("|Unknown Function - abc")));
+  TypeInto(fPage->ExtraAmt, QStringLiteral("10"));  // mended; the field had kept the focus
+  fMessages.Clear();
   TypeCell(0, 0, QStringLiteral("3"));
   TypeCell(0, 1, QStringLiteral("abc"));
-  EXPECT_EQ(Messages(), QStringLiteral("An extra payment cannot be negative|"
-                                       "'abc' is not a valid extra payment"));
+  EXPECT_EQ(Messages(), QStringLiteral("'abc' is not a valid extra payment"));
   EXPECT_EQ(fPage->OneOffGrid->item(0, 1)->text(), QString());
   TypeCell(0, 0, QStringLiteral("13"));
   EXPECT_TRUE(Messages().endsWith(QStringLiteral("|'13' is not a period from 1 to 12")));
