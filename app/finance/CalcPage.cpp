@@ -209,6 +209,10 @@ void CalcPage::CreateSheets() {
   connect(PC, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }
 
+void CalcPage::AddDetailsPanel(QWidget* panel) {
+  static_cast<QVBoxLayout*>(fPeriodDetails->layout())->insertWidget(0, panel);
+}
+
 void CalcPage::SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveChoice> table) {
   fSolveFor = solveFor;
   fSolveTable = std::move(table);

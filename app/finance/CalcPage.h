@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -157,18 +158,25 @@ class CalcPage : public QWidget {
     TOrvPercentEdit* rate = nullptr;
     TOrvPercentEdit* ratePA = nullptr;
     TOrvIntSpinEdit* periodsPA = nullptr;
+    // The compounding of the rate per annum, when the page has it: it follows the periods per
+    // year while the two are equal.
+    TOrvIntSpinEdit* compoundsPA = nullptr;
+    std::shared_ptr<int> followedPeriods = std::make_shared<int>(12);
     QGroupBox* box = nullptr;
     void RateToPerAnnum() const;
     void PerAnnumToRate() const;
-    // 1 % a period, 12 % a year, 12 periods a year.
+    int Compounds() const;
+    // 1 % a period, 12 % a year, 12 periods (and compounds) a year.
     void Reset() const;
     // The choice that solves the rate per period by `solve` (no answer leaves it); the rate per
     // annum follows.
     SolveChoice Solving(std::function<std::optional<Extended>()> solve) const;
   };
   // The framed "RateBox" beside `rate`, in the right column from `boxRow`; the three fields
-  // wired to convert and recompute.
-  RateFields CreateRateFields(TOrvPercentEdit* rate, int boxRow);
+  // (four with `compounding`) wired to convert and recompute.
+  RateFields CreateRateFields(TOrvPercentEdit* rate, int boxRow, bool compounding = false);
+  // A panel above the schedule on "Period Details".
+  void AddDetailsPanel(QWidget* panel);
 
   // Recomputes when the user leaves any of the fields, after a spin edit's arrows, and when a
   // drop-down calculator or calendar sets a value; `before` runs first.

@@ -9,6 +9,7 @@
 #include "app/finance/FieldGrid.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "core/finance/PageFigures.h"
 
 namespace numora {
 
@@ -39,16 +40,26 @@ TOrvIntSpinEdit* CalcPage::CreatePeriodsEdit(int row) {
   return periods;
 }
 
+int CalcPage::RateFields::Compounds() const {
+  return compoundsPA ? compoundsPA->Value() : periodsPA->Value();
+}
+
 void CalcPage::RateFields::RateToPerAnnum() const {
-  ratePA->SetAsFloat(rate->AsFloat() * periodsPA->Value());
+  ratePA->SetAsFloat(NominalRate(rate->AsFloat(), periodsPA->Value(), Compounds()));
 }
 
 void CalcPage::RateFields::PerAnnumToRate() const {
-  rate->SetAsFloat(ratePA->AsFloat() / periodsPA->Value());
+  if (compoundsPA && compoundsPA->Value() == *followedPeriods) {
+    compoundsPA->SetValue(periodsPA->Value());
+  }
+  *followedPeriods = periodsPA->Value();
+  rate->SetAsFloat(PeriodicRate(ratePA->AsFloat(), periodsPA->Value(), Compounds()));
 }
 
 void CalcPage::RateFields::Reset() const {
   periodsPA->SetValue(12);
+  if (compoundsPA) compoundsPA->SetValue(12);
+  *followedPeriods = 12;
   ratePA->SetAsPercentage(12);
   rate->SetAsPercentage(1);
 }
@@ -77,7 +88,8 @@ TMoneyEdit* CalcPage::CreateFVEdit(int row, const QString& note) {
   return fv;
 }
 
-CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRow) {
+CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRow,
+                                                bool compounding) {
   RateFields f;
   f.rate = rate;
   f.box = new QGroupBox(SolveSheet());
@@ -97,11 +109,22 @@ CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRo
                                                  "Period."),
                                   1, 100, f.box);
   grid->Field(f.periodsPA, 1);
+  if (compounding) {
+    f.compoundsPA = CreateIntSpinEdit(
+        "CompoundsPA", QStringLiteral("Compounds Per Year:"),
+        QStringLiteral("How often a year the <b>Interest Rate</b> per Year<br>is compounded. "
+                       "When it differs from the periods per year<br>the rate per period is the "
+                       "equivalent rate."),
+        1, 366, f.box);
+    f.compoundsPA->SetValue(12);
+    grid->Field(f.compoundsPA, 2);
+  }
   grid->Refresh();
-  fGrid->Field(f.box, boxRow, 1, 2);
+  fGrid->Field(f.box, boxRow, 1, compounding ? 3 : 2);
   // The rate per annum first, so that what derives from it follows the new rate.
   RecomputeOnExit({f.rate}, [f] { f.RateToPerAnnum(); });
   RecomputeOnExit({f.ratePA, f.periodsPA}, [f] { f.PerAnnumToRate(); });
+  if (f.compoundsPA) RecomputeOnExit({f.compoundsPA}, [f] { f.PerAnnumToRate(); });
   return f;
 }
 

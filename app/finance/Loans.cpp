@@ -7,6 +7,7 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/ScheduleModel.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
 #include "core/finance/LoanSchedule.h"
@@ -48,9 +49,10 @@ void TLoanForm::CreateControls() {
                                                "Value</b>."));
   PlaceResult(PVPercent, 6);
 
-  fRates = CreateRateFields(Rate, 3);
+  fRates = CreateRateFields(Rate, 3, true);
   RatePA = fRates.ratePA;
   PeriodsPA = fRates.periodsPA;
+  CompoundsPA = fRates.compoundsPA;
   RateBox = fRates.box;
   APR = CreateAPREdit(6);
 
@@ -81,10 +83,18 @@ void TLoanForm::CreateControls() {
   PVPercent->Clear();
   APR->Clear();
 
-  QWidget* order[] = {
-      PV,      Payment, FV, Rate, Periods->ValueEdit(), RatePA, PeriodsPA->ValueEdit(),
-      SolveRG, PTypeRG};
+  QWidget* order[] = {PV,
+                      Payment,
+                      FV,
+                      Rate,
+                      Periods->ValueEdit(),
+                      RatePA,
+                      PeriodsPA->ValueEdit(),
+                      CompoundsPA->ValueEdit(),
+                      SolveRG,
+                      PTypeRG};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  CreateExtrasPanel();
 }
 
 bool TLoanForm::PaymentAtStart() const {
@@ -103,6 +113,8 @@ LoanTerms TLoanForm::ReadTerms() {
   t.rate = static_cast<double>(Rate->AsFloat());
   t.periods = Periods->Value();
   t.timing = PaymentAtStart() ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
+  t.extras = ReadExtras();
+  t.roundToCent = RoundCentCB->Checked();
   return t;
 }
 
@@ -111,8 +123,10 @@ void TLoanForm::ShowFigures() {
   const LoanFigures figures = LoanDerivedFigures(ReadTerms(), Payment->DecimalPlaces());
   SetOrClear(IntAmount, figures.interest);
   SetOrClear(PVPercent, figures.interestShare);
-  SetOrClear(APR, AnnualPercentageRate(RatePA->AsFloat(), PeriodsPA->Value()));
+  // Compounded apart from the payments, the effective yearly rate follows the compounding.
+  SetOrClear(APR, AnnualPercentageRate(RatePA->AsFloat(), fRates.Compounds()));
   SetWarning(figures.balanceGrows ? kBalanceGrowsWarning : QString());
+  ShowExtrasFigures(figures);
 }
 
 void TLoanForm::ClearBtnClick() {
@@ -127,14 +141,15 @@ void TLoanForm::ClearBtnClick() {
 }
 
 QStringList TLoanForm::CalcLines() {
-  return {QStringLiteral("Present Value: ") + PV->Text(),
-          QStringLiteral("Payment: ") + Payment->Text(),
-          QStringLiteral("Future Value: ") + FV->Text(),
-          QStringLiteral("Rate Per Period: ") + Rate->Text(),
-          QStringLiteral("Number of Periods: ") + Periods->Text(),
-          QStringLiteral("Amount of Interest: ") + IntAmount->Text(),
-          QStringLiteral("% of Present Value: ") + PVPercent->Text(),
-          QStringLiteral("APR: ") + APR->Text()};
+  QStringList lines = {QStringLiteral("Present Value: ") + PV->Text(),
+                       QStringLiteral("Payment: ") + Payment->Text(),
+                       QStringLiteral("Future Value: ") + FV->Text(),
+                       QStringLiteral("Rate Per Period: ") + Rate->Text(),
+                       QStringLiteral("Number of Periods: ") + Periods->Text(),
+                       QStringLiteral("Amount of Interest: ") + IntAmount->Text(),
+                       QStringLiteral("% of Present Value: ") + PVPercent->Text(),
+                       QStringLiteral("APR: ") + APR->Text()};
+  return lines + ExtrasLines();
 }
 
 QString TLoanForm::GetLogInfo() {
@@ -143,7 +158,7 @@ QString TLoanForm::GetLogInfo() {
          QStringLiteral("/") + ToQString(IntToText(PTypeRG->ItemIndex())) + QStringLiteral(") ") +
          QStringLiteral(" PV: ") + PV->Text() + QStringLiteral("Pay: ") + Payment->Text() +
          QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + Rate->Text() +
-         QStringLiteral(" NoPer: ") + Periods->Text();
+         QStringLiteral(" NoPer: ") + Periods->Text() + ExtrasLogText();
 }
 
 Schedule TLoanForm::BuildSchedule() {

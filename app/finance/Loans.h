@@ -4,14 +4,19 @@
 #include "core/finance/LoanCalc.h"
 
 class QGroupBox;
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
 
 namespace numora {
 
+class TOrvCheckBox;
 class TOrvKitLabel;
 class TOrvRadioGroup;
 
 // The Loans page: a loan repaid by level payments. Solves one of payment, amount borrowed,
-// rate per period and number of periods, and lists the repayment schedule.
+// rate per period and number of periods, and lists the repayment schedule, with the extra
+// payments and the rounding to the cent asked for on "Period Details".
 class TLoanForm : public CalcPage {
   Q_OBJECT
  public:
@@ -36,14 +41,42 @@ class TLoanForm : public CalcPage {
   TOrvPercentEdit* APR = nullptr;
   TOrvRadioGroup* SolveRG = nullptr;
   TOrvRadioGroup* PTypeRG = nullptr;
+  TOrvIntSpinEdit* CompoundsPA = nullptr;
+
+  // "Period Details": extra payments, their effect and the rounding to the cent.
+  TMoneyEdit* ExtraAmt = nullptr;
+  TOrvIntSpinEdit* ExtraEverySE = nullptr;
+  TOrvIntSpinEdit* ExtraFromSE = nullptr;
+  QTableWidget* OneOffGrid = nullptr;
+  TOrvRadioGroup* ExtraEffectRG = nullptr;
+  TOrvCheckBox* RoundCentCB = nullptr;
+  QLabel* SavingsLbl = nullptr;
+  QLabel* LastPaymentLbl = nullptr;
 
  protected:
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
   void ShowFigures() override;
+  bool IsBoldRow(int row) const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // LoansExtras.cpp
+  void CreateExtrasPanel();
+  void SizeOneOffGrid();
+  void ExtrasChanged();
+  void ExtraAmtExit();
+  void OneOffChanged(QTableWidgetItem* item);
+  LoanExtras ReadExtras() const;
+  void ShowExtrasFigures(const LoanFigures& figures);
+  // The extras as the log and the copied text give them; empty without extras.
+  QString ExtrasText() const;
+  QString ExtrasLogText() const;
+  // The copied lines of what the user asked for beyond today's loan.
+  QStringList ExtrasLines();
+  Extended fExtraAmt = 0;  // the amount last accepted
+  bool fFillingOneOff = false;
   LoanSolveFor SolveFor() const;
   LoanTerms ReadTerms();
   bool PaymentAtStart() const;

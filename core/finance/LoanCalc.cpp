@@ -44,20 +44,27 @@ LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms) {
   return solved;
 }
 
-LoanScheduleTerms ScheduleTermsOf(const LoanTerms& terms, int decimals) {
-  LoanScheduleTerms t;
+LoanRepaymentTerms ScheduleTermsOf(const LoanTerms& terms, int decimals) {
+  LoanRepaymentTerms t;
   t.payment = static_cast<double>(ShownValue(terms.payment, decimals));
   t.rate = terms.rate;
   t.presentValue = static_cast<double>(terms.presentValue);
   t.periods = static_cast<int>(terms.periods);
   t.timing = terms.timing;
+  t.extras = terms.extras;
+  t.roundToCent = terms.roundToCent;
+  t.futureValue = static_cast<double>(terms.futureValue);
+  t.decimals = decimals;
   return t;
 }
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals) {
-  const LoanScheduleTotals totals = LoanScheduleSums(ScheduleTermsOf(terms, decimals));
+  const LoanRepaymentTerms schedule = ScheduleTermsOf(terms, decimals);
+  const LoanScheduleTotals totals = LoanScheduleSums(schedule);
   LoanFigures f;
   f.balanceGrows = totals.balanceGrows;
+  if (schedule.extras.Any()) f.savings = LoanExtrasSavings(schedule);
+  if (schedule.roundToCent && totals.periodsRun > 0) f.lastPayment = totals.lastPayment;
   // A growing balance soon leaves every amount money can hold.
   if (!BeyondMoneyRange(totals.interest)) {
     f.interest = totals.interest;

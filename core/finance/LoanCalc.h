@@ -20,6 +20,9 @@ struct LoanTerms {
   double rate = 0;  // fraction per period
   std::int64_t periods = 0;
   PaymentTiming timing = PaymentTiming::EndOfPeriod;
+  // Only the schedule and the figures taken from it follow these; solving ignores them.
+  LoanExtras extras;
+  bool roundToCent = false;
 };
 
 // Returns the terms with the chosen one solved from the others. The errors of the financial
@@ -28,7 +31,7 @@ LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms);
 
 // The schedule of the terms: it charges the payment as its field shows it at `decimals`
 // decimals, the amount a borrower pays.
-LoanScheduleTerms ScheduleTermsOf(const LoanTerms& terms, int decimals);
+LoanRepaymentTerms ScheduleTermsOf(const LoanTerms& terms, int decimals);
 
 // The figures the page derives, taken from the schedule it lists, so that both agree.
 struct LoanFigures {
@@ -37,6 +40,10 @@ struct LoanFigures {
   // Of the amount borrowed; none when that is zero or there is no interest.
   std::optional<Extended> interestShare;
   bool balanceGrows = false;  // the payment does not cover the interest
+  // Against the same loan without the extras; none without extras.
+  std::optional<LoanSavings> savings;
+  // Rounded to the cent: the last payment, which absorbs the remainder.
+  std::optional<Extended> lastPayment;
 };
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);

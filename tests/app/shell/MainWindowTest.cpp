@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -93,6 +96,18 @@ TEST_F(MainWindowTest, NothingOverlapsOrClipsAtTheMinimumSizeWithFontsFrom8To14P
     QWidget* sheet = Log().Page(mdLoans)->SolveSheet();
     EXPECT_GE(sheet->width(), sheet->minimumSizeHint().width());
     EXPECT_GE(sheet->height(), sheet->minimumSizeHint().height());
+    // The extra payments above the schedule keep their room, and the schedule some rows.
+    CalcPage* loans = Log().Page(mdLoans);
+    loans->PC->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* extras = loans->findChild<QWidget*>(QStringLiteral("ExtrasPanel"));
+    ASSERT_NE(extras, nullptr);
+    EXPECT_GE(extras->width(), extras->minimumSizeHint().width());
+    EXPECT_GE(extras->height(), extras->minimumSizeHint().height());
+    EXPECT_TRUE(loans->rect().contains(QRect(extras->mapTo(loans, QPoint(0, 0)), extras->size())));
+    EXPECT_GE(loans->PeriodGrid->height(),
+              4 * loans->PeriodGrid->verticalHeader()->defaultSectionSize());
+    loans->PC->setCurrentIndex(0);
     // The help and notice lines show their whole text, wrapped when the window is narrow.
     for (QLabel* line : {fMain->HelpLbl, fMain->NoticeLbl}) {
       SCOPED_TRACE(line->objectName().toStdString());
