@@ -52,6 +52,13 @@ QColor BackgroundOf(const QWidget* w) {
   return BackgroundBehind(w);
 }
 
+// A choice that is not transparent fills itself with its own background.
+template <class Choice>
+QColor ChoiceBackground(const Choice* b) {
+  return b->Transparent() ? BackgroundBehind(b->parentWidget())
+                          : b->palette().color(b->backgroundRole());
+}
+
 class DarkPaletteTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -99,9 +106,9 @@ TEST_F(DarkPaletteTest, BothColourSetsReadEverywhereOnADarkPalette) {
         if (l->isVisibleTo(page) && l->isEnabled() && !l->text().trimmed().isEmpty())
           Expect(at + l->text(), l->palette().color(l->foregroundRole()), BackgroundOf(l));
       for (TOrvRadioBtn* b : page->findChildren<TOrvRadioBtn*>())
-        if (!b->text().isEmpty()) Expect(at + b->text(), b->CaptionColor(), BackgroundOf(b));
+        if (!b->text().isEmpty()) Expect(at + b->text(), b->CaptionColor(), ChoiceBackground(b));
       for (TOrvCustomCheckBox* b : page->findChildren<TOrvCustomCheckBox*>())
-        if (!b->text().isEmpty()) Expect(at + b->text(), b->CaptionColor(), BackgroundOf(b));
+        if (!b->text().isEmpty()) Expect(at + b->text(), b->CaptionColor(), ChoiceBackground(b));
       for (TOrvGroupBox* g : page->findChildren<TOrvGroupBox*>())
         if (!g->Caption().isEmpty())
           Expect(at + g->accessibleName(), g->HeadingTextColor(), g->HeadingBackground());
