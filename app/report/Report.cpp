@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
@@ -145,14 +146,26 @@ void TReport::Layout() {
     x += fColumnWidth[static_cast<std::size_t>(c)];
   }
 
+  // The chart keeps its shape, but leaves at least half the first sheet to the rest.
+  fChartHeight = fChartLines = 0;
+  if (!fContent.chartSvg.isEmpty()) {
+    const QSvgRenderer svg(fContent.chartSvg);
+    const QSizeF shape = svg.defaultSize();
+    const int usable = Dots(sheet.height()) - fTop - fBottom;
+    if (svg.isValid() && shape.width() > 0) {
+      fChartHeight = std::min(qRound(width * shape.height() / shape.width()), usable / 2);
+      fChartLines = (fChartHeight + fLineHeight - 1) / fLineHeight + 1;
+    }
+  }
+
   SheetSpace space;
   space.sheetHeight = Dots(sheet.height());
   space.marginTop = fTop;
   space.marginBottom = fBottom;
   space.lineHeight = fLineHeight;
   // Program, title, date and time, a blank line, then the fields and a blank line.
-  space.introLines =
-      4 + static_cast<int>(fContent.fields.size()) + (fContent.fields.empty() ? 0 : 1);
+  space.introLines = 4 + static_cast<int>(fContent.fields.size()) +
+                     (fContent.fields.empty() ? 0 : 1) + fChartLines;
   space.headerRow = columns > 0;
   fPages.emplace(columns > 0 ? s.RowCount() : static_cast<int>(fContent.lines.size()), space);
   fLaidOut = true;
@@ -194,6 +207,14 @@ void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
       y += fLineHeight;
     }
     if (!fContent.fields.empty()) y += fLineHeight;
+    if (fChartHeight > 0) {
+      QSvgRenderer svg(fContent.chartSvg);
+      svg.setAspectRatioMode(Qt::KeepAspectRatio);
+      painter.save();
+      svg.render(&painter, QRectF(fLeft, y, width, fChartHeight));
+      painter.restore();
+      y += fChartLines * fLineHeight;
+    }
   }
 
   const Schedule& s = fContent.schedule;
@@ -267,6 +288,7 @@ TReport PageReport(CalcPage& page) {
   std::vector<String> lines;
   for (const QString& l : page.ReportLines()) lines.push_back(FromQString(l));
   c.fields = SplitFieldLines(lines);
+  c.chartSvg = page.ReportChartSvg();
   c.schedule = page.ReportSchedule();
   c.decimals = Prefs().DecimalPlaces;
   return TReport(std::move(c));

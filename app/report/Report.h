@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QPageSize>
 #include <QString>
@@ -29,6 +30,7 @@ class TReport {
     QString title;
     QString stamp;  // the date and time of the report
     std::vector<ReportField> fields;
+    QByteArray chartSvg;  // drawn below the fields, above the schedule; empty for none
     Schedule schedule;
     int decimals = 2;
     QStringList lines;  // the log's text, printed below the heading
@@ -68,6 +70,8 @@ class TReport {
   // In dots, once laid out.
   int fLineHeight = 1;
   int fCaptionWidth = 0;
+  int fChartHeight = 0;  // 0 without a chart
+  int fChartLines = 0;   // the lines it takes, a blank one below included
   int fValueWidth = 0;
   std::vector<int> fColumnLeft;
   std::vector<int> fColumnWidth;
