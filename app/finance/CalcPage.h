@@ -122,8 +122,8 @@ class CalcPage : public QWidget {
     return CalcLines();
   }
   Schedule ReportSchedule() { return fGridModel ? BuildSchedule() : Schedule(); }
-  // The chart as an SVG image drawn for paper; empty for a page without a chart.
-  QByteArray ReportChartSvg();
+  // The chart drawn for paper; null for a page without a chart.
+  std::shared_ptr<TChartPlot> ReportChart();
   // The print preview (which prints and exports), and the report written as a PDF file
   // (from the preview: the tool bar has no room left at large fonts).
   void PrintBtnClick();

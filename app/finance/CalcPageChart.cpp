@@ -21,6 +21,8 @@ namespace {
 
 // The size the chart is saved and printed at when its tab was never shown.
 const QSizeF kDefaultChartSize(960, 640);
+// On paper the chart spans the text's width; smaller units make its letters larger.
+const QSizeF kPaperChartSize(640, 440);
 
 }  // namespace
 
@@ -117,11 +119,12 @@ void CalcPage::SaveChart(const QString& fileName) {
               svg ? "SVG file" : "PNG file");
 }
 
-QByteArray CalcPage::ReportChartSvg() {
-  if (!fChartSheet) return QByteArray();
-  TChartPlot paper;
-  paper.SetData(ChartData(), Prefs().DecimalPlaces, PaperChartLook(font()));
-  return ChartImageBytes(paper, kDefaultChartSize, true);
+std::shared_ptr<TChartPlot> CalcPage::ReportChart() {
+  if (!fChartSheet) return nullptr;
+  auto paper = std::make_shared<TChartPlot>();
+  paper->Resize(kPaperChartSize);
+  paper->SetData(ChartData(), Prefs().DecimalPlaces, PaperChartLook(font()));
+  return paper;
 }
 
 }  // namespace numora

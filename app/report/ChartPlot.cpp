@@ -45,6 +45,8 @@ std::vector<QColor> SeriesColours(const QColor& background) {
 // Money ticks in the user's number format, with the decimals their step needs.
 QCategoryAxis* MoneyAxis(double low, double high) {
   auto* axis = new QCategoryAxis;
+  // A loan paid to within cents ends a hair below zero: no axis step for that.
+  if (low < 0 && high > 0 && -low < high * 0.01) low = 0;
   const std::vector<double> ticks = NiceTicks(low, high, 6);
   const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
@@ -71,11 +73,14 @@ ChartLook ScreenChartLook(const QPalette& palette, const QFont& font) {
 
 ChartLook PaperChartLook(const QFont& font) {
   ChartLook look;
+  // In pixels, which scale with the chart onto a printer; points would be taken at its
+  // resolution.
+  look.font = font;
+  look.font.setPixelSize(11);
   look.background = Qt::white;
   look.text = Qt::black;
   look.grid = QColor(0xcc, 0xcc, 0xcc);
   look.series = SeriesColours(look.background);
-  look.font = font;
   return look;
 }
 

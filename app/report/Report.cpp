@@ -9,13 +9,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
 
 #include "app/finance/CalcPage.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/ChartPlot.h"
 #include "app/shell/DataModule.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"
@@ -148,11 +148,10 @@ void TReport::Layout() {
 
   // The chart keeps its shape, but leaves at least half the first sheet to the rest.
   fChartHeight = fChartLines = 0;
-  if (!fContent.chartSvg.isEmpty()) {
-    const QSvgRenderer svg(fContent.chartSvg);
-    const QSizeF shape = svg.defaultSize();
+  if (fContent.chart) {
+    const QSizeF shape = fContent.chartShape;
     const int usable = Dots(sheet.height()) - fTop - fBottom;
-    if (svg.isValid() && shape.width() > 0) {
+    if (shape.width() > 0 && shape.height() > 0) {
       fChartHeight = std::min(qRound(width * shape.height() / shape.width()), usable / 2);
       fChartLines = (fChartHeight + fLineHeight - 1) / fLineHeight + 1;
     }
@@ -208,10 +207,10 @@ void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
     }
     if (!fContent.fields.empty()) y += fLineHeight;
     if (fChartHeight > 0) {
-      QSvgRenderer svg(fContent.chartSvg);
-      svg.setAspectRatioMode(Qt::KeepAspectRatio);
+      const qreal chartWidth = std::min<qreal>(
+          width, fChartHeight * fContent.chartShape.width() / fContent.chartShape.height());
       painter.save();
-      svg.render(&painter, QRectF(fLeft, y, width, fChartHeight));
+      fContent.chart(painter, QRectF(fLeft, y, chartWidth, fChartHeight));
       painter.restore();
       y += fChartLines * fLineHeight;
     }
@@ -288,7 +287,10 @@ TReport PageReport(CalcPage& page) {
   std::vector<String> lines;
   for (const QString& l : page.ReportLines()) lines.push_back(FromQString(l));
   c.fields = SplitFieldLines(lines);
-  c.chartSvg = page.ReportChartSvg();
+  if (std::shared_ptr<TChartPlot> chart = page.ReportChart()) {
+    c.chartShape = chart->Size();
+    c.chart = [chart](QPainter& painter, const QRectF& target) { chart->Render(painter, target); };
+  }
   c.schedule = page.ReportSchedule();
   c.decimals = Prefs().DecimalPlaces;
   return TReport(std::move(c));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QFont>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -30,7 +30,10 @@ class TReport {
     QString title;
     QString stamp;  // the date and time of the report
     std::vector<ReportField> fields;
-    QByteArray chartSvg;  // drawn below the fields, above the schedule; empty for none
+    // Drawn below the fields, above the schedule, into a rectangle of chartShape's proportions;
+    // none without a chart.
+    std::function<void(QPainter&, const QRectF&)> chart;
+    QSizeF chartShape;
     Schedule schedule;
     int decimals = 2;
     QStringList lines;  // the log's text, printed below the heading
