@@ -47,7 +47,7 @@ QCategoryAxis* MoneyAxis(double low, double high) {
   auto* axis = new QCategoryAxis;
   // A loan paid to within cents ends a hair below zero: no axis step for that.
   if (low < 0 && high > 0 && -low < high * 0.01) low = 0;
-  const std::vector<double> ticks = NiceTicks(low, high, 6);
+  const std::vector<double> ticks = NiceTicks(low, high, 7);
   const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
   axis->setStartValue(ticks.front());
@@ -222,8 +222,12 @@ void TChartPlot::Resize(const QSizeF& size) {
   const qreal half = size.height() / 2;
   fBalanceChart->setGeometry(QRectF(0, 0, size.width(), half));
   fBarChart->setGeometry(QRectF(0, half, size.width(), size.height() - half));
-  fBalanceChart->layout()->activate();
-  fBarChart->layout()->activate();
+  // Laid out now rather than on the next event, so that the plot's width is known for the
+  // points and an image rendered at once has the new size.
+  for (QChart* chart : {fBalanceChart, fBarChart}) {
+    chart->layout()->invalidate();
+    chart->layout()->activate();
+  }
   ReduceLine();
 }
 
