@@ -13,6 +13,7 @@
 #include "app/finance/Loans.h"
 #include "app/platform/MessageBox.h"
 #include "app/report/ChartPlot.h"
+#include "bench/GuiBenchMain.h"
 
 #include <QChart>
 
@@ -104,15 +105,5 @@ BENCHMARK(BM_ChartUnchanged)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  numora::SetMessageBoxHook([](const numora::MessageBoxRequest& r) {
-    std::fprintf(stderr, "message box: %s\n", r.text.toUtf8().constData());
-    return QMessageBox::Ok;
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv);
 }
