@@ -5,9 +5,9 @@
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QCursor>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLegend>
 #include <QLineSeries>
@@ -267,20 +267,30 @@ TChartView::TChartView(QWidget* parent) : QGraphicsView(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::NoFocus);
-  setMouseTracking(true);
+  // Hover tips need moves without a button pressed.
+  viewport()->setMouseTracking(true);
 }
 
 void TChartView::SetPlot(TChartPlot* plot) {
   fPlot = plot;
   setScene(plot->Scene());
-  connect(plot, &TChartPlot::TipChanged, this, [this](const QString& tip) {
-    if (tip.isEmpty()) {
+  FitPlot();
+}
+
+// The tip of what is hovered shows as a tool tip does, after the pause; the view's own tool
+// tip, which its items do not have, would hide it.
+bool TChartView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && fPlot) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (fPlot->LastTip().isEmpty()) {
       QToolTip::hideText();
     } else {
-      QToolTip::showText(QCursor::pos(), tip, this);
+      QToolTip::showText(help->globalPos(), fPlot->LastTip(), viewport(),
+                         QRect(help->pos() - QPoint(4, 4), QSize(8, 8)));
     }
-  });
-  FitPlot();
+    return true;
+  }
+  return QGraphicsView::viewportEvent(event);
 }
 
 void TChartView::resizeEvent(QResizeEvent* event) {

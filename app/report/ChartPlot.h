@@ -62,7 +62,7 @@ class TChartPlot : public QObject {
   void HoverBar(int bar);
 
  Q_SIGNALS:
-  // A tip to show at the mouse; empty hides it.
+  // What hovering shows changed; empty once nothing is hovered.
   void TipChanged(const QString& tip);
 
  private:
@@ -85,7 +85,7 @@ class TChartPlot : public QObject {
   QString fLastTip;
 };
 
-// Shows a plot and its tips, filling its space.
+// Shows a plot, filling its space, and the tip of what the mouse rests on.
 class TChartView : public QGraphicsView {
   Q_OBJECT
  public:
@@ -94,6 +94,7 @@ class TChartView : public QGraphicsView {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   void FitPlot();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTabBar>
+#include <QTest>
 
 #include "app/finance/CompoundInterest.h"
 #include "app/finance/CouponDates.h"
@@ -60,8 +61,10 @@ TEST_F(ChartTabTest, LoanChartHoldsTheScheduleAfterCompute) {
     EXPECT_EQ(qRound64((Bars()[0]->at(i) + Bars()[1]->at(i)) * 100), 8885) << "period " << i + 1;
   EXPECT_EQ(BarAxisTitle(), QStringLiteral("Period"));
 
-  // Hovering names the period and its amounts at the page's decimal places.
-  Plot()->HoverBar(0);
+  // The mouse over the first bar names its period and amounts at the page's decimal places.
+  QChart* bars = Plot()->BarChart();
+  const QPointF inBar = bars->mapToScene(bars->mapToPosition(QPointF(0, 40), Plot()->BarSeries()));
+  QTest::mouseMove(fPage->ChartView->viewport(), fPage->ChartView->mapFromScene(inBar));
   EXPECT_EQ(Plot()->LastTip(),
             QStringLiteral("Period 1\nPrincipal: 78.85\nInterest: 10.00\nTotal: 88.85"));
   Plot()->HoverBalance(12);
