@@ -38,25 +38,39 @@ String Line(const String& name, Currency c, int decimals, const ConvertOptions& 
   return u"\n" + name + u": " + MoneyText(c, decimals, options);
 }
 
+// A stacked part of the bars: a column of the schedule, shown positive.
+struct Part {
+  String name;
+  int column = 0;
+  bool negated = false;  // payments are shown negative
+};
+
 // The columns of a page's schedule the chart reads; -1 for none.
 struct Columns {
   int balance = -1;
   String balanceName;
-  std::vector<String> partNames;
-  std::vector<int> partColumns;  // kLoanPrincipal: the payment less the interest
+  std::vector<Part> parts;
+  // Loans: the principal is what the payment leaves after the interest, so that the two add
+  // up to the payment to the last unit of money.
+  int loanPayment = -1;
+  int loanInterest = -1;
 };
-constexpr int kLoanPrincipal = -2;
 
-Columns ColumnsOf(ScheduleChartKind kind) {
+Columns ColumnsOf(ScheduleChartKind kind, const Schedule& schedule) {
   switch (kind) {
-    case ScheduleChartKind::Loan:
-      return {5, u"Balance Owed", {u"Principal", u"Interest"}, {kLoanPrincipal, 3}};
+    case ScheduleChartKind::Loan: {
+      // Extra payments take a column of their own after the payment.
+      const int x = schedule.ColumnCount() > 2 && schedule.Headers()[2] == u"Extra" ? 1 : 0;
+      Columns c{5 + x, u"Balance Owed", {{u"Principal", -1}, {u"Interest", 3 + x}}, 1, 3 + x};
+      if (x) c.parts.push_back({u"Extra", 2, true});
+      return c;
+    }
     case ScheduleChartKind::Investment:
-      return {5, u"Balance Saved", {u"Deposit", u"Interest"}, {1, 3}};
+      return {5, u"Balance Saved", {{u"Deposit", 1}, {u"Interest", 3}}};
     case ScheduleChartKind::Interest:
-      return {3, u"Value", {u"Interest"}, {1}};
+      return {3, u"Value", {{u"Interest", 1}}};
     case ScheduleChartKind::Depreciation:
-      return {1, u"Book Value", {u"Depreciation"}, {2}};
+      return {1, u"Book Value", {{u"Depreciation", 2}}};
     case ScheduleChartKind::None:
       break;
   }
@@ -102,12 +116,12 @@ String ScheduleChart::BarTip(int bar, int decimals, const ConvertOptions& option
 ScheduleChart ChartOfSchedule(ScheduleChartKind kind, const Schedule& schedule,
                               int periodsPerYear) {
   ScheduleChart chart;
-  const Columns columns = ColumnsOf(kind);
+  const Columns columns = ColumnsOf(kind, schedule);
   if (columns.balance < 0 || schedule.ColumnCount() <= columns.balance) return chart;
   const int n = std::max(0, schedule.RowCount() - 2);
   chart.periods = n;
   chart.balanceName = columns.balanceName;
-  chart.partNames = columns.partNames;
+  for (const Part& part : columns.parts) chart.partNames.push_back(part.name);
   if (schedule.RowCount() == 0) return chart;
 
   chart.balance.reserve(static_cast<std::size_t>(n) + 1);
@@ -124,18 +138,19 @@ ScheduleChart ChartOfSchedule(ScheduleChartKind kind, const Schedule& schedule,
   const int periodsPerBar = chart.unitPeriods * chart.unitsPerBar;
   const int bars = (n + periodsPerBar - 1) / periodsPerBar;
 
-  chart.parts.assign(columns.partColumns.size(),
-                     std::vector<Currency>(static_cast<std::size_t>(bars)));
+  chart.parts.assign(columns.parts.size(), std::vector<Currency>(static_cast<std::size_t>(bars)));
   for (int period = 1; period <= n; ++period) {
     const auto bar = static_cast<std::size_t>((period - 1) / periodsPerBar);
-    for (std::size_t p = 0; p < columns.partColumns.size(); ++p) {
-      const int column = columns.partColumns[p];
-      // Principal is what the payment leaves after the interest, so that the two add up to
-      // the payment to the last unit of money.
-      const Currency amount = column == kLoanPrincipal
-                                  ? SaturatingAdd(Money(-schedule.Number(period, 1)),
-                                                  -Money(schedule.Number(period, 3)))
-                                  : Money(schedule.Number(period, column));
+    for (std::size_t p = 0; p < columns.parts.size(); ++p) {
+      const Part& part = columns.parts[p];
+      Currency amount;
+      if (part.column < 0) {
+        amount = SaturatingAdd(Money(-schedule.Number(period, columns.loanPayment)),
+                               -Money(schedule.Number(period, columns.loanInterest)));
+      } else {
+        const double v = schedule.Number(period, part.column);
+        amount = Money(part.negated ? -v : v);
+      }
       chart.parts[p][bar] = SaturatingAdd(chart.parts[p][bar], amount);
     }
   }

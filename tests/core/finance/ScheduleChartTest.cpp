@@ -117,6 +117,24 @@ TEST_F(ScheduleChartTest, EachPageReadsItsOwnColumns) {
       0u);
 }
 
+// Extra payments stack on top of the payment, and the chart ends when the loan does.
+TEST_F(ScheduleChartTest, LoanExtrasAreAPartOfTheirOwn) {
+  LoanRepaymentTerms terms(LoanScheduleTerms{88.85, 0.01, 1000, 12, PaymentTiming::EndOfPeriod});
+  terms.extras.amount = 100;
+  const Schedule s = LoanSchedule(terms);
+  ASSERT_EQ(s.Headers()[2], u"Extra");
+  const ScheduleChart chart = ChartOfSchedule(ScheduleChartKind::Loan, s, 12);
+  ASSERT_EQ(chart.partNames, (std::vector<String>{u"Principal", u"Interest", u"Extra"}));
+  const int n = s.RowCount() - 2;
+  ASSERT_LT(n, 12);
+  EXPECT_EQ(chart.BarCount(), n);
+  EXPECT_EQ(chart.balance.size(), static_cast<std::size_t>(n) + 1);
+  EXPECT_EQ(ToCents(chart.balance.back()), RoundToInt64(s.Number(n, 6) * 100));
+  EXPECT_EQ(chart.parts[2][0], Cents(10000));
+  EXPECT_EQ(chart.parts[0][0] + chart.parts[1][0], Cents(8885));
+  EXPECT_EQ(chart.parts[1][0], Cents(1000));
+}
+
 TEST_F(ScheduleChartTest, TipsUseTheNumberFormatAndTheDecimals) {
   const Schedule s = LoanSchedule({88.85, 0.01, 1000, 12, PaymentTiming::EndOfPeriod});
   const ScheduleChart chart = ChartOfSchedule(ScheduleChartKind::Loan, s, 12);
