@@ -15,6 +15,7 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/Loans.h"
 #include "app/platform/MessageBox.h"
+#include "bench/GuiBenchMain.h"
 
 namespace {
 
@@ -74,16 +75,5 @@ BENCHMARK(BM_CopySchedule)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // An error box would wait for a user; report it instead.
-  numora::SetMessageBoxHook([](const numora::MessageBoxRequest& r) {
-    std::fprintf(stderr, "message box: %s\n", r.text.toUtf8().constData());
-    return QMessageBox::Ok;
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv);
 }

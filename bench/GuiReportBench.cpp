@@ -10,6 +10,7 @@
 #include "app/finance/Loans.h"
 #include "app/platform/MessageBox.h"
 #include "app/report/ReportPreview.h"
+#include "bench/GuiBenchMain.h"
 
 namespace {
 
@@ -50,15 +51,5 @@ BENCHMARK(BM_WholePdf)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  numora::SetMessageBoxHook([](const numora::MessageBoxRequest& r) {
-    std::fprintf(stderr, "message box: %s\n", r.text.toUtf8().constData());
-    return QMessageBox::Ok;
-  });
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunGuiBenchmarks(argc, argv);
 }

@@ -205,6 +205,7 @@ void CalcPage::CreateSheets() {
   gridLayout->setContentsMargins(0, 0, 0, 0);
   gridLayout->addWidget(PeriodGrid);
   CreateCsvControls(gridLayout);
+  CreateChartSheet();
 
   connect(PC, &QTabWidget::currentChanged, this, [this](int index) { OnTabChanged(index); });
 }
@@ -303,9 +304,13 @@ void CalcPage::OnTabChanged(int index) {
 
 void CalcPage::PCChanging(int newIndex) {
   SettleChoices();
-  if (newIndex != 1) return;
-  Process();
-  UpdateGrid();
+  if (newIndex == 1) {
+    Process();
+    UpdateGrid();
+  } else if (fChartSheet && newIndex == PC->indexOf(fChartSheet)) {
+    Process();
+    UpdateChart();
+  }
 }
 
 void CalcPage::PCChange() {
@@ -319,6 +324,7 @@ void CalcPage::DPSpinChange() {
   if (fGridModel) fGridModel->SetDecimalPlaces(Prefs().DecimalPlaces);
   if (SolvesOnDecimals()) Process();
   if (IsPeriodDetailsShowing()) UpdateGrid();
+  if (IsChartShowing()) UpdateChart();
 }
 
 void CalcPage::SetDecimalPlaces(int decimals) {

@@ -14,6 +14,7 @@
 #include "app/widgets/OrvKitLabel.h"
 #include "core/Types.h"
 #include "core/finance/Schedule.h"
+#include "core/finance/ScheduleChart.h"
 
 class QGroupBox;
 class QLabel;
@@ -30,6 +31,8 @@ namespace numora {
 
 class FieldGrid;
 class ScheduleModel;
+class TChartPlot;
+class TChartView;
 class TChoiceSettler;
 class TOrvCalcEdit;
 class TOrvCalEdit;
@@ -57,6 +60,8 @@ class CalcPage : public QWidget {
     int helpContext = 0;        // help topic of the page
     bool periodDetails = true;  // false: no tabs and no grid, controls directly on the page
     QIcon picture;              // the page's picture (a default when null)
+    // A "Chart" tab after "Period Details" drawing the schedule; None for no chart.
+    ScheduleChartKind chart = ScheduleChartKind::None;
   };
 
   CalcPage(const Frame& frame, QWidget* parent = nullptr);
@@ -99,6 +104,16 @@ class CalcPage : public QWidget {
   // Writes the schedule the grid shows, at its decimal places, as CSV; throws Error naming the
   // file and the reason when it cannot be written.
   void SaveDetailsCsv(const QString& fileName);
+  // Builds the chart of the current figures unless it shows them already.
+  void UpdateChart();
+  // "Save Chart...": asks for a PNG or SVG file name, then SaveChart.
+  void SaveChartBtnClick();
+  // Writes the chart as SVG for a ".svg" name, else as PNG; throws Error naming the file and
+  // the reason when it cannot be written.
+  void SaveChart(const QString& fileName);
+  bool IsChartShowing() const;
+  // The chart once its tab has been shown; null before.
+  TChartPlot* ChartPlot() const { return fChartPlot; }
 
   // What the printed report shows: the title, the fields as copied, the schedule.
   QString ReportTitle() const { return fFrame.title.trimmed(); }
@@ -107,6 +122,8 @@ class CalcPage : public QWidget {
     return CalcLines();
   }
   Schedule ReportSchedule() { return fGridModel ? BuildSchedule() : Schedule(); }
+  // The chart drawn for paper; null for a page without a chart.
+  std::shared_ptr<TChartPlot> ReportChart();
   // The print preview (which prints and exports), and the report written as a PDF file
   // (from the preview: the tool bar has no room left at large fonts).
   void PrintBtnClick();
@@ -332,6 +349,8 @@ class CalcPage : public QWidget {
   QTabWidget* PC = nullptr;
   QTableView* PeriodGrid = nullptr;
   QPushButton* SaveCsvBtn = nullptr;
+  TChartView* ChartView = nullptr;
+  QPushButton* SaveChartBtn = nullptr;
 
  private:
   void CreateToolBar();
@@ -339,6 +358,10 @@ class CalcPage : public QWidget {
   void CreateSheets();
   // "SaveCsvBtn" below the grid and its entry in the grid's context menu.
   void CreateCsvControls(QVBoxLayout* sheet);
+  // The "Chart" tab: its view and "SaveChartBtn"; the chart itself waits for the tab.
+  void CreateChartSheet();
+  // The chart's data from the current schedule.
+  ScheduleChart ChartData();
   void CreateKeys();
   void OnTabChanged(int index);
   // Ctrl+C in a text field without a selection copies the page.
@@ -354,6 +377,13 @@ class CalcPage : public QWidget {
   QWidget* fPeriodDetails = nullptr;
   ScheduleModel* fGridModel = nullptr;
   QString fCsvFileName;  // the CSV file saved last, proposed next time
+  QWidget* fChartSheet = nullptr;
+  TChartPlot* fChartPlot = nullptr;
+  // What the chart shows (the schedule's fingerprint, the periods a year, the decimals, the
+  // colours); it is built again only when this changes.
+  std::optional<std::uint64_t> fChartKey;
+  QString fChartFileName;
+  TOrvIntSpinEdit* fPeriodsPA = nullptr;  // the rate fields' periods a year, when the page has them
   std::vector<TMoneyEdit*> fMoneyEdits;
   std::vector<TOrvFloatEdit*> fFloatEdits;
   std::vector<TOrvPercentEdit*> fPercentEdits;

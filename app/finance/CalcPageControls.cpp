@@ -109,6 +109,7 @@ CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRo
                                                  "Period."),
                                   1, 100, f.box);
   grid->Field(f.periodsPA, 1);
+  fPeriodsPA = f.periodsPA;
   if (compounding) {
     f.compoundsPA = CreateIntSpinEdit(
         "CompoundsPA", QStringLiteral("Compounds Per Year:"),

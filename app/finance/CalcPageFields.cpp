@@ -248,6 +248,9 @@ void CalcPage::UpdatePreferences() {
   UpdateControls();
   if (PC) ApplyPageControlStyle(PC);
   if (PeriodGrid) ApplyGridStyle(PeriodGrid);
+  // The colours may have changed: the chart is drawn again when next shown.
+  fChartKey.reset();
+  if (IsChartShowing()) UpdateChart();
 }
 
 }  // namespace numora

@@ -4,7 +4,9 @@ namespace numora {
 
 TCIForm::TCIForm(QWidget* parent)
     : TInterestPage(InterestKind::Compound,
-                    {QStringLiteral(" Compound Interest "), kHelpContext, true, QIcon()}, parent) {
+                    {QStringLiteral(" Compound Interest "), kHelpContext, true, QIcon(),
+                     ScheduleChartKind::Interest},
+                    parent) {
   setObjectName(QStringLiteral("CIForm"));
 }
 

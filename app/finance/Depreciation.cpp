@@ -11,7 +11,9 @@
 namespace numora {
 
 TDepForm::TDepForm(QWidget* parent)
-    : CalcPage({QStringLiteral(" Depreciation  "), kHelpContext, true, QIcon()}, parent) {
+    : CalcPage({QStringLiteral(" Depreciation  "), kHelpContext, true, QIcon(),
+                ScheduleChartKind::Depreciation},
+               parent) {
   setObjectName(QStringLiteral("DepForm"));
   CreateControls();
   FormCreate();

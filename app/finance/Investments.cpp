@@ -14,7 +14,9 @@
 namespace numora {
 
 TInvForm::TInvForm(QWidget* parent)
-    : CalcPage({QStringLiteral(" Investments "), kHelpContext, true, QIcon()}, parent) {
+    : CalcPage({QStringLiteral(" Investments "), kHelpContext, true, QIcon(),
+                ScheduleChartKind::Investment},
+               parent) {
   setObjectName(QStringLiteral("InvForm"));
   CreateControls();
   FormCreate();

@@ -20,7 +20,8 @@ const QString TLoanForm::kBalanceGrowsWarning =
     QStringLiteral("The payment does not cover the interest: the balance grows");
 
 TLoanForm::TLoanForm(QWidget* parent)
-    : CalcPage({QStringLiteral(" Loans "), kHelpContext, true, QIcon()}, parent) {
+    : CalcPage({QStringLiteral(" Loans "), kHelpContext, true, QIcon(), ScheduleChartKind::Loan},
+               parent) {
   setObjectName(QStringLiteral("LoanForm"));
   CreateControls();
   FormCreate();

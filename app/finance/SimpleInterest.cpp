@@ -4,7 +4,9 @@ namespace numora {
 
 TSIForm::TSIForm(QWidget* parent)
     : TInterestPage(InterestKind::Simple,
-                    {QStringLiteral(" Simple Interest "), kHelpContext, true, QIcon()}, parent) {
+                    {QStringLiteral(" Simple Interest "), kHelpContext, true, QIcon(),
+                     ScheduleChartKind::Interest},
+                    parent) {
   setObjectName(QStringLiteral("SIForm"));
 }
 

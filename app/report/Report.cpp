@@ -15,6 +15,7 @@
 #include "app/finance/CalcPage.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/ChartPlot.h"
 #include "app/shell/DataModule.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"
@@ -145,14 +146,25 @@ void TReport::Layout() {
     x += fColumnWidth[static_cast<std::size_t>(c)];
   }
 
+  // The chart keeps its shape, but leaves at least half the first sheet to the rest.
+  fChartHeight = fChartLines = 0;
+  if (fContent.chart) {
+    const QSizeF shape = fContent.chartShape;
+    const int usable = Dots(sheet.height()) - fTop - fBottom;
+    if (shape.width() > 0 && shape.height() > 0) {
+      fChartHeight = std::min(qRound(width * shape.height() / shape.width()), usable / 2);
+      fChartLines = (fChartHeight + fLineHeight - 1) / fLineHeight + 1;
+    }
+  }
+
   SheetSpace space;
   space.sheetHeight = Dots(sheet.height());
   space.marginTop = fTop;
   space.marginBottom = fBottom;
   space.lineHeight = fLineHeight;
   // Program, title, date and time, a blank line, then the fields and a blank line.
-  space.introLines =
-      4 + static_cast<int>(fContent.fields.size()) + (fContent.fields.empty() ? 0 : 1);
+  space.introLines = 4 + static_cast<int>(fContent.fields.size()) +
+                     (fContent.fields.empty() ? 0 : 1) + fChartLines;
   space.headerRow = columns > 0;
   fPages.emplace(columns > 0 ? s.RowCount() : static_cast<int>(fContent.lines.size()), space);
   fLaidOut = true;
@@ -194,6 +206,14 @@ void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
       y += fLineHeight;
     }
     if (!fContent.fields.empty()) y += fLineHeight;
+    if (fChartHeight > 0) {
+      const qreal chartWidth = std::min<qreal>(
+          width, fChartHeight * fContent.chartShape.width() / fContent.chartShape.height());
+      painter.save();
+      fContent.chart(painter, QRectF(fLeft, y, chartWidth, fChartHeight));
+      painter.restore();
+      y += fChartLines * fLineHeight;
+    }
   }
 
   const Schedule& s = fContent.schedule;
@@ -267,6 +287,10 @@ TReport PageReport(CalcPage& page) {
   std::vector<String> lines;
   for (const QString& l : page.ReportLines()) lines.push_back(FromQString(l));
   c.fields = SplitFieldLines(lines);
+  if (std::shared_ptr<TChartPlot> chart = page.ReportChart()) {
+    c.chartShape = chart->Size();
+    c.chart = [chart](QPainter& painter, const QRectF& target) { chart->Render(painter, target); };
+  }
   c.schedule = page.ReportSchedule();
   c.decimals = Prefs().DecimalPlaces;
   return TReport(std::move(c));

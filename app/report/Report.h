@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,6 +30,10 @@ class TReport {
     QString title;
     QString stamp;  // the date and time of the report
     std::vector<ReportField> fields;
+    // Drawn below the fields, above the schedule, into a rectangle of chartShape's proportions;
+    // none without a chart.
+    std::function<void(QPainter&, const QRectF&)> chart;
+    QSizeF chartShape;
     Schedule schedule;
     int decimals = 2;
     QStringList lines;  // the log's text, printed below the heading
@@ -68,6 +73,8 @@ class TReport {
   // In dots, once laid out.
   int fLineHeight = 1;
   int fCaptionWidth = 0;
+  int fChartHeight = 0;  // 0 without a chart
+  int fChartLines = 0;   // the lines it takes, a blank one below included
   int fValueWidth = 0;
   std::vector<int> fColumnLeft;
   std::vector<int> fColumnWidth;

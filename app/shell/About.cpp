@@ -7,14 +7,15 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QtChartsVersion>
 #include <optional>
 
 #include "app/finance/PageStyle.h"
 #include "app/platform/Colors.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/settings/PrefPage.h"
-#include "app/shell/HelpViewer.h"
 #include "app/shell/DataModule.h"
+#include "app/shell/HelpViewer.h"
 #include "app/shell/ShellWidgets.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "core/settings/GenPref.h"
@@ -82,7 +83,11 @@ std::vector<TProductUsed> ProductsUsed() {
     {QStringLiteral("Qt"), QString::fromLatin1(qVersion()),
      QStringLiteral("LGPL-3.0-only OR GPL-2.0-only OR GPL-3.0-only"),
      QStringLiteral("https://www.qt.io"),
-     QStringLiteral("Core, GUI, Widgets, Network, D-Bus and Print Support modules")},
+     QStringLiteral("Core, GUI, Widgets, Network, D-Bus, Print Support and SVG modules")},
+    // Offered under the GPL version 3 or a commercial licence; used here under the GPL.
+    {QStringLiteral("Qt Charts"), QStringLiteral(QTCHARTS_VERSION_STR),
+     QStringLiteral("GPL-3.0-only"), QStringLiteral("https://doc.qt.io/qt-6/qtcharts-index.html"),
+     QStringLiteral("The charts of the pages with a schedule")},
     {QStringLiteral("QtKeychain"), OrUnknown(NUMORA_QTKEYCHAIN_VERSION),
      QStringLiteral("BSD-2-Clause"), QStringLiteral("https://github.com/frankosterfeld/qtkeychain"),
      QStringLiteral("The desktop's password store, for the proxy password")},
@@ -252,8 +257,10 @@ void TAboutForm::CreateProductsSheet() {
   auto* layout = new QVBoxLayout(ProductsTS);
   layout->setContentsMargins(16, 16, 16, 16);
   layout->addWidget(WrappedLabel(
-      QStringLiteral("<b>Numora Pro</b> is built with these products, all free software. The "
-                     "program itself is licensed under GPL-3.0-or-later."),
+      QStringLiteral(
+          "<b>Numora Pro</b> is built with these products, all free software. The "
+          "program itself is licensed under GPL-3.0-or-later; it uses Qt Charts under the GPL "
+          "version 3."),
       ProductsTS));
   layout->addSpacing(8);
   layout->addLayout(grid);

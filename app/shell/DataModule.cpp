@@ -63,6 +63,14 @@ bool TOrvSaveDialog::Execute(QWidget* parent) {
     dialog.setOption(QFileDialog::ReadOnly, false);
     dialog.setSizeGripEnabled(true);
     dialog.selectFile(start);
+    // A name typed without an extension takes the one of the file type chosen ("*.svg").
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) {
+                       const qsizetype star = filter.indexOf(QStringLiteral("*."));
+                       const qsizetype end = filter.indexOf(QLatin1Char(')'), star);
+                       if (star >= 0 && end > star + 2)
+                         dialog.setDefaultSuffix(filter.mid(star + 2, end - star - 2));
+                     });
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
       chosen = dialog.selectedFiles().constFirst();
   }

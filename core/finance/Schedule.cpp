@@ -1,5 +1,6 @@
 #include "core/finance/Schedule.h"
 
+#include <cstring>
 #include <utility>
 
 #include "core/dates/OrvKitDateTime.h"
@@ -81,6 +82,23 @@ String Schedule::CellText(int row, int column, int decimals, const ConvertOption
       break;
   }
   return String();
+}
+
+std::uint64_t Schedule::Fingerprint() const {
+  // FNV-1a a word at a time over the row count, the kinds and the numbers' bits; the shift
+  // folds the high bits down, which the multiplication alone never carries.
+  std::uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](std::uint64_t v) {
+    h = (h ^ v) * 1099511628211ull;
+    h ^= h >> 32;
+  };
+  mix(static_cast<std::uint64_t>(fRows));
+  for (std::size_t i = 0; i < fValues.size(); ++i) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &fValues[i], sizeof bits);
+    mix(bits ^ (static_cast<std::uint64_t>(fKinds[i]) << 56));
+  }
+  return h;
 }
 
 String Schedule::ToTabText(int decimals) const {

@@ -47,6 +47,9 @@ class Schedule {
                   const ConvertOptions& options = CurrentConvertOptions()) const;
   // The header row and every row, cells joined by a tab, every row ended by CR LF.
   String ToTabText(int decimals) const;
+  // A hash of the cells' kinds and numbers: equal schedules give equal values, so a view can
+  // tell that the figures did not change without keeping a copy.
+  std::uint64_t Fingerprint() const;
 
   static constexpr char16_t kOverflowMark[] = u"Overflow";
 

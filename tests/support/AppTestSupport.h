@@ -8,6 +8,7 @@
 
 #include "app/platform/MessageBox.h"
 #include "app/platform/SecretStore.h"
+#include "app/shell/DataModule.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {
@@ -29,6 +30,22 @@ class MessageBoxRecorder {
   std::vector<MessageBoxRequest> fRequests;
   QMessageBox::StandardButton fAnswer;
   MessageBoxHook fPrevious;
+};
+
+// Answers the save dialog with `path` while it lives, keeping what it was asked.
+class SaveDialogAnswer {
+ public:
+  explicit SaveDialogAnswer(const QString& path)
+      : fPrevious(SetSaveDialogHook([this, path](const TSaveDialogRequest& r) {
+          fAsked = r;
+          return std::optional<QString>(path);
+        })) {}
+  ~SaveDialogAnswer() { SetSaveDialogHook(std::move(fPrevious)); }
+  const TSaveDialogRequest& Asked() const { return fAsked; }
+
+ private:
+  TSaveDialogHook fPrevious;
+  TSaveDialogRequest fAsked;
 };
 
 // A widget test: regional settings fixed, and any message box recorded (not shown).

@@ -252,22 +252,6 @@ TEST_F(LoansPageTest, CopyTakesTheFieldsOrTheGrid) {
   EXPECT_EQ(grid.count(u'\r'), 15);
 }
 
-// Answers the save dialog with `path` while it lives.
-class SaveDialogAnswer {
- public:
-  explicit SaveDialogAnswer(const QString& path)
-      : fPrevious(SetSaveDialogHook([this, path](const TSaveDialogRequest& r) {
-          fAsked = r;
-          return std::optional<QString>(path);
-        })) {}
-  ~SaveDialogAnswer() { SetSaveDialogHook(std::move(fPrevious)); }
-  const TSaveDialogRequest& Asked() const { return fAsked; }
-
- private:
-  TSaveDialogHook fPrevious;
-  TSaveDialogRequest fAsked;
-};
-
 TEST_F(LoansPageTest, SaveAsCsvHoldsTheGridsNumbersToTheCent) {
   QTemporaryDir dir;
   SaveDialogAnswer answer(dir.filePath(QStringLiteral("loan")));

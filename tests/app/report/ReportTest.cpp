@@ -72,6 +72,21 @@ TEST_F(ReportTest, PdfOfTheLoansPageReadsBack) {
   EXPECT_TRUE(HasRow(text, {QStringLiteral("Page 1 of 1")}));
 }
 
+// The chart comes after the fields and before the schedule, its legend and axes as text.
+TEST_F(ReportTest, ChartGoesBetweenTheFieldsAndTheSchedule) {
+  TReport report = LoanReport();
+  ASSERT_TRUE(report.GetContent().chart);
+  ASSERT_TRUE(WritePdf(report, Path(QStringLiteral("chart.pdf")), fPage.get()));
+  const QString text = PdfText(Path(QStringLiteral("chart.pdf")));
+  const qsizetype fields = text.indexOf(QStringLiteral("APR:"));
+  const qsizetype legend = text.indexOf(QStringLiteral("Balance Owed"));
+  const qsizetype parts = text.indexOf(QStringLiteral("Principal"));
+  const qsizetype schedule = text.indexOf(QStringLiteral("Cum. Interest"));
+  EXPECT_LT(fields, legend) << text.toStdString();
+  EXPECT_LT(legend, parts);
+  EXPECT_LT(parts, schedule);
+}
+
 TEST_F(ReportTest, HeaderRowAndFooterOnEverySheet) {
   TypeInto(fPage->Periods, QStringLiteral("360"));
   TReport report = LoanReport();

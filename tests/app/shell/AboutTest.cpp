@@ -82,7 +82,7 @@ TEST_F(AboutTest, ProductsUsedNameTheLinkedLibrariesWithVersionLicenceAndSite) {
     EXPECT_TRUE(p.Site.startsWith(QStringLiteral("https://")));
   }
   for (const char* linked :
-       {"Qt", "QtKeychain", "libglvnd", "GCC run-time libraries", "GNU C Library"})
+       {"Qt", "Qt Charts", "QtKeychain", "libglvnd", "GCC run-time libraries", "GNU C Library"})
     EXPECT_TRUE(names.contains(QString::fromLatin1(linked))) << linked;
   EXPECT_EQ(ProductsUsed().front().Version, QString::fromLatin1(qVersion()));
 

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QDir>
+#include <QFile>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QStackedBarSeries>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/finance/CompoundInterest.h"
+#include "app/finance/CouponDates.h"
+#include "app/finance/DaysApart.h"
+#include "app/finance/Depreciation.h"
+#include "app/finance/Investments.h"
+#include "app/finance/Loans.h"
+#include "app/finance/SimpleInterest.h"
+#include "app/report/ChartPlot.h"
+#include "tests/app/finance/PageTest.h"
+
+namespace numora {
+namespace {
+
+constexpr int kChartTab = 2;
+
+class ChartTabTest : public PageTest<TLoanForm> {
+ protected:
+  TChartPlot* Plot() const { return fPage->ChartPlot(); }
+  QLineSeries* Line() const { return Plot()->BalanceSeries(); }
+  QList<QBarSet*> Bars() const { return Plot()->BarSeries()->barSets(); }
+  QString BarAxisTitle() const {
+    return Plot()->BarChart()->axes(Qt::Horizontal).value(0)->titleText();
+  }
+};
+
+// 1,000.00 at 1 % over 12 periods, computed, then the Chart tab.
+TEST_F(ChartTabTest, LoanChartHoldsTheScheduleAfterCompute) {
+  ASSERT_EQ(fPage->PC->count(), 3);
+  EXPECT_EQ(fPage->PC->tabText(kChartTab), QStringLiteral("Chart"));
+  fPage->ComputeBtn->click();
+  ShowTab(1);
+  EXPECT_EQ(Plot(), nullptr);  // nothing is drawn before the tab is chosen
+  ShowTab(kChartTab);
+  ASSERT_NE(Plot(), nullptr);
+
+  ASSERT_EQ(Line()->count(), 13);
+  EXPECT_EQ(Line()->at(0), QPointF(0, 1000));
+  // The schedule charges the payment shown, 88.85: it ends 0.02 overpaid, as the grid says.
+  EXPECT_EQ(Line()->at(12).x(), 12);
+  EXPECT_EQ(qRound64(Line()->at(12).y() * 100), -2);
+  EXPECT_EQ(Line()->name(), QStringLiteral("Balance Owed"));
+
+  ASSERT_EQ(Bars().size(), 2);
+  EXPECT_EQ(Bars()[0]->label(), QStringLiteral("Principal"));
+  EXPECT_EQ(Bars()[1]->label(), QStringLiteral("Interest"));
+  ASSERT_EQ(Bars()[0]->count(), 12);
+  for (int i = 0; i < 12; ++i)
+    EXPECT_EQ(qRound64((Bars()[0]->at(i) + Bars()[1]->at(i)) * 100), 8885) << "period " << i + 1;
+  EXPECT_EQ(BarAxisTitle(), QStringLiteral("Period"));
+
+  // The mouse over the first bar names its period and amounts at the page's decimal places.
+  QChart* bars = Plot()->BarChart();
+  const QPointF inBar = bars->mapToScene(bars->mapToPosition(QPointF(0, 40), Plot()->BarSeries()));
+  QTest::mouseMove(fPage->ChartView->viewport(), fPage->ChartView->mapFromScene(inBar));
+  EXPECT_EQ(Plot()->LastTip(),
+            QStringLiteral("Period 1\nPrincipal: 78.85\nInterest: 10.00\nTotal: 88.85"));
+  Plot()->HoverBalance(12);
+  EXPECT_EQ(Plot()->LastTip(), QStringLiteral("Period 12\nBalance Owed: -0.02"));
+}
+
+TEST_F(ChartTabTest, ChartIsBuiltAgainOnlyWhenTheFiguresChange) {
+  ShowTab(kChartTab);
+  QLineSeries* first = Line();
+  ShowTab(0);
+  fPage->ComputeBtn->click();
+  ShowTab(kChartTab);
+  EXPECT_EQ(Line(), first);
+
+  ShowTab(0);
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  ShowTab(kChartTab);
+  EXPECT_NE(Line(), first);
+  EXPECT_EQ(Line()->count(), 361);
+  ASSERT_EQ(Bars()[0]->count(), 30);
+  EXPECT_EQ(BarAxisTitle(), QStringLiteral("Year"));
+
+  // The decimal places change the payment, so the chart follows them while it shows.
+  QLineSeries* monthly = Line();
+  fPage->DPSpin->SetValue(4);
+  EXPECT_NE(Line(), monthly);
+  Plot()->HoverBalance(0);
+  EXPECT_EQ(Plot()->LastTip(), QStringLiteral("Opening\nBalance Owed: 1,000.0000"));
+}
+
+TEST_F(ChartTabTest, LongScheduleIsReducedToThePlotsWidth) {
+  TypeInto(fPage->Periods, QStringLiteral("100000"));
+  ShowTab(kChartTab);
+  const qreal width = Plot()->BalanceChart()->plotArea().width();
+  ASSERT_GT(width, 100);
+  EXPECT_LE(Line()->count(), 2 * width);
+  EXPECT_EQ(Line()->at(0).x(), 0);
+  EXPECT_EQ(Line()->at(Line()->count() - 1).x(), 100000);
+  EXPECT_LE(Bars()[0]->count(), ScheduleChart::kMaxBars);
+
+  // A wider window gets more points, from the same data.
+  const int before = Line()->count();
+  fPage->resize(1400, 700);
+  QApplication::processEvents();
+  EXPECT_GT(Line()->count(), before);
+  EXPECT_LE(Line()->count(), 2 * Plot()->BalanceChart()->plotArea().width());
+}
+
+TEST_F(ChartTabTest, SaveChartWritesPngOrSvgByTheChosenType) {
+  QTemporaryDir dir;
+  ShowTab(kChartTab);
+  {
+    SaveDialogAnswer answer(dir.filePath(QStringLiteral("loan.png")));
+    // Reached from the tab bar with Tab and pressed with Space.
+    fPage->PC->tabBar()->setFocus();
+    QTest::keyClick(fPage->PC->tabBar(), Qt::Key_Tab);
+    ASSERT_TRUE(fPage->SaveChartBtn->hasFocus());
+    EXPECT_EQ(fPage->SaveChartBtn->text(), QStringLiteral("Save Chart..."));
+    QTest::keyClick(fPage->SaveChartBtn, Qt::Key_Space);
+    EXPECT_EQ(answer.Asked().FileName, QStringLiteral("Loans Chart.png"));
+    EXPECT_TRUE(answer.Asked().Filter.contains(QStringLiteral("*.svg")));
+  }
+  {
+    SaveDialogAnswer answer(dir.filePath(QStringLiteral("loan.svg")));
+    fPage->SaveChartBtn->click();
+  }
+  EXPECT_EQ(Messages(), QString());
+  QFile png(dir.filePath(QStringLiteral("loan.png")));
+  ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(png.read(8).startsWith("\x89PNG"));
+  QFile svg(dir.filePath(QStringLiteral("loan.svg")));
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  const QByteArray text = svg.readAll();
+  EXPECT_TRUE(text.contains("<svg"));
+  EXPECT_TRUE(text.contains("Balance Owed"));
+}
+
+TEST_F(ChartTabTest, SaveChartToAPathThatCannotBeWrittenSaysWhy) {
+  QTemporaryDir dir;
+  QFile plain(dir.filePath(QStringLiteral("plain")));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString target = dir.filePath(QStringLiteral("plain/loan.svg"));
+  SaveDialogAnswer answer(target);
+  ShowTab(kChartTab);
+  fPage->SaveChartBtn->click();
+  EXPECT_TRUE(Messages().startsWith(QStringLiteral("Cannot write the SVG file \"") + target))
+      << Messages().toStdString();
+  EXPECT_TRUE(Messages().endsWith(QStringLiteral("Not a directory"))) << Messages().toStdString();
+  EXPECT_FALSE(QFile::exists(target));
+}
+
+// Every page with a schedule has the tab, with its own series; the date pages have none.
+TEST_F(ChartTabTest, EveryPageWithAScheduleDrawsIt) {
+  struct Case {
+    std::function<CalcPage*()> make;
+    int tabs;
+    QString balance;
+    QStringList parts;
+  } cases[] = {
+      {[] { return new TLoanForm; }, 3, "Balance Owed", {"Principal", "Interest"}},
+      {[] { return new TInvForm; }, 3, "Balance Saved", {"Deposit", "Interest"}},
+      {[] { return new TCIForm; }, 3, "Value", {"Interest"}},
+      {[] { return new TSIForm; }, 3, "Value", {"Interest"}},
+      {[] { return new TDepForm; }, 3, "Book Value", {"Depreciation"}},
+      {[] { return new TCouponDatesForm; }, 2, "", {}},
+      {[] { return new TDaysApartForm; }, 0, "", {}},
+  };
+  for (const Case& c : cases) {
+    std::unique_ptr<CalcPage> page(c.make());
+    SCOPED_TRACE(page->ReportTitle().toStdString());
+    ASSERT_EQ(page->PC ? page->PC->count() : 0, c.tabs);
+    if (c.tabs < 3) continue;
+    page->resize(900, 500);
+    page->show();
+    page->PC->setCurrentIndex(kChartTab);
+    ASSERT_NE(page->ChartPlot(), nullptr);
+    EXPECT_EQ(page->ChartPlot()->BalanceSeries()->name(), c.balance);
+    QStringList parts;
+    for (QBarSet* set : page->ChartPlot()->BarSeries()->barSets()) parts << set->label();
+    EXPECT_EQ(parts, c.parts);
+    EXPECT_GT(page->ChartPlot()->BalanceSeries()->count(), 1);
+  }
+}
+
+}  // namespace
+}  // namespace numora
