@@ -47,7 +47,8 @@ QCategoryAxis* MoneyAxis(double low, double high) {
   auto* axis = new QCategoryAxis;
   // A loan paid to within cents ends a hair below zero: no axis step for that.
   if (low < 0 && high > 0 && -low < high * 0.01) low = 0;
-  const std::vector<double> ticks = NiceTicks(low, high, 7);
+  // Few enough that the labels fit a short plot; more would be elided to "...".
+  const std::vector<double> ticks = NiceTicks(low, high, 5);
   const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
   const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
   axis->setStartValue(ticks.front());
