@@ -322,7 +322,7 @@ TEST_F(MainWindowTest, HintSettingsReachTheToolTips) {
 }
 
 // A keyboard user reaches every page: Enter or Space on the highlighted item of the navigation
-// bar, or Ctrl+1 to Ctrl+7 from anywhere, as the items' hints say.
+// bar, or Ctrl+1 to Ctrl+8 from anywhere, as the items' hints say.
 TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   Start();
   QListWidget* calcs = fMain->PanelList(npCalculations);
@@ -344,10 +344,10 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   QTest::keyClick(others, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Log().ActiveModule(), mdCouponDates);
 
-  for (int module = 1; module <= 7; ++module) {
+  for (int module = 1; module <= kModuleCount; ++module) {
     SCOPED_TRACE(module);
-    QTest::keyClick(Log().Page(TModule(module == 1 ? 7 : module - 1)), Qt::Key(Qt::Key_0 + module),
-                    Qt::ControlModifier);
+    QTest::keyClick(Log().Page(TModule(module == 1 ? kModuleCount : module - 1)),
+                    Qt::Key(Qt::Key_0 + module), Qt::ControlModifier);
     EXPECT_EQ(Log().ActiveModule(), module);
     EXPECT_EQ(fMain->IBar->currentIndex(), module <= 5 ? npCalculations : npOtherCalculations);
     QListWidget* list = fMain->PanelList(module <= 5 ? npCalculations : npOtherCalculations);
