@@ -16,43 +16,71 @@ double GeometricSum(double logQ, double qMinusOne, std::int64_t c) {
   return std::expm1(static_cast<double>(c) * logQ) / qMinusOne;
 }
 
+double Amount(const CashFlow& f) {
+  return static_cast<double>(f.amount.Raw()) / 10000;
+}
+
+// The flows as the root finder evaluates them hundreds of times: amounts as doubles, in order,
+// and whether every count is 1 (then a plain power series).
+struct PreparedFlows {
+  std::vector<double> amounts, sizes;
+  std::vector<std::int64_t> counts;
+  bool single = true;
+  explicit PreparedFlows(const std::vector<CashFlow>& flows) {
+    for (const CashFlow& f : flows) {
+      amounts.push_back(Amount(f));
+      sizes.push_back(std::fabs(Amount(f)));
+      counts.push_back(f.count);
+      single = single && f.count == 1;
+    }
+  }
+};
+
+// a[0] + a[1] q + a[2] q^2 + ... (or from the end, `backwards`), in four interleaved chains so
+// that the multiplications do not wait on each other.
+double PowerSeries(const std::vector<double>& a, double q, bool backwards) {
+  const std::size_t n = a.size();
+  auto at = [&](std::size_t k) { return backwards ? a[n - 1 - k] : a[k]; };
+  const double q2 = q * q, q4 = q2 * q2;
+  double w0 = 1, w1 = q, w2 = q2, w3 = q2 * q;
+  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  std::size_t k = 0;
+  for (; k + 4 <= n; k += 4) {
+    s0 += at(k) * w0;
+    s1 += at(k + 1) * w1;
+    s2 += at(k + 2) * w2;
+    s3 += at(k + 3) * w3;
+    w0 *= q4;
+    w1 *= q4;
+    w2 *= q4;
+    w3 *= q4;
+  }
+  for (; k < n; ++k) {
+    s0 += at(k) * w0;
+    w0 *= q;
+  }
+  return (s0 + s1) + (s2 + s3);
+}
+
 // The present value of the flows at `rate`, or, below 0 %, that value times (1 + rate)^N with N
 // the last period: both have the same sign and the same roots, and the scaled one cannot
 // overflow however close the rate comes to -100 %, since every weight is then at most 1.
 // `absolute` sums the sizes of the flows with the same weights (the scale a residual is
 // judged against).
-double ScaledNPV(double rate, const std::vector<CashFlow>& flows, bool absolute = false) {
-  const double l = std::log1p(rate);
-  double sum = 0;
-  double w = 1;  // weight of the row's first flow (walking forwards) or last (backwards)
-  auto add = [&](const CashFlow& f, double logQ, double qMinusOne) {
-    const double a = static_cast<double>(f.amount.Value());
-    sum += (absolute ? std::fabs(a) : a) * w * GeometricSum(logQ, qMinusOne, f.count);
-    w *= f.count == 1 ? std::exp(logQ) : std::exp(static_cast<double>(f.count) * logQ);
-  };
-  if (rate >= 0) {
-    const double v = 1 / (1 + rate);
-    const double vMinusOne = -rate / (1 + rate);
-    for (const CashFlow& f : flows) {
-      if (f.count == 1) {
-        const double a = static_cast<double>(f.amount.Value());
-        sum += (absolute ? std::fabs(a) : a) * w;
-        w *= v;
-      } else {
-        add(f, -l, vMinusOne);
-      }
-    }
-  } else {
-    const double x = 1 + rate;
-    for (auto it = flows.rbegin(); it != flows.rend(); ++it) {
-      if (it->count == 1) {
-        const double a = static_cast<double>(it->amount.Value());
-        sum += (absolute ? std::fabs(a) : a) * w;
-        w *= x;
-      } else {
-        add(*it, l, rate);
-      }
-    }
+double ScaledNPV(double rate, const PreparedFlows& p, bool absolute = false) {
+  const std::vector<double>& amounts = absolute ? p.sizes : p.amounts;
+  const bool forwards = rate >= 0;
+  if (p.single) return PowerSeries(amounts, forwards ? 1 / (1 + rate) : 1 + rate, !forwards);
+  // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate).
+  const double logQ = forwards ? -std::log1p(rate) : std::log1p(rate);
+  const double qMinusOne = forwards ? -rate / (1 + rate) : rate;
+  double sum = 0, w = 1;
+  const std::size_t n = amounts.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t k = forwards ? i : n - 1 - i;
+    const std::int64_t c = p.counts[k];
+    sum += amounts[k] * w * GeometricSum(logQ, qMinusOne, c);
+    w *= std::exp(static_cast<double>(c) * logQ);
   }
   return sum;
 }
@@ -187,9 +215,9 @@ double PresentValueOf(const std::vector<CashFlow>& flows, double rate, Take take
   const double qMinusOne = -rate / (1 + rate);
   double w = 1, sum = 0;
   for (const CashFlow& f : flows) {
-    const double a = static_cast<double>(f.amount.Value());
+    const double a = Amount(f);
     if (take(a)) sum += a * w * GeometricSum(-l, qMinusOne, f.count);
-    w *= std::exp(-static_cast<double>(f.count) * l);
+    w *= f.count == 1 ? 1 / (1 + rate) : std::exp(-static_cast<double>(f.count) * l);
   }
   return sum;
 }
@@ -217,7 +245,8 @@ std::int64_t LastPeriod(const std::vector<CashFlow>& flows) {
 }
 
 Extended NPV(double rate, const std::vector<CashFlow>& flows) {
-  return PresentValueOf(flows, rate, [](double) { return true; });
+  if (rate < 0) return PresentValueOf(flows, rate, [](double) { return true; });
+  return ScaledNPV(rate, PreparedFlows(flows));
 }
 
 Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
@@ -231,8 +260,9 @@ Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
 
 RateSearch IRR(const std::vector<CashFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
-  return FindRates([&](double r) { return ScaledNPV(r, flows); },
-                   [&](double r) { return ScaledNPV(r, flows, true); });
+  const PreparedFlows p(flows);
+  return FindRates([&](double r) { return ScaledNPV(r, p); },
+                   [&](double r) { return ScaledNPV(r, p, true); });
 }
 
 RateSearch XIRR(const std::vector<DatedFlow>& flows) {
