@@ -83,8 +83,12 @@ void TCashFlowsForm::CreateGrid() {
       FlowGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("10000")) + pad +
       FlowGrid->columnWidth(0) + FlowGrid->columnWidth(1) + FlowGrid->columnWidth(2) + pad;
   FlowGrid->setMinimumSize(width, (fm.height() + fm.height() / 2) * 9);
-  connect(FlowGrid, &QTableWidget::itemChanged, this, [this] {
-    if (fFilling == 0) RunGuardedHandler([this] { Process(); });
+  connect(FlowGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (fFilling != 0) return;
+    ++fFilling;  // a typed cell gets the alignment of its column
+    if (item->column() != kDateCol) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    --fFilling;
+    RunGuardedHandler([this] { Process(); });
   });
   Grid().Wide(FlowGrid, 0, 0, 1);
 }
@@ -162,7 +166,8 @@ void TCashFlowsForm::CreateControls() {
   IrrNote->setObjectName(QStringLiteral("IrrNote"));
   IrrNote->setWordWrap(true);
   IrrNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  Grid().Wide(IrrNote, 9);
+  // Beside the rates it speaks of, in view without scrolling.
+  Grid().Wide(IrrNote, 8, 1);
 
   fRates.Reset();
   fRates.ratePA->SetAsPercentage(10);
