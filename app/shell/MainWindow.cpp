@@ -97,7 +97,7 @@ QMap<int, THostedFormCreator>& HostedCreators() {
   return creators;
 }
 
-// The first five modules sit on "Calculations", the date modules on "Other Calculations".
+// The first five modules sit on "Calculations", the others on "Other Calculations".
 TNavPanel PanelOfModule(TModule module) {
   return module <= mdDepreciation ? npCalculations : npOtherCalculations;
 }

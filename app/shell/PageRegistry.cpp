@@ -1,5 +1,6 @@
 #include "app/shell/PageRegistry.h"
 
+#include "app/finance/CashFlowsPage.h"
 #include "app/finance/CompoundInterest.h"
 #include "app/finance/CouponDates.h"
 #include "app/finance/DaysApart.h"
@@ -32,6 +33,7 @@ const std::array<TModuleInfo, kModuleCount> kModules = {{
     {mdDepreciation, "Depreciation", TDepForm::kHelpContext, 5, &Create<TDepForm>},
     {mdDaysApart, "Days Apart", TDaysApartForm::kHelpContext, 101, &Create<TDaysApartForm>},
     {mdCouponDates, "Coupon Dates", TCouponDatesForm::kHelpContext, 102, &Create<TCouponDatesForm>},
+    {mdCashFlows, "Cash Flows", TCashFlowsForm::kHelpContext, 103, &Create<TCashFlowsForm>},
 }};
 
 const TModuleInfo& ModuleInfo(TModule module) {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
@@ -35,6 +36,7 @@ std::vector<QWidget*> TabChain(QWidget* within) {
 QAccessible::Role ExpectedRole(QWidget* w) {
   if (qobject_cast<TOrvRadioBtn*>(w)) return QAccessible::RadioButton;
   if (qobject_cast<QLineEdit*>(w)) return QAccessible::EditableText;
+  if (qobject_cast<QCheckBox*>(w)) return QAccessible::CheckBox;
   if (qobject_cast<QTabBar*>(w)) return QAccessible::PageTabList;
   if (qobject_cast<QTableView*>(w)) return QAccessible::Table;
   if (qobject_cast<QListWidget*>(w)) return QAccessible::List;

@@ -171,9 +171,10 @@ TEST_F(MainWindowTest, MaximisedWindowKeepsTheNormalPlacementItLoaded) {
   EXPECT_EQ(fMain->size(), QSize(990, 660));
 }
 
-TEST_F(MainWindowTest, StoredModuleOutsideOneToSevenFallsBackToSimpleInterest) {
-  for (const char* module : {"0", "8", "-3", "x"}) {
-    SCOPED_TRACE(module);
+TEST_F(MainWindowTest, StoredModuleOfNoPageFallsBackToSimpleInterest) {
+  for (const QByteArray& module :
+       {QByteArray("0"), QByteArray::number(kModuleCount + 1), QByteArray("-3"), QByteArray("x")}) {
+    SCOPED_TRACE(module.toStdString());
     WriteConfig(QByteArray("[Defaults]\r\nModule=") + module + "\r\n");
     Start();
     EXPECT_EQ(Log().ActiveModule(), mdSimpleInterest);
@@ -322,7 +323,7 @@ TEST_F(MainWindowTest, HintSettingsReachTheToolTips) {
 }
 
 // A keyboard user reaches every page: Enter or Space on the highlighted item of the navigation
-// bar, or Ctrl+1 to Ctrl+7 from anywhere, as the items' hints say.
+// bar, or Ctrl+1 to Ctrl+8 from anywhere, as the items' hints say.
 TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   Start();
   QListWidget* calcs = fMain->PanelList(npCalculations);
@@ -344,10 +345,11 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   QTest::keyClick(others, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Log().ActiveModule(), mdCouponDates);
 
-  for (int module = 1; module <= 7; ++module) {
+  for (int module = 1; module <= kModuleCount; ++module) {
     SCOPED_TRACE(module);
-    QTest::keyClick(Log().Page(TModule(module == 1 ? 7 : module - 1)), Qt::Key(Qt::Key_0 + module),
-                    Qt::ControlModifier);
+    // From the page before (for the first, a page the test has shown already).
+    QTest::keyClick(Log().Page(TModule(module == 1 ? mdCouponDates : module - 1)),
+                    Qt::Key(Qt::Key_0 + module), Qt::ControlModifier);
     EXPECT_EQ(Log().ActiveModule(), module);
     EXPECT_EQ(fMain->IBar->currentIndex(), module <= 5 ? npCalculations : npOtherCalculations);
     QListWidget* list = fMain->PanelList(module <= 5 ? npCalculations : npOtherCalculations);

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "core/Error.h"
+#include "core/dates/OrvKitDateTime.h"
+#include "core/finance/CashFlowEntry.h"
+#include "core/text/OrvKitConvert.h"
+#include "tests/support/CoreTestSupport.h"
+
+namespace numora {
+namespace {
+
+class CashFlowEntryTest : public RegionalSettingsTest {};
+
+// Plain numbers only: the grid's own reader also takes arithmetic.
+Extended ReadNumber(const String& text, String& error) {
+  Extended v = 0;
+  try {
+    if (ParseFloatText(text, v)) return v;
+  } catch (const Error&) {
+  }
+  error = u"unreadable";
+  return 0;
+}
+
+TEST_F(CashFlowEntryTest, RowsReadOrRefusedNamingTheRow) {
+  struct Case {
+    const char* what;
+    std::vector<FlowRowText> rows;
+    bool dated;
+    const char* error;  // "" when read
+  } cases[] = {
+      {"counts and a blank row", {{u"-1,000", u"", u""}, {}, {u"100", u"3", u""}}, false, ""},
+      {"empty grid", {{}, {}}, false, "There are no cash flows: enter at least one amount."},
+      {"unreadable amount",
+       {{u"-100", u"", u""}, {u"12x", u"", u""}},
+       false,
+       "Row 2: the amount \"12x\" cannot be read."},
+      {"count only", {{u"", u"2", u""}}, false, "Row 1: enter an amount."},
+      {"fractional count",
+       {{u"5", u"1.5", u""}},
+       false,
+       "Row 1: the count \"1.5\" is not a whole number from 1 to 9,999."},
+      {"date before the first",
+       {{u"-100", u"", u"01/03/2008"}, {u"50", u"", u"01/02/2008"}},
+       true,
+       "Row 2: the date 01/02/2008 is before the first date, 01/03/2008."},
+      {"no date",
+       {{u"-100", u"", u"01/03/2008"}, {u"50", u"", u""}},
+       true,
+       "Row 2: enter the date of the flow."},
+      {"dated with a count",
+       {{u"-100", u"2", u"01/03/2008"}},
+       true,
+       "Row 1: a dated flow has a count of 1; give each flow its date."},
+      {"too many rows", std::vector<FlowRowText>(10001, {u"1", u"", u""}), false,
+       "More than 10,000 cash flows: at most 10,000 rows can be used."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FlowEntry e = ReadFlowRows(c.rows, c.dated, ReadNumber);
+    EXPECT_EQ(ToUtf8(e.error), c.error);
+  }
+  const FlowEntry ok =
+      ReadFlowRows({{u"-1,000", u"", u""}, {}, {u"100", u"3", u""}}, false, ReadNumber);
+  ASSERT_EQ(ok.flows.size(), 2u);
+  EXPECT_EQ(ok.flows[0].amount, Currency::FromValue(-1000));
+  EXPECT_EQ(ok.flows[1].count, 3);
+}
+
+TEST_F(CashFlowEntryTest, PastedColumnsFillAmountCountAndDate) {
+  bool tooMany = true;
+  const auto rows =
+      SplitPastedFlows(u"-10,000\t1\t01/01/2008\r\n2,750\t\t01/03/2008\r\n\r\n", tooMany);
+  EXPECT_FALSE(tooMany);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].amount, u"-10,000");
+  EXPECT_EQ(rows[0].count, u"1");
+  EXPECT_EQ(rows[1].date, u"01/03/2008");
+  // Two columns: a date by its separator, else a count.
+  EXPECT_EQ(SplitPastedFlows(u"5\t01/01/2009", tooMany)[0].date, u"01/01/2009");
+  EXPECT_EQ(SplitPastedFlows(u"5\t4", tooMany)[0].count, u"4");
+  String many;
+  for (int i = 0; i < 10001; ++i) many += u"1\n";
+  EXPECT_TRUE(SplitPastedFlows(many, tooMany).empty());
+  EXPECT_TRUE(tooMany);
+}
+
+}  // namespace
+}  // namespace numora
