@@ -77,6 +77,9 @@ QUrl HelpTopicUrl(int context) {
     case 36300:
       topic = QStringLiteral("coupon-dates.html");
       break;
+    case 36400:
+      topic = QStringLiteral("bonds.html");
+      break;
     case 10800:
       topic = QStringLiteral("user-interface.html");
       break;

@@ -22,9 +22,12 @@ enum TModule {
   mdDepreciation = 5,
   mdDaysApart = 6,
   mdCouponDates = 7,
+  mdBonds = 9,
 };
 
-inline constexpr int kModuleCount = 7;
+// Rows of kModules; module numbers run from 1 to kHighestModule and may leave one out.
+inline constexpr int kModuleCount = 8;
+inline constexpr int kHighestModule = 9;
 
 struct TModuleInfo {
   TModule Module;
@@ -39,7 +42,7 @@ extern const std::array<TModuleInfo, kModuleCount> kModules;
 
 const TModuleInfo& ModuleInfo(TModule module);
 QString ModuleCaption(TModule module);
-// The module a number names (a stored "Module", a Ctrl+digit); none outside 1 to 7.
+// The module a number names (a stored "Module", a Ctrl+digit); none for other numbers.
 std::optional<TModule> ModuleOfNumber(int number);
 // The module of a navigation item; none for the other items.
 std::optional<TModule> ModuleOfNavTag(int tag);

@@ -103,6 +103,8 @@ Tile NavTile(int tag) {
       return {QColor(0x00, 0x83, 0x8f), QStringLiteral("31")};
     case 102:
       return {QColor(0x45, 0x5a, 0x64), QStringLiteral("CPN")};
+    case 104:
+      return {QColor(0x00, 0x69, 0x5c), QStringLiteral("BND")};
     case 201:
       return {QColor(0xef, 0x6c, 0x00), QStringLiteral("UI")};
     case 202:

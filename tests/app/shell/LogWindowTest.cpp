@@ -134,7 +134,7 @@ TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
   } cases[] = {{1, mdSimpleInterest, 36000}, {2, mdCompoundInterest, 36050},
                {3, mdInvestments, 36100},    {4, mdLoans, 36150},
                {5, mdDepreciation, 36200},   {6, mdDaysApart, 36250},
-               {7, mdCouponDates, 36300}};
+               {7, mdCouponDates, 36300},    {9, mdBonds, 36400}};
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -147,6 +147,7 @@ TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
   }
   EXPECT_EQ(ModuleOfNumber(0), std::nullopt);
   EXPECT_EQ(ModuleOfNumber(8), std::nullopt);
+  EXPECT_EQ(ModuleOfNumber(10), std::nullopt);
 }
 
 TEST_F(LogWindowTest, LoansPageLogsItsCalculationAndFollowsTheSharedSettings) {
