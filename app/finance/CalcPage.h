@@ -299,6 +299,17 @@ class CalcPage : public QWidget {
           QStringLiteral("Choose which value to <b>Solve</b>.<br>Values are not cleared."));
   // "PTypeRG", the timing of the payments, across the sheet at `row`.
   TOrvRadioGroup* CreateTimingGroup(const QStringList& items, int index, int row);
+  // A date edit of the sheet in the left column, with its caption and hint.
+  TOrvCalEdit* CreateDateEdit(const char* name, const QString& caption, const QString& hint,
+                              int row);
+  // "FrequencyRG" (annual, half-yearly, quarterly) and "BasisRG" (the five day-count bases),
+  // one column each, in the order of their codes; no item chosen.
+  TOrvRadioGroup* CreateFrequencyGroup(int row, int column, int rowSpan);
+  TOrvRadioGroup* CreateBasisGroup(int row, int column, int rowSpan);
+  // A one-column choice in a cell of the sheet.
+  TOrvRadioGroup* CreateChoiceGroup(const char* name, const QString& caption,
+                                    const QStringList& items, const QString& hint, int row,
+                                    int column, int rowSpan);
   // A derived figure, or an empty field when there is none.
   template <class Edit>
   static void SetOrClear(Edit* edit, const std::optional<Extended>& value) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
@@ -165,6 +166,48 @@ TOrvRadioGroup* CalcPage::CreateTimingGroup(const QStringList& items, int index,
                                 "Period,<br>so pick which one."));
   fGrid->Wide(group, row);
   return group;
+}
+
+TOrvCalEdit* CalcPage::CreateDateEdit(const char* name, const QString& caption, const QString& hint,
+                                      int row) {
+  auto* e = new TOrvCalEdit(SolveSheet());
+  e->setObjectName(QString::fromLatin1(name));
+  e->setAccessibleName(caption);
+  SetupPageDateEdit(e);
+  SetHint(e->ValueEdit(), hint);
+  PlaceField(e, row);
+  AttachLabel(e, caption);
+  return e;
+}
+
+TOrvRadioGroup* CalcPage::CreateChoiceGroup(const char* name, const QString& caption,
+                                            const QStringList& items, const QString& hint, int row,
+                                            int column, int rowSpan) {
+  auto* group = new TOrvRadioGroup(caption, items, SolveSheet());
+  group->setObjectName(QString::fromLatin1(name));
+  group->setAccessibleName(caption);
+  group->SetColumns(1);
+  SetHint(group, hint);
+  fGrid->Field(group, row, column, rowSpan);
+  return group;
+}
+
+TOrvRadioGroup* CalcPage::CreateFrequencyGroup(int row, int column, int rowSpan) {
+  return CreateChoiceGroup(
+      "FrequencyRG", QStringLiteral(" Frequency "),
+      {QStringLiteral("Annual"), QStringLiteral("Half Yearly"), QStringLiteral("Quarterly")},
+      QStringLiteral("Number of Interest Payments per Year<br>can be Annual, Half-Yearly or "
+                     "Quarterly"),
+      row, column, rowSpan);
+}
+
+TOrvRadioGroup* CalcPage::CreateBasisGroup(int row, int column, int rowSpan) {
+  return CreateChoiceGroup(
+      "BasisRG", QStringLiteral(" Basis "),
+      {QStringLiteral("US 360"), QStringLiteral("Actual / Actual"), QStringLiteral("Actual / 360"),
+       QStringLiteral("Actual / 365"), QStringLiteral("Euro 360")},
+      QStringLiteral(" Calendar System to use to calculate the Number of Days between 2 dates."),
+      row, column, rowSpan);
 }
 
 }  // namespace numora

@@ -32,13 +32,7 @@ void TCouponDatesForm::CreateControls() {
   QWidget* sheet = SolveSheet();
   auto dateEdit = [&](const char* name, const QString& caption, const QString& hint, int row,
                       bool input) {
-    auto* e = new TOrvCalEdit(sheet);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setAccessibleName(caption);
-    SetupPageDateEdit(e);
-    SetHint(e->ValueEdit(), hint);
-    PlaceField(e, row);
-    AttachLabel(e, caption);
+    TOrvCalEdit* e = CreateDateEdit(name, caption, hint, row);
     if (input) {
       ConnectLeave(e, [this] { SettlementDateExit(); });
     } else {
@@ -55,30 +49,10 @@ void TCouponDatesForm::CreateControls() {
       dateEdit("MaturityDate", QStringLiteral("Maturity Date:"),
                PageDateHint(QStringLiteral("Maturity Date for Bond or Security.")), 1, true);
 
-  FrequencyRG = new TOrvRadioGroup(
-      QStringLiteral(" Frequency "),
-      {QStringLiteral("Annual"), QStringLiteral("Half Yearly"), QStringLiteral("Quarterly")},
-      sheet);
-  FrequencyRG->setObjectName(QStringLiteral("FrequencyRG"));
-  FrequencyRG->setAccessibleName(QStringLiteral(" Frequency "));
-  FrequencyRG->SetColumns(1);
+  FrequencyRG = CreateFrequencyGroup(0, 1, 4);
   FrequencyRG->SetItemIndex(2);
-  SetHint(FrequencyRG, QStringLiteral("Number of Interest Payments per Year<br>can be Annual, "
-                                      "Half-Yearly or Quarterly"));
-  Grid().Field(FrequencyRG, 0, 1, 4);
-
-  BasisRG = new TOrvRadioGroup(
-      QStringLiteral(" Basis "),
-      {QStringLiteral("US 360"), QStringLiteral("Actual / Actual"), QStringLiteral("Actual / 360"),
-       QStringLiteral("Actual / 365"), QStringLiteral("Euro 360")},
-      sheet);
-  BasisRG->setObjectName(QStringLiteral("BasisRG"));
-  BasisRG->setAccessibleName(QStringLiteral(" Basis "));
-  BasisRG->SetColumns(1);
+  BasisRG = CreateBasisGroup(0, 2, 6);
   BasisRG->SetItemIndex(1);
-  SetHint(BasisRG, QStringLiteral(" Calendar System to use to calculate the Number of Days "
-                                  "between 2 dates."));
-  Grid().Field(BasisRG, 0, 2, 6);
 
   PriorCouponDate = dateEdit(
       "PriorCouponDate", QStringLiteral("Prior Coupon Date:"),

@@ -80,6 +80,9 @@ QUrl HelpTopicUrl(int context) {
     case 36350:
       topic = QStringLiteral("cash-flows.html");
       break;
+    case 36400:
+      topic = QStringLiteral("bonds.html");
+      break;
     case 10800:
       topic = QStringLiteral("user-interface.html");
       break;

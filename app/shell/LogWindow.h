@@ -96,7 +96,7 @@ class TDoCalcsForm : public QWidget {
   bool fCanUndoClear = false;
   // The kept log could not be read: it is never overwritten.
   bool fLogUnreadable = false;
-  std::array<CalcPage*, kModuleCount> fPages{};
+  std::array<CalcPage*, kHighestModule> fPages{};
 };
 
 }  // namespace numora

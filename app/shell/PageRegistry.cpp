@@ -1,6 +1,7 @@
 #include "app/shell/PageRegistry.h"
 
 #include "app/finance/CashFlowsPage.h"
+#include "app/finance/Bonds.h"
 #include "app/finance/CompoundInterest.h"
 #include "app/finance/CouponDates.h"
 #include "app/finance/DaysApart.h"
@@ -18,8 +19,8 @@ CalcPage* Create(QWidget* parent) {
   return new Page(parent);
 }
 
-std::array<TCalcPageFactory, kModuleCount>& Overrides() {
-  static std::array<TCalcPageFactory, kModuleCount> factories;
+std::array<TCalcPageFactory, kHighestModule>& Overrides() {
+  static std::array<TCalcPageFactory, kHighestModule> factories;
   return factories;
 }
 
@@ -34,10 +35,13 @@ const std::array<TModuleInfo, kModuleCount> kModules = {{
     {mdDaysApart, "Days Apart", TDaysApartForm::kHelpContext, 101, &Create<TDaysApartForm>},
     {mdCouponDates, "Coupon Dates", TCouponDatesForm::kHelpContext, 102, &Create<TCouponDatesForm>},
     {mdCashFlows, "Cash Flows", TCashFlowsForm::kHelpContext, 103, &Create<TCashFlowsForm>},
+    {mdBonds, "Bonds", TBondForm::kHelpContext, 104, &Create<TBondForm>},
 }};
 
 const TModuleInfo& ModuleInfo(TModule module) {
-  return kModules[static_cast<std::size_t>(module - 1)];
+  for (const TModuleInfo& m : kModules)
+    if (m.Module == module) return m;
+  return kModules.front();
 }
 
 QString ModuleCaption(TModule module) {
@@ -45,8 +49,9 @@ QString ModuleCaption(TModule module) {
 }
 
 std::optional<TModule> ModuleOfNumber(int number) {
-  if (number < 1 || number > kModuleCount) return std::nullopt;
-  return kModules[static_cast<std::size_t>(number - 1)].Module;
+  for (const TModuleInfo& m : kModules)
+    if (m.Module == number) return m.Module;
+  return std::nullopt;
 }
 
 std::optional<TModule> ModuleOfNavTag(int tag) {

@@ -23,9 +23,12 @@ enum TModule {
   mdDaysApart = 6,
   mdCouponDates = 7,
   mdCashFlows = 8,
+  mdBonds = 9,
 };
 
-inline constexpr int kModuleCount = 8;
+// Rows of kModules; module numbers run from 1 to kHighestModule.
+inline constexpr int kModuleCount = 9;
+inline constexpr int kHighestModule = 9;
 
 struct TModuleInfo {
   TModule Module;
@@ -40,7 +43,7 @@ extern const std::array<TModuleInfo, kModuleCount> kModules;
 
 const TModuleInfo& ModuleInfo(TModule module);
 QString ModuleCaption(TModule module);
-// The module a number names (a stored "Module", a Ctrl+digit); none outside 1 to kModuleCount.
+// The module a number names (a stored "Module", a Ctrl+digit); none for other numbers.
 std::optional<TModule> ModuleOfNumber(int number);
 // The module of a navigation item; none for the other items.
 std::optional<TModule> ModuleOfNavTag(int tag);

@@ -24,12 +24,7 @@ CouponSearch SearchCoupons(CouponFrequency frequency, DateValue maturity, DateVa
   if (settlement > maturity) return result;
   const DateValue s = std::trunc(settlement);
   const DateValue m = std::trunc(maturity);
-  const bool endOfMonth = m == std::trunc(EndOfMonth(m));
-  const int months = 12 / CouponsPerYear(frequency);
-  const auto couponDate = [&](int k) {
-    const DateValue d = SubtractMonths(k * months, m);
-    return endOfMonth ? EndOfMonth(d) : d;
-  };
+  const auto couponDate = [&](int k) { return CouponDateBefore(frequency, m, k); };
   int k = 0;
   DateValue d = m;
   while (d >= s) {
@@ -88,6 +83,13 @@ int CouponsPerYear(CouponFrequency frequency) {
 
 std::int32_t DaysByBasis(DayCountBasis basis, DateValue a, DateValue b) {
   return static_cast<std::int32_t>(DayCount(basis, a, b));
+}
+
+DateValue CouponDateBefore(CouponFrequency frequency, DateValue maturity, int k) {
+  const DateValue m = std::trunc(maturity);
+  if (k == 0) return m;
+  const DateValue d = SubtractMonths(k * (12 / CouponsPerYear(frequency)), m);
+  return m == std::trunc(EndOfMonth(m)) ? EndOfMonth(d) : d;
 }
 
 DateValue PreviousCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement) {

@@ -34,6 +34,8 @@ std::int32_t DaysByBasis(DayCountBasis basis, DateValue a, DateValue b);
 DateValue PreviousCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement);
 DateValue NextCouponDate(CouponFrequency frequency, DateValue maturity, DateValue settlement);
 int NumberOfCoupons(CouponFrequency frequency, DateValue maturity, DateValue settlement);
+// The coupon date k whole periods before the maturity date (k = 0: the maturity date).
+DateValue CouponDateBefore(CouponFrequency frequency, DateValue maturity, int k);
 double CouponPeriodDays(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,
                         DateValue settlement);
 double DaysSincePreviousCoupon(CouponFrequency frequency, DayCountBasis basis, DateValue maturity,

@@ -54,6 +54,16 @@ void Schedule::SetDate(int row, int column, DateValue date) {
   fKinds[i] = CellKind::Date;
 }
 
+void Schedule::SetColumnDecimals(int column, int decimals) {
+  if (fColumnDecimals.size() < fHeaders.size()) fColumnDecimals.resize(fHeaders.size(), -1);
+  fColumnDecimals[static_cast<std::size_t>(column)] = decimals;
+}
+
+int Schedule::ColumnDecimals(int column, int pageDecimals) const {
+  const auto c = static_cast<std::size_t>(column);
+  return c < fColumnDecimals.size() && fColumnDecimals[c] >= 0 ? fColumnDecimals[c] : pageDecimals;
+}
+
 double Schedule::Number(int row, int column) const {
   const std::size_t i = Index(row, column);
   const CellKind kind = fKinds[i];
@@ -71,7 +81,7 @@ String Schedule::CellText(int row, int column, int decimals, const ConvertOption
   switch (fKinds[i]) {
     case CellKind::Money:
       if (BeyondMoneyRange(fValues[i])) return kOverflowMark;
-      return FloatToGroupedText(fValues[i], decimals, false, options);
+      return FloatToGroupedText(fValues[i], ColumnDecimals(column, decimals), false, options);
     case CellKind::Integer:
       return Int64ToText(static_cast<std::int64_t>(fValues[i]), options);
     case CellKind::Text:

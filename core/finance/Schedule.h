@@ -34,6 +34,11 @@ class Schedule {
   void SetText(int row, int column, String text);
   // Shown in the short date format; written to files as yyyy-mm-dd.
   void SetDate(int row, int column, DateValue date);
+  // Numbers of a column shown and written with a fixed number of decimals (a ratio such as a
+  // discount factor) rather than the page's.
+  void SetColumnDecimals(int column, int decimals);
+  // The decimals of a column's numbers, given the page's.
+  int ColumnDecimals(int column, int pageDecimals) const;
 
   CellKind Kind(int row, int column) const { return fKinds[Index(row, column)]; }
   // The value of a money, integer or date cell; 0 for the others.
@@ -65,6 +70,7 @@ class Schedule {
   std::vector<double> fValues;
   std::vector<CellKind> fKinds;
   std::vector<String> fTexts;
+  std::vector<int> fColumnDecimals;  // -1: the page's
 };
 
 }  // namespace numora

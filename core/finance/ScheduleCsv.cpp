@@ -48,8 +48,10 @@ std::string ScheduleCsv(const Schedule& schedule, int decimals) {
       const double value = schedule.Number(r, c);
       switch (schedule.Kind(r, c)) {
         case Schedule::CellKind::Money:
-          csv.Field(BeyondMoneyRange(value) ? ToUtf8(Schedule::kOverflowMark)
-                                            : ToUtf8(FloatToFixedText(value, decimals, plain)));
+          csv.Field(
+              BeyondMoneyRange(value)
+                  ? ToUtf8(Schedule::kOverflowMark)
+                  : ToUtf8(FloatToFixedText(value, schedule.ColumnDecimals(c, decimals), plain)));
           break;
         case Schedule::CellKind::Integer:
           csv.Field(ToUtf8(Int64ToText(static_cast<std::int64_t>(value), plain)));

@@ -134,7 +134,8 @@ TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
   } cases[] = {{1, mdSimpleInterest, 36000}, {2, mdCompoundInterest, 36050},
                {3, mdInvestments, 36100},    {4, mdLoans, 36150},
                {5, mdDepreciation, 36200},   {6, mdDaysApart, 36250},
-               {7, mdCouponDates, 36300},    {8, mdCashFlows, 36350}};
+               {7, mdCouponDates, 36300},    {8, mdCashFlows, 36350},
+               {9, mdBonds, 36400}};
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
@@ -146,7 +147,7 @@ TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
     EXPECT_EQ(fHelp, std::vector<int>{c.help});
   }
   EXPECT_EQ(ModuleOfNumber(0), std::nullopt);
-  EXPECT_EQ(ModuleOfNumber(kModuleCount + 1), std::nullopt);
+  EXPECT_EQ(ModuleOfNumber(kHighestModule + 1), std::nullopt);
 }
 
 TEST_F(LogWindowTest, LoansPageLogsItsCalculationAndFollowsTheSharedSettings) {

@@ -275,6 +275,7 @@ TEST_F(MainWindowTest, EveryHelpContextHasATopicInTheProgram) {
                                                        {36200, "depreciation.html"},
                                                        {36250, "days-apart.html"},
                                                        {36300, "coupon-dates.html"},
+                                                       {36400, "bonds.html"},
                                                        {60100, "file-viewer.html"},
                                                        {60120, "file-viewer.html"},
                                                        {60130, "file-viewer.html"},

@@ -72,6 +72,18 @@ TEST(ScheduleCsv, WritesPlainNumbersAndIsoDatesWhateverTheRegionalSettings) {
   EXPECT_EQ(ScheduleCsv(Schedule(), 2), "");
 }
 
+// A ratio keeps its own decimals in the grid and the file whatever the page's decimals.
+TEST(ScheduleCsv, AColumnWithItsOwnDecimals) {
+  Schedule s({u"Amount", u"Factor"});
+  s.AddRow();
+  s.SetMoney(0, 0, 102.875);
+  s.SetMoney(0, 1, 0.9687616551);
+  s.SetColumnDecimals(1, 8);
+  EXPECT_EQ(s.CellText(0, 1, 2), u"0.96876166");
+  EXPECT_EQ(s.CellText(0, 0, 0), u"103");
+  EXPECT_EQ(ScheduleCsv(s, 0), "Amount,Factor\r\n103,0.96876166\r\n");
+}
+
 TEST(ScheduleCsv, SaveWritesTheFileAndAFailureNamesThePathAndLeavesNoFile) {
   TempFolder temp;
   Schedule s({u"Period", u"Balance"});
