@@ -1,7 +1,7 @@
 #include "app/shell/PageRegistry.h"
 
-#include "app/finance/CashFlowsPage.h"
 #include "app/finance/Bonds.h"
+#include "app/finance/CashFlowsPage.h"
 #include "app/finance/CompoundInterest.h"
 #include "app/finance/CouponDates.h"
 #include "app/finance/DaysApart.h"
