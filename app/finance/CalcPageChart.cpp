@@ -86,23 +86,19 @@ void CalcPage::UpdateChart() {
 void CalcPage::SaveChartBtnClick() {
   if (!fChartSheet) return;
   SettleChoices();
-  static TOrvSaveDialog spare;  // only when no data module exists
-  TOrvSaveDialog& dialog = OrvDM() ? OrvDM()->SaveDialog() : spare;
-  // The shared dialog keeps its other uses' filter and extension.
-  const TOrvSaveDialog saved = dialog;
-  dialog.Title = QStringLiteral("Save Chart");
-  dialog.Filter = QStringLiteral("PNG image (*.png);;SVG image (*.svg)");
-  dialog.DefaultExt = QStringLiteral("png");
-  dialog.FileName = fChartFileName.isEmpty() ? fFrame.title.trimmed() + QStringLiteral(" Chart.png")
-                                             : fChartFileName;
-  dialog.InitialDir = QDir::homePath();
-  dialog.OverwritePrompt = true;
-  const bool chosen = dialog.Execute(this);
-  const QString fileName = dialog.FileName;
-  dialog = saved;
-  if (!chosen) return;
-  fChartFileName = fileName;
-  SaveChart(fileName);
+  const std::optional<QString> fileName = ChooseFileToSave(this, [this](TOrvSaveDialog& dialog) {
+    dialog.Title = QStringLiteral("Save Chart");
+    dialog.Filter = QStringLiteral("PNG image (*.png);;SVG image (*.svg)");
+    dialog.DefaultExt = QStringLiteral("png");
+    dialog.FileName = fChartFileName.isEmpty()
+                          ? fFrame.title.trimmed() + QStringLiteral(" Chart.png")
+                          : fChartFileName;
+    dialog.InitialDir = QDir::homePath();
+    dialog.OverwritePrompt = true;
+  });
+  if (!fileName) return;
+  fChartFileName = *fileName;
+  SaveChart(*fileName);
 }
 
 void CalcPage::SaveChart(const QString& fileName) {

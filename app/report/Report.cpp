@@ -314,19 +314,15 @@ bool WritePdf(TReport& report, const QString& fileName, QWidget* parent) {
 }
 
 void ExportPdf(TReport report, QWidget* parent) {
-  static TOrvSaveDialog spare;  // only when no data module exists
-  TOrvSaveDialog& dialog = OrvDM() ? OrvDM()->SaveDialog() : spare;
-  // The shared dialog keeps its other uses' filter and extension.
-  const TOrvSaveDialog saved = dialog;
-  dialog.Title = QStringLiteral("Export PDF");
-  dialog.Filter = QStringLiteral("PDF files (*.pdf);;All files (*)");
-  dialog.DefaultExt = QStringLiteral("pdf");
-  dialog.FileName = report.GetContent().title + QStringLiteral(".pdf");
-  const bool chosen = dialog.Execute(parent);
-  const QString fileName = dialog.FileName;
-  dialog = saved;
-  if (!chosen) return;
-  RunGuarded([&] { WritePdf(report, fileName, parent); });
+  const std::optional<QString> fileName =
+      ChooseFileToSave(parent, [&report](TOrvSaveDialog& dialog) {
+        dialog.Title = QStringLiteral("Export PDF");
+        dialog.Filter = QStringLiteral("PDF files (*.pdf);;All files (*)");
+        dialog.DefaultExt = QStringLiteral("pdf");
+        dialog.FileName = report.GetContent().title + QStringLiteral(".pdf");
+      });
+  if (!fileName) return;
+  RunGuarded([&] { WritePdf(report, *fileName, parent); });
 }
 
 void PrintReport(TReport& report, QWidget* parent) {

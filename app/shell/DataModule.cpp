@@ -47,6 +47,20 @@ TSaveDialogHook SetSaveDialogHook(TSaveDialogHook hook) {
   return previous;
 }
 
+std::optional<QString> ChooseFileToSave(QWidget* parent,
+                                        const std::function<void(TOrvSaveDialog&)>& setUp) {
+  static TOrvSaveDialog spare;
+  TOrvSaveDialog& dialog = OrvDM() ? OrvDM()->SaveDialog() : spare;
+  // The shared dialog keeps its other uses' filter and extension.
+  const TOrvSaveDialog saved = dialog;
+  setUp(dialog);
+  const bool chosen = dialog.Execute(parent);
+  const QString fileName = dialog.FileName;
+  dialog = saved;
+  if (!chosen) return std::nullopt;
+  return fileName;
+}
+
 bool TOrvSaveDialog::Execute(QWidget* parent) {
   TSaveDialogRequest r{parent, Title, Filter, DefaultExt, FileName, InitialDir, OverwritePrompt};
   std::optional<QString> chosen;

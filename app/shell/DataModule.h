@@ -66,6 +66,12 @@ class TOrvSaveDialog {
   bool Execute(QWidget* parent);
 };
 
+// Runs the data module's shared save dialog (a spare one without a data module) as `setUp`
+// prepares it, then gives the dialog back to its other uses as it was. The chosen path, or
+// none when the user cancelled.
+std::optional<QString> ChooseFileToSave(QWidget* parent,
+                                        const std::function<void(TOrvSaveDialog&)>& setUp);
+
 // The shared data module: the single instances every window uses. Creating it fixes the
 // configuration folder and file; destroying it writes the configuration file (the only write).
 class TOrvDM : public QObject {
