@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 
 namespace numora {
@@ -160,7 +161,12 @@ void Draw(QPainter& p, TOrvCalcGlyph glyph) {
 }  // namespace
 
 QPixmap CalcGlyphPixmap(TOrvCalcGlyph glyph, int size, qreal dpr) {
-  QPixmap pm(QSize(size, size) * dpr);
+  // Every calculator edit asks for its glyph several times while it is built: draw it once.
+  const QString key =
+      QStringLiteral("numora-calc-glyph-%1-%2-%3").arg(static_cast<int>(glyph)).arg(size).arg(dpr);
+  QPixmap pm;
+  if (QPixmapCache::find(key, &pm)) return pm;
+  pm = QPixmap(QSize(size, size) * dpr);
   pm.setDevicePixelRatio(dpr);
   pm.fill(Qt::transparent);
   QPainter p(&pm);
@@ -168,6 +174,8 @@ QPixmap CalcGlyphPixmap(TOrvCalcGlyph glyph, int size, qreal dpr) {
   p.setRenderHint(QPainter::TextAntialiasing);
   p.scale(size / 16.0, size / 16.0);
   Draw(p, glyph);
+  p.end();
+  QPixmapCache::insert(key, pm);
   return pm;
 }
 

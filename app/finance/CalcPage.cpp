@@ -78,6 +78,11 @@ CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFram
 
 CalcPage::~CalcPage() = default;
 
+void CalcPage::SetPicture(const QIcon& picture) {
+  fFrame.picture = picture;
+  Picture->setPixmap(picture.isNull() ? QPixmap() : picture.pixmap(24, 24));
+}
+
 void CalcPage::CreateToolBar() {
   ToolBar = new QToolBar(this);
   ToolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -88,10 +93,7 @@ void CalcPage::CreateToolBar() {
 
   Picture = new QLabel(ToolBar);
   Picture->setObjectName(QStringLiteral("Picture"));
-  const QIcon icon = fFrame.picture.isNull()
-                         ? style()->standardIcon(QStyle::SP_FileDialogDetailedView)
-                         : fFrame.picture;
-  Picture->setPixmap(icon.pixmap(24, 24));
+  SetPicture(fFrame.picture);
   ToolBar->addWidget(Picture);
 
   TitleLbl = new QLabel(fFrame.title, ToolBar);

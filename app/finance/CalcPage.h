@@ -59,13 +59,16 @@ class CalcPage : public QWidget {
     QString title;              // the tool bar's title, e.g. " Loans "
     int helpContext = 0;        // help topic of the page
     bool periodDetails = true;  // false: no tabs and no grid, controls directly on the page
-    QIcon picture;              // the page's picture (a default when null)
+    QIcon picture;              // the page's picture (none when null)
     // A "Chart" tab after "Period Details" drawing the schedule; None for no chart.
     ScheduleChartKind chart = ScheduleChartKind::None;
   };
 
   CalcPage(const Frame& frame, QWidget* parent = nullptr);
   ~CalcPage() override;
+
+  // The picture left of the title.
+  void SetPicture(const QIcon& picture);
 
   // The log line of the current calculation.
   virtual QString GetLogInfo() = 0;

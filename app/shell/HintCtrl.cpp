@@ -9,6 +9,8 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "app/shell/ShellIcons.h"
+
 namespace numora {
 
 namespace {
@@ -24,6 +26,15 @@ class HintStyle : public QProxyStyle {
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return QToolTip::isVisible() ? fShortPause : fPause;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+  // Every tool bar asks for these when it is made; the style's own are image files, and the
+  // first image file read loads every image format plugin, which would delay start-up.
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (icon == SP_ToolBarHorizontalExtensionButton) return ToolBarExtensionIcon(false);
+    if (icon == SP_ToolBarVerticalExtensionButton) return ToolBarExtensionIcon(true);
+    return QProxyStyle::standardIcon(icon, option, widget);
   }
 };
 

@@ -9,6 +9,7 @@
 #include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
 #include "app/finance/SimpleInterest.h"
+#include "app/shell/ShellIcons.h"
 
 namespace numora {
 
@@ -62,7 +63,10 @@ std::optional<TModule> ModuleOfNavTag(int tag) {
 
 CalcPage* CreateCalcPage(TModule module, QWidget* parent) {
   if (const TCalcPageFactory& f = Overrides()[module - 1]) return f(parent);
-  return ModuleInfo(module).Create(parent);
+  CalcPage* page = ModuleInfo(module).Create(parent);
+  // The navigation's tile, so that the page and its entry look alike.
+  page->SetPicture(NavIcon(ModuleInfo(module).NavTag));
+  return page;
 }
 
 TCalcPageFactory SetCalcPageFactory(TModule module, TCalcPageFactory factory) {

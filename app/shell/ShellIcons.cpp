@@ -212,6 +212,26 @@ QIcon ShellGlyph(TShellGlyph glyph) {
       new DrawnIconEngine([glyph](int size) { return DrawGlyph(glyph, size); }, {16, 24, 32}));
 }
 
+QIcon ToolBarExtensionIcon(bool down) {
+  return QIcon(new DrawnIconEngine(
+      [down](int size) {
+        QPixmap pm(size, size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 16.0, size / 16.0);
+        if (down) p.rotate(90), p.translate(0, -16);
+        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.6, Qt::SolidLine,
+                      Qt::RoundCap, Qt::RoundJoin));
+        for (const qreal x : {4.0, 8.5}) {
+          const QPointF chevron[] = {{x, 4.5}, {x + 3.5, 8}, {x, 11.5}};
+          p.drawPolyline(chevron, 3);
+        }
+        return pm;
+      },
+      {16, 24, 32}));
+}
+
 QIcon ProgramIcon() {
   return TileIcon({QColor(0x0b, 0x5c, 0x8a), QStringLiteral("N%")});
 }

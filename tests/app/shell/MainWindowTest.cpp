@@ -357,6 +357,12 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
     const QListWidgetItem* item = list->item(module <= 5 ? module - 1 : module - 6);
     EXPECT_TRUE(item->toolTip().endsWith(QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(module)))
         << item->toolTip().toStdString();
+    // The page's picture beside its title is its navigation tile.
+    const auto* picture =
+        Log().Page(TModule(module))->findChild<QLabel*>(QStringLiteral("Picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->pixmap().isNull());
+    EXPECT_EQ(picture->pixmap().toImage(), item->icon().pixmap(24, 24).toImage());
   }
   EXPECT_TRUE(fMain->PanelList(npSetup)->item(0)->toolTip().isEmpty());
 }
