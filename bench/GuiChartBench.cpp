@@ -10,9 +10,9 @@
 #include <cstdio>
 
 #include "app/controls/OrvKitSpinEdit.h"
+#include "app/extras/QtChartPlot.h"
 #include "app/finance/Loans.h"
 #include "app/platform/MessageBox.h"
-#include "app/report/ChartPlot.h"
 #include "bench/GuiBenchMain.h"
 
 #include <QChart>
@@ -59,8 +59,9 @@ void BM_FirstChart(benchmark::State& state) {
     page->ChartView->repaint();
     state.PauseTiming();
     QApplication::processEvents();
-    state.counters["points"] = page->ChartPlot()->BalanceSeries()->count();
-    state.counters["plot_px"] = page->ChartPlot()->BalanceChart()->plotArea().width();
+    const auto* plot = static_cast<const numora::TQtChartPlot*>(page->ChartPlot());
+    state.counters["points"] = plot->BalanceSeries()->count();
+    state.counters["plot_px"] = plot->BalanceChart()->plotArea().width();
     if (first) {
       state.counters["RSS_MB"] = StatusMB("VmRSS:") - rss;
       state.counters["HWM_MB"] = StatusMB("VmHWM:") - hwm;

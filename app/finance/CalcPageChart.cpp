@@ -75,7 +75,7 @@ void CalcPage::UpdateChart() {
     key = (key ^ v) * 1099511628211ull;
   if (fChartPlot && fChartKey == key) return;
   if (!fChartPlot) {
-    fChartPlot = new TChartPlot(this);
+    fChartPlot = MakeChartPlot(this);
     ChartView->SetPlot(fChartPlot);
   }
   fChartPlot->SetData(ChartOfSchedule(fFrame.chart, schedule, periodsPerYear),
@@ -109,7 +109,7 @@ void CalcPage::SaveChart(const QString& fileName) {
       QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
   const QSizeF size =
       ChartView->isVisible() ? QSizeF(ChartView->viewport()->size()) : kDefaultChartSize;
-  const QByteArray bytes = ChartImageBytes(*fChartPlot, size, svg);
+  const QByteArray bytes = fChartPlot->ImageBytes(size, svg);
   ReplaceFile(FromQString(fileName),
               std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
               svg ? "SVG file" : "PNG file");
@@ -117,7 +117,7 @@ void CalcPage::SaveChart(const QString& fileName) {
 
 std::shared_ptr<TChartPlot> CalcPage::ReportChart() {
   if (!fChartSheet) return nullptr;
-  auto paper = std::make_shared<TChartPlot>();
+  std::shared_ptr<TChartPlot> paper(MakeChartPlot());
   paper->Resize(kPaperChartSize);
   paper->SetData(ChartData(), Prefs().DecimalPlaces, PaperChartLook(font()));
   return paper;

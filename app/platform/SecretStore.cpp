@@ -1,7 +1,6 @@
 #include "app/platform/SecretStore.h"
 
-#include <qt6keychain/keychain.h>
-
+#include "app/platform/Extras.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/settings/GenPref.h"
 
@@ -9,7 +8,6 @@ namespace numora {
 
 namespace {
 
-const QString kService = QStringLiteral("Numora Pro");
 const QString kProxyPasswordKey = QStringLiteral("Proxy Password");
 
 TSecretStoreFactory& Factory() {
@@ -22,47 +20,29 @@ TProxyPasswordKeeper*& KeeperInstance() {
   return keeper;
 }
 
+// Loads the extras module on the first question, not when the program starts; without the
+// module it answers as a machine without a secret store does.
 class TDesktopSecretStore : public TSecretStore {
  public:
   void Read(const QString& key, TReadDone done) override {
-    auto* job = new QKeychain::ReadPasswordJob(kService);
-    Prepare(job, key);
-    QObject::connect(job, &QKeychain::Job::finished, &fContext,
-                     [done = std::move(done)](QKeychain::Job* j) {
-                       auto* read = static_cast<QKeychain::ReadPasswordJob*>(j);
-                       if (read->error() == QKeychain::EntryNotFound) return done(true, QString());
-                       done(read->error() == QKeychain::NoError, read->textData());
-                     });
-    job->start();
+    if (TSecretStore* store = Store()) return store->Read(key, std::move(done));
+    done(false, QString());
   }
-
   void Write(const QString& key, const QString& secret, TWriteDone done) override {
-    QKeychain::Job* job = nullptr;
-    if (secret.isEmpty()) {
-      job = new QKeychain::DeletePasswordJob(kService);
-    } else {
-      auto* write = new QKeychain::WritePasswordJob(kService);
-      write->setTextData(secret);
-      job = write;
-    }
-    Prepare(job, key);
-    QObject::connect(
-        job, &QKeychain::Job::finished, &fContext, [done = std::move(done)](QKeychain::Job* j) {
-          done(j->error() == QKeychain::NoError || j->error() == QKeychain::EntryNotFound);
-        });
-    job->start();
+    if (TSecretStore* store = Store()) return store->Write(key, secret, std::move(done));
+    done(false);
   }
 
  private:
-  static void Prepare(QKeychain::Job* job, const QString& key) {
-    job->setKey(key);
-    job->setAutoDelete(true);
-    // The library's fallback writes the secret into a plain settings file.
-    job->setInsecureFallback(false);
+  TSecretStore* Store() {
+    if (!fStore) {
+      QString why;
+      if (const TExtrasTable* extras = TryExtras(&why)) fStore = extras->MakeSecretStore();
+    }
+    return fStore.get();
   }
 
-  // Owns the connections: answers after the store is gone go nowhere.
-  QObject fContext;
+  std::unique_ptr<TSecretStore> fStore;
 };
 
 }  // namespace

@@ -6,17 +6,14 @@
 #include <QGraphicsView>
 #include <QObject>
 #include <QSizeF>
-#include <memory>
+#include <QString>
 #include <vector>
 
 #include "core/finance/ScheduleChart.h"
 
-class QChart;
 class QGraphicsScene;
-class QLineSeries;
 class QPainter;
 class QPalette;
-class QStackedBarSeries;
 
 namespace numora {
 
@@ -35,26 +32,24 @@ ChartLook ScreenChartLook(const QPalette& palette, const QFont& font);
 ChartLook PaperChartLook(const QFont& font);
 
 // A schedule's chart: the balance line above, the stacked bars below, both in one scene so
-// that they are shown, saved and printed together.
+// that they are shown, saved and printed together. Drawn by the chart library in the extras
+// module (MakeChartPlot); what hovering shows is worked out here.
 class TChartPlot : public QObject {
   Q_OBJECT
  public:
-  explicit TChartPlot(QObject* parent = nullptr);
-  ~TChartPlot() override;
+  using QObject::QObject;
 
-  void SetData(ScheduleChart data, int decimals, const ChartLook& look);
+  virtual void SetData(ScheduleChart data, int decimals, const ChartLook& look) = 0;
   const ScheduleChart& Data() const { return fData; }
   // Lays both charts out in `size` and gives the line as many points as the plot's width
   // can show.
-  void Resize(const QSizeF& size);
+  virtual void Resize(const QSizeF& size) = 0;
   QSizeF Size() const { return fSize; }
-  void Render(QPainter& painter, const QRectF& target);
+  virtual void Render(QPainter& painter, const QRectF& target) = 0;
+  virtual QGraphicsScene* Scene() const = 0;
+  // The plot as a file's bytes, `size` in pixels: SVG when `svg`, else PNG.
+  virtual QByteArray ImageBytes(const QSizeF& size, bool svg) = 0;
 
-  QGraphicsScene* Scene() const { return fScene.get(); }
-  QChart* BalanceChart() const { return fBalanceChart; }
-  QChart* BarChart() const { return fBarChart; }
-  QLineSeries* BalanceSeries() const { return fLine; }
-  QStackedBarSeries* BarSeries() const { return fBars; }
   // The tip hovering showed last.
   const QString& LastTip() const { return fLastTip; }
   // What hovering the balance point `index` or the bar `bar` shows.
@@ -65,25 +60,20 @@ class TChartPlot : public QObject {
   // What hovering shows changed; empty once nothing is hovered.
   void TipChanged(const QString& tip);
 
- private:
-  void Clear();
-  void BuildBalanceChart(const ChartLook& look);
-  void BuildBarChart(const ChartLook& look);
-  void StyleChart(QChart* chart, const ChartLook& look) const;
-  void ReduceLine();
+ protected:
   void SetTip(const QString& tip);
 
-  std::unique_ptr<QGraphicsScene> fScene;
   ScheduleChart fData;
   int fDecimals = 2;
   QSizeF fSize{960, 640};
-  QChart* fBalanceChart = nullptr;
-  QChart* fBarChart = nullptr;
-  QLineSeries* fLine = nullptr;
-  QStackedBarSeries* fBars = nullptr;
-  int fReducedWidth = -1;
+
+ private:
   QString fLastTip;
 };
+
+// A plot from the extras module, owned by `parent` when it is given. Throws Error when the
+// module cannot be loaded.
+TChartPlot* MakeChartPlot(QObject* parent = nullptr);
 
 // Shows a plot, filling its space, and the tip of what the mouse rests on.
 class TChartView : public QGraphicsView {
@@ -100,8 +90,5 @@ class TChartView : public QGraphicsView {
   void FitPlot();
   TChartPlot* fPlot = nullptr;
 };
-
-// The plot as a file's bytes, `size` in pixels: SVG when `svg`, else PNG.
-QByteArray ChartImageBytes(TChartPlot& plot, const QSizeF& size, bool svg);
 
 }  // namespace numora

@@ -4,15 +4,16 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressDialog>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/finance/CalcPage.h"
+#include "app/platform/Extras.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/report/ChartPlot.h"
@@ -36,10 +37,8 @@ QString NowStamp() {
 
 // Letter or A4, as the system's default printer (or its locale) has it.
 QPageSize DefaultPageSize() {
-  static const QPageSize size = [] {
-    QPrinter printer;
-    return printer.pageLayout().pageSize();
-  }();
+  static const QPageSize size =
+      Extras(QStringLiteral("The report cannot be made")).DefaultPageSize();
   return size;
 }
 
@@ -326,15 +325,13 @@ void ExportPdf(TReport report, QWidget* parent) {
 }
 
 void PrintReport(TReport& report, QWidget* parent) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setFullPage(true);
-  printer.setDocName(report.GetContent().title);
-  printer.setPageSize(report.PageSize());
-  QPrintDialog dialog(&printer, parent);
-  if (dialog.exec() != QDialog::Accepted) return;
-  report.SetPageSize(printer.pageLayout().pageSize());
+  const std::unique_ptr<QPagedPaintDevice> printer =
+      Extras(QStringLiteral("The report cannot be printed"))
+          .ChoosePrinter(report.GetContent().title, report.PageSize(), parent);
+  if (!printer) return;
+  report.SetPageSize(printer->pageLayout().pageSize());
   SheetProgress progress(QStringLiteral("Printing..."), parent);
-  report.PaintAll(printer, progress.Callback());
+  report.PaintAll(*printer, progress.Callback());
 }
 
 }  // namespace numora

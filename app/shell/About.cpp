@@ -2,12 +2,12 @@
 
 #include <gnu/libc-version.h>
 
+#include <QtCharts/qtchartsversion.h>  // its version macros only; the program does not link it
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtChartsVersion>
 #include <optional>
 
 #include "app/finance/PageStyle.h"

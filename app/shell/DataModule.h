@@ -94,8 +94,9 @@ class TOrvDM : public QObject {
   // The calculation log kept between runs, beside the configuration file.
   String LogFile() const { return fLocation.Folder + fLocation.Name + u".log"; }
 
-  // The update check: downloads the version file into the configuration folder.
-  TUpdateCheck& HttpGet() { return *fHttpGet; }
+  // The update check: downloads the version file into the configuration folder. Made on
+  // first use, which loads the network library.
+  TUpdateCheck& HttpGet();
   TProxyPasswordKeeper& ProxyPassword() { return *fProxyPassword; }
   // Starts one check with the proxy settings as they stand, without waiting for it; false
   // while one runs. UpdateCheckFinished follows, and then WebVersion and "Last Update" hold

@@ -7,19 +7,26 @@
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/DataModule.h"
 #include "app/shell/UpdateCheck.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/VersionCheck.h"
-#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 
 void TOrvDM::CreateUpdateCheck() {
-  fHttpGet = new TUpdateCheck(this);
-  fHttpGet->SetDestination(QDir(ToQString(fLocation.Folder)).filePath(ToQString(kVersionFileName)));
-  connect(fHttpGet, &TUpdateCheck::Finished, this,
-          [this] { UpdateCheckDone(fHttpGet->WebVersion(), fHttpGet->FailureText()); });
   fProxyPassword = new TProxyPasswordKeeper(MakeSecretStore(), this);
   SetCheckWebsiteHandler([this](TPrefUpdatesForm& page) { CheckWebsiteBtnClick(page); });
+}
+
+TUpdateCheck& TOrvDM::HttpGet() {
+  if (!fHttpGet) {
+    fHttpGet = MakeUpdateCheck(this);
+    fHttpGet->SetDestination(
+        QDir(ToQString(fLocation.Folder)).filePath(ToQString(kVersionFileName)));
+    connect(fHttpGet, &TUpdateCheck::Finished, this,
+            [this] { UpdateCheckDone(fHttpGet->WebVersion(), fHttpGet->FailureText()); });
+  }
+  return *fHttpGet;
 }
 
 bool TOrvDM::CheckForUpdates() {
@@ -33,7 +40,7 @@ bool TOrvDM::CheckForUpdates() {
     proxy.Port = p.ProxyPort;
     proxy.User = ToQString(p.ProxyUser);
     proxy.Password = ToQString(p.ProxyPassword);
-    fHttpGet->Start(proxy);
+    HttpGet().Start(proxy);
   };
   const TGenPrefs& p = Prefs();
   if (p.BrowserDefault || !p.UseProxy || fProxyPassword->Loaded()) {
@@ -54,13 +61,13 @@ void TOrvDM::CancelUpdateCheck() {
   if (fCheckWaiting) {
     fCheckWaiting = false;
     UpdateCheckDone(QString(), ToQString(UpdateFailureText(TUpdateFailure::Cancelled)));
-  } else {
+  } else if (fHttpGet) {
     fHttpGet->Cancel();
   }
 }
 
 bool TOrvDM::UpdateCheckRunning() const {
-  return fCheckWaiting || fHttpGet->Running();
+  return fCheckWaiting || (fHttpGet && fHttpGet->Running());
 }
 
 void TOrvDM::UpdateCheckDone(const QString& webVersion, const QString& failure) {

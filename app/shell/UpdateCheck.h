@@ -1,20 +1,10 @@
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
-#include <QPointer>
-#include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
-#include <memory>
-#include <optional>
 
 #include "core/settings/VersionCheck.h"
-
-class QNetworkAccessManager;
-class QNetworkReply;
-class QSaveFile;
-class QTimer;
 
 namespace numora {
 
@@ -30,14 +20,14 @@ struct TUpdateProxy {
 
 // Downloads the version file without blocking the event loop: HTTPS only with the system's
 // certificate checks, no redirect to a less safe address, at most kVersionFileLimit bytes, an
-// overall time limit, and the file in the folder replaced only by a complete download.
+// overall time limit, and the file in the folder replaced only by a complete download. The
+// network side lives in the extras module (MakeUpdateCheck).
 class TUpdateCheck : public QObject {
   Q_OBJECT
  public:
   static constexpr int kDefaultTimeoutMs = 20000;
 
   explicit TUpdateCheck(QObject* parent = nullptr);
-  ~TUpdateCheck() override;
 
   // The file on the product's web site, or NUMORA_UPDATE_URL when that is set.
   static QUrl DefaultUrl();
@@ -47,14 +37,12 @@ class TUpdateCheck : public QObject {
   // Where the file is kept: the configuration folder and the file name.
   void SetDestination(const QString& filePath) { fDestination = filePath; }
   void SetTimeout(int ms) { fTimeoutMs = ms; }
-  // The certificates trusted instead of the system's (tests trust only their own).
-  void SetSslConfiguration(const QSslConfiguration& config) { fSsl = config; }
 
   // Starts one check; false while one runs. Finished follows in every case, never from
   // within Start.
-  bool Start(const TUpdateProxy& proxy);
+  virtual bool Start(const TUpdateProxy& proxy) = 0;
   // Ends the running check as cancelled; the file in the folder stays as it was.
-  void Cancel();
+  virtual void Cancel() = 0;
   bool Running() const { return fRunning; }
 
   // The outcome of the last check: the published version text, empty after a failure.
@@ -66,33 +54,25 @@ class TUpdateCheck : public QObject {
  Q_SIGNALS:
   void Finished();
 
- private:
-  void ReplyData();
-  void ReplyHeaders();
-  void ReplyFinished();
-  void Abort(TUpdateFailure reason);
-  void Finish(TUpdateFailure failure, int httpStatus = 0, const QString& detail = {});
-  TUpdateFailure FailureOf(QNetworkReply* reply, int* httpStatus, QString* detail) const;
+ protected:
+  // Keeps the outcome (`webVersion` only counts after success) and says Finished.
+  void Conclude(TUpdateFailure failure, const QString& webVersion, int httpStatus = 0,
+                const QString& detail = {});
 
   QUrl fUrl;
   QString fDestination;
   int fTimeoutMs = kDefaultTimeoutMs;
-  std::optional<QSslConfiguration> fSsl;
-
   bool fRunning = false;
-  QNetworkAccessManager* fManager = nullptr;
-  QPointer<QNetworkReply> fReply;
-  std::unique_ptr<QSaveFile> fFile;
-  QByteArray fData;
-  QTimer* fDeadline = nullptr;
-  TUpdateFailure fAbortReason = TUpdateFailure::None;
-  bool fSslErrors = false;
-  bool fOwnProxy = false;
 
+ private:
   QString fWebVersion;
   TUpdateFailure fFailure = TUpdateFailure::None;
   int fHttpStatus = 0;
   QString fDetail;
 };
+
+// The network check from the extras module; when the module cannot be loaded, a check whose
+// every start fails with the reason.
+TUpdateCheck* MakeUpdateCheck(QObject* parent);
 
 }  // namespace numora

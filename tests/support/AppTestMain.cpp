@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/platform/Extras.h"
 #include "app/platform/NumoraApplication.h"
 #include "tests/support/AppTestSupport.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   // meets a closed local port. Secrets stay in the test's memory.
   qputenv("NUMORA_UPDATE_URL", "https://127.0.0.1:1/orvcalc/numoraprover.txt");
   numora::SetSecretStoreFactory(numora::MakeTestSecretStore);
+  numora::UseLinkedExtras(numora_extras_table());
 
   numora::NumoraApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/platform/Extras.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/SecretStore.h"
 #include "app/shell/DataModule.h"
@@ -46,6 +47,16 @@ class SaveDialogAnswer {
  private:
   TSaveDialogHook fPrevious;
   TSaveDialogRequest fAsked;
+};
+
+// Points the loader of the extras module at `file` while it lives, as a missing or broken
+// installation would; the linked-in table afterwards.
+class ExtrasFromFile {
+ public:
+  explicit ExtrasFromFile(const QString& file) { SetExtrasFileForTest(file); }
+  ~ExtrasFromFile() { UseLinkedExtras(numora_extras_table()); }
+  ExtrasFromFile(const ExtrasFromFile&) = delete;
+  ExtrasFromFile& operator=(const ExtrasFromFile&) = delete;
 };
 
 // A widget test: regional settings fixed, and any message box recorded (not shown).

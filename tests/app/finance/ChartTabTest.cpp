@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "app/extras/QtChartPlot.h"
 #include "app/finance/CompoundInterest.h"
 #include "app/finance/CouponDates.h"
 #include "app/finance/DaysApart.h"
@@ -18,7 +19,6 @@
 #include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
 #include "app/finance/SimpleInterest.h"
-#include "app/report/ChartPlot.h"
 #include "tests/app/finance/PageTest.h"
 
 namespace numora {
@@ -28,7 +28,8 @@ constexpr int kChartTab = 2;
 
 class ChartTabTest : public PageTest<TLoanForm> {
  protected:
-  TChartPlot* Plot() const { return fPage->ChartPlot(); }
+  // The chart library's plot, which the test program links.
+  TQtChartPlot* Plot() const { return static_cast<TQtChartPlot*>(fPage->ChartPlot()); }
   QLineSeries* Line() const { return Plot()->BalanceSeries(); }
   QList<QBarSet*> Bars() const { return Plot()->BarSeries()->barSets(); }
   QString BarAxisTitle() const {
@@ -157,6 +158,28 @@ TEST_F(ChartTabTest, SaveChartToAPathThatCannotBeWrittenSaysWhy) {
   EXPECT_FALSE(QFile::exists(target));
 }
 
+// A missing module: the chart and the report say what failed and the page stays on its tab;
+// the rest of the page works.
+TEST_F(ChartTabTest, WithoutItsModuleTheChartSaysWhyAndThePageWorks) {
+  const QString missing = fDir.filePath(QStringLiteral("libnumora-extras.so"));
+  const QString why = QStringLiteral("The chart cannot be shown: ") + missing +
+                      QStringLiteral(": cannot open shared object file: No such file or directory");
+  ExtrasFromFile extras(missing);
+  ShowTab(kChartTab);
+  EXPECT_EQ(Messages(), why);
+  EXPECT_EQ(fPage->PC->currentIndex(), 0);
+  EXPECT_EQ(Plot(), nullptr);
+  fMessages.Clear();
+  fPage->PrintBtn->click();
+  EXPECT_EQ(Messages(), why);
+
+  fMessages.Clear();
+  TypeInto(fPage->Periods, QStringLiteral("24"));
+  ShowTab(1);
+  EXPECT_EQ(Messages(), QString());
+  EXPECT_EQ(GridRows(), 26);  // opening, 24 periods, total
+}
+
 // Every page with a schedule has the tab, with its own series; the date pages have none.
 TEST_F(ChartTabTest, EveryPageWithAScheduleDrawsIt) {
   struct Case {
@@ -181,12 +204,13 @@ TEST_F(ChartTabTest, EveryPageWithAScheduleDrawsIt) {
     page->resize(900, 500);
     page->show();
     page->PC->setCurrentIndex(kChartTab);
-    ASSERT_NE(page->ChartPlot(), nullptr);
-    EXPECT_EQ(page->ChartPlot()->BalanceSeries()->name(), c.balance);
+    const auto* plot = static_cast<TQtChartPlot*>(page->ChartPlot());
+    ASSERT_NE(plot, nullptr);
+    EXPECT_EQ(plot->BalanceSeries()->name(), c.balance);
     QStringList parts;
-    for (QBarSet* set : page->ChartPlot()->BarSeries()->barSets()) parts << set->label();
+    for (QBarSet* set : plot->BarSeries()->barSets()) parts << set->label();
     EXPECT_EQ(parts, c.parts);
-    EXPECT_GT(page->ChartPlot()->BalanceSeries()->count(), 1);
+    EXPECT_GT(plot->BalanceSeries()->count(), 1);
   }
 }
 

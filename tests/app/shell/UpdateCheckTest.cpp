@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -9,6 +10,7 @@
 #include <memory>
 
 #include "app/controls/OrvKitNumEdit.h"
+#include "app/extras/NetUpdateCheck.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/UpdateCheck.h"
 #include "app/widgets/OrvKitCheckBox.h"
@@ -62,7 +64,9 @@ class UpdateCheckTest : public ShellTest {
   }
   void Aim(const QUrl& url) {
     fDM->HttpGet().SetUrl(url);
-    fDM->HttpGet().SetSslConfiguration(TrustOnly(fCerts->Trusted->Cert));
+    // The network check, which the test program links.
+    static_cast<TNetUpdateCheck&>(fDM->HttpGet())
+        .SetSslConfiguration(TrustOnly(fCerts->Trusted->Cert));
   }
   TPrefUpdatesForm* OpenUpdates() {
     fMain->DisplayVersionCheck(false);
@@ -306,6 +310,34 @@ TEST_F(UpdateCheckTest, ThePasswordGoesToTheSecretStoreOrStaysInMemoryWithANote)
     Stop();
     EXPECT_FALSE(ReadFile(ConfigFile()).contains(QStringLiteral("s3cret")));
   }
+}
+
+// The program starts without the network library; a missing module makes the check fail with
+// the reason, and the secret store answer as none, keeping the password in memory.
+TEST_F(UpdateCheckTest, WithoutItsModuleTheCheckSaysWhyAndThePasswordStaysInMemory) {
+  const QString missing = fDir.filePath(QStringLiteral("libnumora-extras.so"));
+  ExtrasFromFile extras(missing);
+  Start();
+  EXPECT_EQ(fDM->findChild<TUpdateCheck*>(), nullptr);
+  ASSERT_TRUE(fDM->CheckForUpdates());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 5000));
+  EXPECT_EQ(fDM->UpdateFailure(),
+            kFailed + missing +
+                QStringLiteral(": cannot open shared object file: No such file or directory"));
+
+  TProxyPasswordKeeper keeper(MakeDesktopSecretStore());
+  keeper.Save(u"secret");
+  EXPECT_TRUE(keeper.MemoryOnly());
+  EXPECT_EQ(Prefs().ProxyPassword, u"secret");
+}
+
+// A check makes its network objects when it starts, not before.
+TEST_F(UpdateCheckTest, NoNetworkObjectBeforeACheckStarts) {
+  StartProgram();
+  EXPECT_EQ(fDM->findChild<QNetworkAccessManager*>(), nullptr);
+  ASSERT_TRUE(fDM->CheckForUpdates());
+  EXPECT_NE(fDM->findChild<QNetworkAccessManager*>(), nullptr);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 15000));
 }
 
 TEST_F(UpdateCheckTest, TheWeeklyCheckRunsQuietlyAndOnlyADifferentVersionLeavesANotice) {

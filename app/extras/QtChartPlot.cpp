@@ -1,0 +1,238 @@
+#include "app/extras/QtChartPlot.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QBuffer>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegend>
+#include <QLineSeries>
+#include <QPainter>
+#include <QStackedBarSeries>
+#include <QSvgGenerator>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "app/platform/RegionalSettings.h"
+
+namespace numora {
+
+namespace {
+
+// Money ticks in the user's number format, with the decimals their step needs.
+QCategoryAxis* MoneyAxis(double low, double high) {
+  auto* axis = new QCategoryAxis;
+  // A loan paid to within cents ends a hair below zero: no axis step for that.
+  if (low < 0 && high > 0 && -low < high * 0.01) low = 0;
+  // Few enough that the labels fit a short plot; more would be elided to "...".
+  const std::vector<double> ticks = NiceTicks(low, high, 5);
+  const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
+  const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  axis->setStartValue(ticks.front());
+  for (double t : ticks) axis->append(ToQString(FloatToGroupedText(t, decimals, false)), t);
+  axis->setRange(ticks.front(), ticks.back());
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  return axis;
+}
+
+}  // namespace
+
+TQtChartPlot::TQtChartPlot(QObject* parent)
+    : TChartPlot(parent), fScene(std::make_unique<QGraphicsScene>()) {}
+
+TQtChartPlot::~TQtChartPlot() {
+  Clear();
+}
+
+void TQtChartPlot::Clear() {
+  delete fBalanceChart;
+  delete fBarChart;
+  fBalanceChart = fBarChart = nullptr;
+  fLine = nullptr;
+  fBars = nullptr;
+  fReducedWidth = -1;
+}
+
+void TQtChartPlot::StyleChart(QChart* chart, const ChartLook& look) const {
+  chart->setBackgroundBrush(look.background);
+  chart->setBackgroundPen(Qt::NoPen);
+  chart->setBackgroundRoundness(0);
+  chart->setMargins(QMargins(4, 4, 4, 4));
+  chart->legend()->setAlignment(Qt::AlignTop);
+  chart->legend()->setLabelColor(look.text);
+  chart->legend()->setFont(look.font);
+  QFont bold = look.font;
+  bold.setBold(true);
+  for (QAbstractAxis* axis : chart->axes()) {
+    axis->setLabelsColor(look.text);
+    axis->setLabelsFont(look.font);
+    axis->setTitleBrush(look.text);
+    axis->setTitleFont(bold);
+    axis->setLinePenColor(look.grid);
+    axis->setGridLineColor(look.grid);
+  }
+}
+
+void TQtChartPlot::SetData(ScheduleChart data, int decimals, const ChartLook& look) {
+  Clear();
+  fData = std::move(data);
+  fDecimals = decimals;
+  fScene->setBackgroundBrush(look.background);
+  BuildBalanceChart(look);
+  BuildBarChart(look);
+  Resize(fSize);
+}
+
+void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
+  fBalanceChart = new QChart;
+  fBalanceChart->setObjectName(QStringLiteral("BalanceChart"));
+  fLine = new QLineSeries;
+  fLine->setName(ToQString(fData.balanceName));
+  QPen pen(look.series[0]);
+  pen.setWidthF(2);
+  fLine->setPen(pen);
+  fBalanceChart->addSeries(fLine);
+
+  auto* x = new QValueAxis;
+  x->setTitleText(QStringLiteral("Period"));
+  x->setLabelFormat(QStringLiteral("%.0f"));
+  x->setRange(0, std::max(1, fData.periods));
+  x->applyNiceNumbers();
+  x->setRange(0, std::max(1, fData.periods));
+  const auto [low, high] = std::minmax_element(fData.balance.begin(), fData.balance.end());
+  const bool any = !fData.balance.empty();
+  QCategoryAxis* y = MoneyAxis(any ? std::min(0.0, static_cast<double>(low->Value())) : 0,
+                               any ? static_cast<double>(high->Value()) : 1);
+  y->setTitleText(QStringLiteral("Amount"));
+  fBalanceChart->addAxis(x, Qt::AlignBottom);
+  fBalanceChart->addAxis(y, Qt::AlignLeft);
+  fLine->attachAxis(x);
+  fLine->attachAxis(y);
+  StyleChart(fBalanceChart, look);
+  fScene->addItem(fBalanceChart);
+
+  connect(fLine, &QLineSeries::hovered, this, [this](const QPointF& point, bool state) {
+    if (state) {
+      HoverBalance(qRound(point.x()));
+    } else {
+      SetTip(QString());
+    }
+  });
+}
+
+void TQtChartPlot::BuildBarChart(const ChartLook& look) {
+  fBarChart = new QChart;
+  fBarChart->setObjectName(QStringLiteral("BarChart"));
+  fBars = new QStackedBarSeries;
+  fBars->setBarWidth(0.8);
+  double low = 0, high = 0;
+  std::vector<double> up(static_cast<std::size_t>(fData.BarCount())), down(up.size());
+  for (std::size_t p = 0; p < fData.parts.size(); ++p) {
+    auto* set = new QBarSet(ToQString(fData.partNames[p]));
+    const QColor colour = look.series[(p + 1) % look.series.size()];
+    set->setColor(colour);
+    set->setBorderColor(colour);
+    QList<qreal> values;
+    values.reserve(static_cast<qsizetype>(fData.parts[p].size()));
+    for (std::size_t b = 0; b < fData.parts[p].size(); ++b) {
+      const auto v = static_cast<double>(fData.parts[p][b].Value());
+      values.append(v);
+      (v >= 0 ? up[b] : down[b]) += v;
+      high = std::max(high, up[b]);
+      low = std::min(low, down[b]);
+    }
+    set->append(values);
+    fBars->append(set);
+  }
+  fBarChart->addSeries(fBars);
+  auto* x = new QBarCategoryAxis;
+  QStringList labels;
+  for (int b = 0; b < fData.BarCount(); ++b) labels.append(ToQString(fData.BarLabel(b)));
+  x->append(labels);
+  x->setTitleText(ToQString(fData.UnitName()));
+  QCategoryAxis* y = MoneyAxis(low, high > low ? high : low + 1);
+  y->setTitleText(QStringLiteral("Amount"));
+  fBarChart->addAxis(x, Qt::AlignBottom);
+  fBarChart->addAxis(y, Qt::AlignLeft);
+  fBars->attachAxis(x);
+  fBars->attachAxis(y);
+  StyleChart(fBarChart, look);
+  fScene->addItem(fBarChart);
+
+  connect(fBars, &QStackedBarSeries::hovered, this, [this](bool state, int index, QBarSet*) {
+    if (state) {
+      HoverBar(index);
+    } else {
+      SetTip(QString());
+    }
+  });
+}
+
+void TQtChartPlot::Resize(const QSizeF& size) {
+  fSize = size;
+  fScene->setSceneRect(QRectF(QPointF(0, 0), size));
+  if (!fBalanceChart) return;
+  const qreal half = size.height() / 2;
+  fBalanceChart->setGeometry(QRectF(0, 0, size.width(), half));
+  fBarChart->setGeometry(QRectF(0, half, size.width(), size.height() - half));
+  // Laid out now rather than on the next event, so that the plot's width is known for the
+  // points and an image rendered at once has the new size.
+  for (QChart* chart : {fBalanceChart, fBarChart}) {
+    chart->layout()->invalidate();
+    chart->layout()->activate();
+  }
+  ReduceLine();
+}
+
+void TQtChartPlot::ReduceLine() {
+  const int width = std::max(1, qFloor(fBalanceChart->plotArea().width()));
+  if (width == fReducedWidth) return;
+  fReducedWidth = width;
+  QList<QPointF> points;
+  const std::vector<ChartPoint> reduced = ReducePoints(fData.balance, width);
+  points.reserve(static_cast<qsizetype>(reduced.size()));
+  for (const ChartPoint& p : reduced)
+    points.append(QPointF(p.index, static_cast<double>(p.value.Value())));
+  fLine->replace(points);
+}
+
+void TQtChartPlot::Render(QPainter& painter, const QRectF& target) {
+  fScene->render(&painter, target, QRectF(QPointF(0, 0), fSize));
+}
+
+QByteArray TQtChartPlot::ImageBytes(const QSizeF& size, bool svg) {
+  const QSizeF shown = fSize;
+  Resize(size);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const QRectF target(QPointF(0, 0), size);
+  if (svg) {
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(target);
+    generator.setTitle(ToQString(fData.balanceName));
+    QPainter painter(&generator);
+    Render(painter, target);
+  } else {
+    // Twice the pixels, so that the image stays sharp when it is printed or zoomed.
+    QImage image((size * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(fScene->backgroundBrush().color());
+    {
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      Render(painter, target);
+    }
+    image.save(&buffer, "PNG");
+  }
+  Resize(shown);
+  return bytes;
+}
+
+}  // namespace numora

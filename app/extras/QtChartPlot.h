@@ -1,0 +1,46 @@
+#pragma once
+
+// TQtChartPlot: the schedule's chart drawn with Qt Charts, in the extras module.
+
+#include <memory>
+
+#include "app/report/ChartPlot.h"
+
+class QChart;
+class QLineSeries;
+class QStackedBarSeries;
+
+namespace numora {
+
+class TQtChartPlot : public TChartPlot {
+ public:
+  explicit TQtChartPlot(QObject* parent = nullptr);
+  ~TQtChartPlot() override;
+
+  void SetData(ScheduleChart data, int decimals, const ChartLook& look) override;
+  void Resize(const QSizeF& size) override;
+  void Render(QPainter& painter, const QRectF& target) override;
+  QGraphicsScene* Scene() const override { return fScene.get(); }
+  QByteArray ImageBytes(const QSizeF& size, bool svg) override;
+
+  QChart* BalanceChart() const { return fBalanceChart; }
+  QChart* BarChart() const { return fBarChart; }
+  QLineSeries* BalanceSeries() const { return fLine; }
+  QStackedBarSeries* BarSeries() const { return fBars; }
+
+ private:
+  void Clear();
+  void BuildBalanceChart(const ChartLook& look);
+  void BuildBarChart(const ChartLook& look);
+  void StyleChart(QChart* chart, const ChartLook& look) const;
+  void ReduceLine();
+
+  std::unique_ptr<QGraphicsScene> fScene;
+  QChart* fBalanceChart = nullptr;
+  QChart* fBarChart = nullptr;
+  QLineSeries* fLine = nullptr;
+  QStackedBarSeries* fBars = nullptr;
+  int fReducedWidth = -1;
+};
+
+}  // namespace numora
