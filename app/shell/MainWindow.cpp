@@ -386,7 +386,13 @@ void TMainForm::FormActivate() {
   OrvCalculator1().SetRadians(Prefs().CalcInRadians);
   fLog->FormResize();
   fLog->Process();
-  ShowCalcs(StoredModule());
+  // Shown, the log window has chosen the stored page already; choosing it again would only
+  // repeat the colours and settings, which UpdatePreferences applies next.
+  if (fLog->ActiveModule() == StoredModule()) {
+    BringPanel(PanelOfModule(StoredModule()));
+  } else {
+    ShowCalcs(StoredModule());
+  }
   UpdatePreferences();
   if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   if (TOrvDM* dm = OrvDM()) {
