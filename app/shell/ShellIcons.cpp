@@ -220,7 +220,10 @@ QIcon ToolBarExtensionIcon(bool down) {
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
         p.scale(size / 16.0, size / 16.0);
-        if (down) p.rotate(90), p.translate(0, -16);
+        if (down) {
+          p.rotate(90);
+          p.translate(0, -16);
+        }
         p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.6, Qt::SolidLine,
                       Qt::RoundCap, Qt::RoundJoin));
         for (const qreal x : {4.0, 8.5}) {
