@@ -1,8 +1,8 @@
 #include "app/controls/OrvKitDateTimeEdit.h"
 
 #include "app/platform/RegionalSettings.h"
-#include "core/text/OrvKitConvert.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -72,7 +72,8 @@ std::uint16_t TOrvYearEdit::Year() {
 }
 
 void TOrvYearEdit::SetYear(std::uint16_t value) {
-  if (value == fYear && !fNull) return;
+  // An emptied text (Clear) shows the same value again rather than staying empty.
+  if (value == fYear && !fNull && !text().isEmpty()) return;
   fYear = value;
   if (fNull)
     SetNull(false);
@@ -146,7 +147,7 @@ DateValue TOrvDateEdit::Date() {
 }
 
 void TOrvDateEdit::SetDate(DateValue value) {
-  if (value == fDate && !fNull) return;
+  if (value == fDate && !fNull && !text().isEmpty()) return;
   fDate = value;
   StoreParts();
   if (fNull)

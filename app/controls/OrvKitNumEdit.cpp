@@ -41,6 +41,7 @@ char16_t TOrvBaseNumericEdit::ThouSep() const {
 NumEditFormat TOrvBaseNumericEdit::BaseFormat() const {
   NumEditFormat f;
   f.Decimals = fDecimals;
+  f.ExactDecimals = fExactDecimals;
   f.Group = fSeparators != TOrvSeparatorStyle::essNone;
   f.Lakh = fLakh;
   f.ShowPosSign = fShowPosSign;

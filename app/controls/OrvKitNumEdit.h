@@ -52,6 +52,9 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
   void SetCustomThousands(QChar value) { SetDisplayProperty(fCustomThousands, value.unicode()); }
   bool BlankWhenZero() const { return fBlankWhenZero; }
   void SetBlankWhenZero(bool value) { SetDisplayProperty(fBlankWhenZero, value); }
+  // Decimals the value holds (4 for money): places shown past them are zeros.
+  int ExactDecimals() const { return fExactDecimals; }
+  void SetExactDecimals(int value) { SetDisplayProperty(fExactDecimals, value); }
 
   // The separators every conversion of this edit uses.
   char16_t DecSep() const;
@@ -88,7 +91,9 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
   // Writing a value: only a new one (or any one into a null field) is stored and shown.
   template <class T>
   void StoreValueAndShow(T& field, const T& value) {
-    if (value == field && !fNull) return;
+    // The same value is shown again when its text was emptied (Clear), so a computed zero
+    // never reads as "not computed".
+    if (value == field && !fNull && TextShowsValue()) return;
     field = value;
     if (fNull) {
       SetNull(false);
@@ -118,6 +123,7 @@ class TOrvBaseNumericEdit : public TOrvBaseEdit {
   std::int64_t fIntValue = 0;
   QString fHoldText;
   int fDecimals = 4;
+  int fExactDecimals = -1;
   // Between entering and the display step of leaving: the value may show all its digits.
   bool fEditFocus = false;
   TOrvConvertFloatEvent fOnConvert;

@@ -1,5 +1,6 @@
 #include "app/finance/CalcPage.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -241,7 +242,38 @@ void CalcPage::ComputeBtnClick() {
   for (TOrvExprExitCheck* check : findChildren<TOrvExprExitCheck*>()) {
     if (!check->CheckNow()) return;
   }
-  Process();
+  // Asked for by name: a refusal is shown again, and remembered as shown.
+  fLastRefusal.clear();
+  ProcessOnce();
+}
+
+bool CalcPage::ProcessOnce() {
+  try {
+    Process();
+  } catch (const std::exception& e) {
+    const QString message = QString::fromUtf8(e.what());
+    const QString inputs = InputsSignature();
+    if (message == fLastRefusal && inputs == fLastRefusedInputs) {
+      QApplication::beep();
+      return false;
+    }
+    fLastRefusal = message;
+    fLastRefusedInputs = inputs;
+    throw;
+  }
+  fLastRefusal.clear();
+  return true;
+}
+
+QString CalcPage::InputsSignature() const {
+  QStringList parts;
+  for (const QLineEdit* edit : findChildren<QLineEdit*>()) {
+    if (!edit->isReadOnly()) parts << edit->text();
+  }
+  for (const QAbstractButton* button : findChildren<QAbstractButton*>()) {
+    if (button->isCheckable()) parts << QString(QChar(button->isChecked() ? u'1' : u'0'));
+  }
+  return parts.join(QChar(0x1f));
 }
 
 void CalcPage::LinkColourControllers() {
@@ -293,7 +325,8 @@ void CalcPage::OnTabChanged(int index) {
   if (fRevertingTab) return;
   // Qt has no veto before a tab changes: do the work now, before the tab is painted, and go
   // back to the previous tab when it fails, as a refused change would.
-  const bool ok = RunGuarded([&] { PCChanging(index); });
+  bool ok = false;
+  RunGuarded([&] { ok = PCChanging(index); });
   if (!ok) {
     fRevertingTab = true;
     PC->setCurrentIndex(fShownTab);
@@ -304,15 +337,16 @@ void CalcPage::OnTabChanged(int index) {
   PCChange();
 }
 
-void CalcPage::PCChanging(int newIndex) {
+bool CalcPage::PCChanging(int newIndex) {
   SettleChoices();
   if (newIndex == 1) {
-    Process();
+    if (!ProcessOnce()) return false;
     UpdateGrid();
   } else if (fChartSheet && newIndex == PC->indexOf(fChartSheet)) {
-    Process();
+    if (!ProcessOnce()) return false;
     UpdateChart();
   }
+  return true;
 }
 
 void CalcPage::PCChange() {

@@ -219,7 +219,8 @@ class CalcPage : public QWidget {
   // their results only redisplay).
   virtual bool SolvesOnDecimals() const { return true; }
   // Before the tab changes to "Period Details": Process, then UpdateGrid.
-  virtual void PCChanging(int newIndex);
+  // False when the change is refused (a refusal already shown for these inputs).
+  virtual bool PCChanging(int newIndex);
   virtual void PCChange();
 
   // Rate fields: a changed text has every "%" removed and the rest evaluated as an expression
@@ -338,6 +339,12 @@ class CalcPage : public QWidget {
     return [f] { RunGuardedHandler(f); };
   }
   static void RunGuardedHandler(const std::function<void()>& f);
+  // Process for a recompute the user did not ask for by name (leaving a field, changing tab):
+  // a refusal already shown for the same inputs is not shown again, only sounded; returns
+  // false then. Other refusals escape as from Process.
+  bool ProcessOnce();
+  // The texts and choices the user can change, to tell whether anything changed.
+  QString InputsSignature() const;
 
   bool IsPeriodDetailsShowing() const;
   ScheduleModel* GridModel() const { return fGridModel; }
@@ -386,6 +393,9 @@ class CalcPage : public QWidget {
   bool fCreated = false;
   bool fRevertingTab = false;
   int fShownTab = 0;
+  // The last refusal shown by a recompute, and the inputs it was shown for.
+  QString fLastRefusal;
+  QString fLastRefusedInputs;
   QWidget* fSolve = nullptr;
   QScrollArea* fSolveScroll = nullptr;
   QWidget* fPeriodDetails = nullptr;

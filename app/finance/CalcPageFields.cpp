@@ -22,6 +22,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "core/Error.h"
 #include "core/calculator/OrvKitExpressions.h"
+#include "core/finance/Currency.h"
 #include "core/settings/GenPref.h"
 #include "core/text/OrvKitConvert.h"
 
@@ -93,6 +94,7 @@ TMoneyEdit* CalcPage::CreateMoneyEdit(const char* name, const QString& caption, 
   SetHint(e, hint);
   e->SetCalculatorControl(&OrvCalculator1());
   e->SetDecimalPlaces(2);
+  e->ValueEdit()->SetExactDecimals(kCurrencyDecimals);
   e->SetFullAccuracy(true);
   e->SetAllowExpressions(true);
   RegisterMoneyEdit(e);

@@ -149,7 +149,7 @@ void CalcPage::RecomputeOnExit(std::initializer_list<QWidget*> fields,
                                const std::function<void()>& before) {
   const std::function<void()> recompute = [this, before] {
     if (before) before();
-    Process();
+    ProcessOnce();
   };
   for (QWidget* field : fields) {
     if (auto* money = qobject_cast<TMoneyEdit*>(field)) {

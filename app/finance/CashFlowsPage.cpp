@@ -132,6 +132,7 @@ void TCashFlowsForm::CreateControls() {
                                                    "<b>rate</b>;<br>with dated flows at the rate "
                                                    "per annum.")),
                     5);
+  NPV->SetExactDecimals(kCurrencyDecimals);
   IRR = PlaceResult(CreatePercentEdit("IRR", QStringLiteral("IRR Per Period:"),
                                       QStringLiteral("The <b>internal rate of return</b>: the "
                                                      "rate per period<br>at which the present "

@@ -6,6 +6,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "core/finance/Currency.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -47,6 +48,7 @@ void TDepForm::CreateControls() {
       CreateFloatEdit("DeprAmount", QStringLiteral("Amount of Depreciation:"),
                       QStringLiteral("Total Amount of <b>Depreciation</b><br>for the project."));
   PlaceResult(DeprAmount, 4);
+  DeprAmount->SetExactDecimals(kCurrencyDecimals);
 
   OVPercent = CreatePercentEdit("OVPercent", QStringLiteral("% of Orignial Value:"),
                                 QStringLiteral("Total Amount of <b>Depreciation</b><br>for the "

@@ -8,6 +8,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "core/finance/Currency.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -37,6 +38,7 @@ void TInterestPage::CreateControls() {
       CreateFloatEdit("IntAmount", QStringLiteral("Amount of Interest:"),
                       QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the project."));
   PlaceResult(IntAmount, 4);
+  IntAmount->SetExactDecimals(kCurrencyDecimals);
 
   PVPercent = CreatePercentEdit("PVPercent", QStringLiteral("% of Present Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "

@@ -8,6 +8,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "core/finance/Currency.h"
 #include "core/finance/PageFigures.h"
 #include "core/text/OrvKitConvert.h"
 
@@ -38,6 +39,7 @@ void TInvForm::CreateControls() {
       "IntAmount", QStringLiteral("Amount of Interest:"),
       QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."));
   PlaceResult(IntAmount, 5);
+  IntAmount->SetExactDecimals(kCurrencyDecimals);
 
   FVPercent = CreatePercentEdit("FVPercent", QStringLiteral("% of Future Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Received</b><br>for "

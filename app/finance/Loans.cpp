@@ -10,6 +10,7 @@
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "core/finance/Currency.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
 #include "core/text/OrvKitConvert.h"
@@ -43,6 +44,7 @@ void TLoanForm::CreateControls() {
       "IntAmount", QStringLiteral("Amount of Interest:"),
       QStringLiteral("Total Amount of <b>Interest Received</b><br>for the project."));
   PlaceResult(IntAmount, 5);
+  IntAmount->SetExactDecimals(kCurrencyDecimals);
 
   PVPercent = CreatePercentEdit("PVPercent", QStringLiteral("% of Present Value:"),
                                 QStringLiteral("Total Amount of <b>Interest Paid</b><br>for the "

@@ -8,6 +8,8 @@
 namespace numora {
 
 // Money: a signed 64-bit count of ten-thousandths of a unit.
+inline constexpr int kCurrencyDecimals = 4;
+
 class Currency {
  public:
   constexpr Currency() = default;

@@ -21,6 +21,15 @@ ConvertOptions OptionsOf(const NumEditFormat& f, bool showPlusSign) {
 }
 
 String FormatNumber(Extended x, const NumEditFormat& f, const ConvertOptions& o) {
+  if (f.ExactDecimals >= 0 && f.Decimals > f.ExactDecimals) {
+    NumEditFormat exact = f;
+    exact.Decimals = f.ExactDecimals;
+    exact.ExactDecimals = -1;
+    String t = FormatNumber(x, exact, o);
+    if (f.Trim || t.empty() || t.find(u'E') != String::npos) return t;
+    if (f.ExactDecimals == 0) t += o.DecimalSeparator;
+    return t.append(static_cast<std::size_t>(f.Decimals - f.ExactDecimals), u'0');
+  }
   if (f.Group) {
     return f.Trim ? FloatToGroupedTrimmedText(x, f.Decimals, f.Lakh, o)
                   : FloatToGroupedText(x, f.Decimals, f.Lakh, o);

@@ -21,6 +21,9 @@ String StripComparisonPrefix(const String& text, TOrvComparisonType& type);
 // How a numeric edit formats its value; the widget fills it from its properties.
 struct NumEditFormat {
   int Decimals = 4;  // 0 to 18
+  // Decimals the value really holds (money: 4); places past them show zeros, never the noise
+  // of the binary value. -1: as many as asked for.
+  int ExactDecimals = -1;
   bool Trim = false;
   bool Group = false;
   bool Lakh = false;

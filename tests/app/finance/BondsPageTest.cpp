@@ -87,5 +87,36 @@ TEST_F(BondsPageTest, BadInputShowsAMessageAndNoFigures) {
   EXPECT_EQ(fPage->AccruedInterest->Text(), QString());
 }
 
+// A bond settled on a coupon date has accrued nothing: a computed zero, not an empty field.
+TEST_F(BondsPageTest, NothingAccruedOnACouponDateShowsZero) {
+  TypeBond(QStringLiteral("15/11/2017"));
+  TypeInto(fPage->Yield, QStringLiteral("6.5"));
+  EXPECT_EQ(fPage->AccruedInterest->Text(), QStringLiteral("1.44"));
+  TypeInto(fPage->SettlementDate, QStringLiteral("15/05/2008"));
+  EXPECT_EQ(Messages(), QString());
+  EXPECT_EQ(fPage->AccruedInterest->Text(), QStringLiteral("0.00"));
+  EXPECT_EQ(fPage->DirtyPrice->Text(), fPage->Price->Text());
+}
+
+// A refusal shows once per change: looking at another tab, or leaving a field unchanged, does
+// not repeat it; a changed input, or Compute asked for by name, does.
+TEST_F(BondsPageTest, ARefusalShowsOncePerChange) {
+  TypeBond(QStringLiteral("15/11/2017"));
+  TypeInto(fPage->Yield, QStringLiteral("6.5"));
+  fMessages.Clear();
+  TypeInto(fPage->SettlementDate, QStringLiteral("15/12/2017"));
+  const QString refusal = QStringLiteral("Settlement Date must be before the Maturity Date");
+  EXPECT_EQ(fMessages.Texts(), QStringList{refusal});
+  ShowTab(1);
+  EXPECT_EQ(fPage->PC->currentIndex(), 0);  // no schedule for a refused bond
+  TypeInto(fPage->CouponRate, QStringLiteral("5.75"));
+  ShowTab(1);
+  EXPECT_EQ(fMessages.Texts(), QStringList{refusal});
+  TypeInto(fPage->SettlementDate, QStringLiteral("16/12/2017"));
+  EXPECT_EQ(fMessages.Texts(), (QStringList{refusal, refusal}));
+  fPage->ComputeBtn->click();
+  EXPECT_EQ(fMessages.Texts().size(), 3);
+}
+
 }  // namespace
 }  // namespace numora

@@ -64,8 +64,9 @@ TEST_F(CashFlowsPageTest, TypedFlowsWithTwoRatesListBothAndNoNumber) {
 TEST_F(CashFlowsPageTest, StartingFlowsAndTheirResults) {
   // -1,000, 100 x 3, 1,100 at 10 %: the rate of return is the rate, the value 0.
   EXPECT_EQ(fPage->IRR->text(), QStringLiteral("10.00%"));
-  // Zero shows as the colour set's rules say (blank by default): the value is what counts.
+  // A computed zero reads as one; only a figure not computed is empty.
   EXPECT_EQ(fPage->NPV->AsFloat(), 0);
+  EXPECT_EQ(fPage->NPV->text(), QStringLiteral("0.00"));
   EXPECT_EQ(fPage->Payback->text(), QStringLiteral("3.64"));
   EXPECT_EQ(fPage->PI->text(), QStringLiteral("1.00"));
   fPage->CopyBtnClick();

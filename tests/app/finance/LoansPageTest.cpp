@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
@@ -330,6 +331,17 @@ TEST_F(LoansPageTest, DecimalPlacesChangeEveryFieldAndTheGrid) {
   TLoanForm other;
   EXPECT_EQ(other.DPSpin->Value(), 4u);
   EXPECT_EQ(other.Payment->Text(), QStringLiteral("88.8488"));
+}
+
+// Money holds four decimals: places past them are zeros, never the noise of a binary value.
+TEST_F(LoansPageTest, MoneyShowsNoDigitsItDoesNotHold) {
+  Mortgage(QStringLiteral("360"));
+  fPage->DPSpin->SetValue(14);
+  for (const QString& text :
+       {fPage->IntAmount->Text(), fPage->Payment->Text(), fPage->PV->Text(), fPage->FV->Text()}) {
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\.\\d{4}0{10}$"))))
+        << text.toStdString();
+  }
 }
 
 TEST_F(LoansPageTest, ClearResetsTheFieldsWithoutComputing) {

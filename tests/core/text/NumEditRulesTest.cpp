@@ -46,6 +46,14 @@ TEST(NumEditRules, FloatEditTextCarriesSignPaddingAndPrefix) {
   NumEditFormat german = grouped;
   german.DecimalSeparator = u',';
   german.ThousandSeparator = u'.';
+  // Money holds four decimals: the places past them are zeros, not the double's noise.
+  NumEditFormat money = grouped;
+  money.Decimals = 14;
+  money.ExactDecimals = 4;
+  NumEditFormat moneyTrimmed = money;
+  moneyTrimmed.Trim = true;
+  NumEditFormat whole = Fixed(3);
+  whole.ExactDecimals = 0;
 
   const std::vector<FloatCase> cases = {
       {"rounds to decimals", 1234.56789L, Fixed(2), u"1234.57"},
@@ -62,6 +70,10 @@ TEST(NumEditRules, FloatEditTextCarriesSignPaddingAndPrefix) {
       {"blank zero has no prefix or padding", 0, blank, u""},
       {"comparison prefix", 100, comparison, u">= 100.0000"},
       {"own separators", 1234.5L, german, u"1.234,50"},
+      {"money past four places", 74479.89, money, u"74,479.89000000000000"},
+      {"money below a ten-thousandth", 0.00004L, money, u"0.00000000000000"},
+      {"money trimmed", 74479.89, moneyTrimmed, u"74,479.89"},
+      {"whole numbers", 12.4L, whole, u"12.000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FloatEditValueToText(c.value, c.format), String(c.expected)) << c.name;
