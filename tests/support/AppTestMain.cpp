@@ -21,8 +21,11 @@ int main(int argc, char** argv) {
   qputenv("XDG_CONFIG_HOME", configDir.path().toUtf8());
   qputenv("HOME", configDir.path().toUtf8());
   // No test reaches the internet: an update check that a test did not aim at its own server
-  // meets a closed local port. Secrets stay in the test's memory.
+  // meets a closed local port. Secrets stay in the test's memory, and the session bus is one
+  // that nobody serves (as on a fresh machine), so no test reaches the desktop's secret store.
   qputenv("NUMORA_UPDATE_URL", "https://127.0.0.1:1/orvcalc/numoraprover.txt");
+  qputenv("DBUS_SESSION_BUS_ADDRESS",
+          "unix:path=" + QFile::encodeName(runtimeDir.filePath(QStringLiteral("no-session-bus"))));
   numora::SetSecretStoreFactory(numora::MakeTestSecretStore);
   numora::UseLinkedExtras(numora_extras_table());
 

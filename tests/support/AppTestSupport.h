@@ -65,8 +65,7 @@ class WidgetTest : public RegionalSettingsTest {
   MessageBoxRecorder fMessages;
 };
 
-// What the secret store of the program holds in a test: every test program uses this stand-in,
-// so no test reads or writes the desktop's store.
+// What the secret store of the program holds in a test: every test program uses this stand-in.
 struct TTestSecrets {
   QMap<QString, QString> Entries;
   bool Answers = true;  // false: behaves as a machine without a secret store

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <stdexcept>
 
+#include "app/extras/ExtrasParts.h"
 #include "app/platform/RegionalSettings.h"
+#include "core/settings/GenPref.h"
 #include "tests/support/AppTestSupport.h"
 
 namespace numora {
@@ -62,6 +68,33 @@ TEST(Application, ExceptionEscapingAnEventIsShownInTheErrorBox) {
   QEvent event(QEvent::User);
   QCoreApplication::sendEvent(&object, &event);
   EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("Invalid Equation")});
+}
+
+// Without a session bus (a fresh machine, a login without a desktop) the desktop's store says at
+// once that it kept nothing and writes no file of its own; the proxy password then lasts until
+// the program ends.
+TEST(SecretStore, WithoutASessionBusNothingIsKeptAndThePasswordStaysInMemory) {
+  const TGenPrefs saved = Prefs();
+  const QString key = QStringLiteral("Proxy Password");
+  const std::unique_ptr<TSecretStore> store = MakeKeychainSecretStore();
+  std::optional<bool> wrote, read;
+  store->Write(key, QStringLiteral("s3cret"), [&](bool ok) { wrote = ok; });
+  store->Read(key, [&](bool ok, const QString&) { read = ok; });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wrote && read; }, 10000));
+  EXPECT_FALSE(*wrote);
+  EXPECT_FALSE(*read);
+  for (QDirIterator it(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+       it.hasNext();) {
+    QFile f(it.next());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    EXPECT_FALSE(f.readAll().contains("s3cret")) << f.fileName().toStdString();
+  }
+
+  TProxyPasswordKeeper keeper(MakeKeychainSecretStore());
+  keeper.Save(u"s3cret");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return keeper.MemoryOnly(); }, 10000));
+  EXPECT_EQ(Prefs().ProxyPassword, u"s3cret");
+  Prefs() = saved;
 }
 
 }  // namespace
