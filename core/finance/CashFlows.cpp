@@ -1,5 +1,7 @@
 #include "core/finance/CashFlows.h"
 
+#include "core/finance/RateRoots.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,188 +12,131 @@ namespace {
 
 // Sum of q^0 + q^1 + ... + q^(c-1), with log q given: exact near q = 1, where (1 - q^c)/(1 - q)
 // would cancel.
-double GeometricSum(double logQ, double qMinusOne, std::int64_t c) {
+template <class T>
+T GeometricSum(T logQ, T qMinusOne, std::int64_t c) {
   if (c == 1) return 1;
-  if (qMinusOne == 0) return static_cast<double>(c);
-  return std::expm1(static_cast<double>(c) * logQ) / qMinusOne;
+  if (qMinusOne == 0) return static_cast<T>(c);
+  return std::expm1(static_cast<T>(c) * logQ) / qMinusOne;
 }
 
 double Amount(const CashFlow& f) {
   return static_cast<double>(f.amount.Raw()) / 10000;
 }
 
-// The flows as the root finder evaluates them hundreds of times: amounts as doubles, in order,
-// and whether every count is 1 (then a plain power series).
+// The flows as the root finder evaluates them many times: amounts in ten-thousandths (exact
+// in Extended), in order, and whether every count is 1 (then a plain power series).
 struct PreparedFlows {
-  std::vector<double> amounts, sizes;
+  std::vector<Extended> amounts;
   std::vector<std::int64_t> counts;
   bool single = true;
   explicit PreparedFlows(const std::vector<CashFlow>& flows) {
     for (const CashFlow& f : flows) {
-      amounts.push_back(Amount(f));
-      sizes.push_back(std::fabs(Amount(f)));
+      amounts.push_back(static_cast<Extended>(f.amount.Raw()));
       counts.push_back(f.count);
       single = single && f.count == 1;
     }
   }
 };
 
-// a[0] + a[1] q + a[2] q^2 + ... (or from the end, `backwards`), in four interleaved chains so
-// that the multiplications do not wait on each other.
-double PowerSeries(const std::vector<double>& a, double q, bool backwards) {
-  const std::size_t n = a.size();
-  auto at = [&](std::size_t k) { return backwards ? a[n - 1 - k] : a[k]; };
-  const double q2 = q * q, q4 = q2 * q2;
-  double w0 = 1, w1 = q, w2 = q2, w3 = q2 * q;
-  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  std::size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    s0 += at(k) * w0;
-    s1 += at(k + 1) * w1;
-    s2 += at(k + 2) * w2;
-    s3 += at(k + 3) * w3;
-    w0 *= q4;
-    w1 *= q4;
-    w2 *= q4;
-    w3 *= q4;
-  }
-  for (; k < n; ++k) {
-    s0 += at(k) * w0;
-    w0 *= q;
-  }
-  return (s0 + s1) + (s2 + s3);
-}
-
-// The present value of the flows at `rate`, or, below 0 %, that value times (1 + rate)^N with N
-// the last period: both have the same sign and the same roots, and the scaled one cannot
+// The present value in ten-thousandths at x = -ln(1 + rate), or, below 0 %, that value times
+// (1 + rate)^N with N the last period: the same sign and roots, and the scaled one cannot
 // overflow however close the rate comes to -100 %, since every weight is then at most 1.
-// `absolute` sums the sizes of the flows with the same weights (the scale a residual is
-// judged against).
-double ScaledNPV(double rate, const PreparedFlows& p, bool absolute = false) {
-  const std::vector<double>& amounts = absolute ? p.sizes : p.amounts;
-  const bool forwards = rate >= 0;
-  if (p.single) return PowerSeries(amounts, forwards ? 1 / (1 + rate) : 1 + rate, !forwards);
+// `absolute` sums the sizes of the flows with the same weights.
+Extended ScaledNPV(Extended x, const PreparedFlows& p, bool absolute = false) {
+  const bool forwards = x <= 0;
+  if (p.single) return PowerSeries(p.amounts, std::exp(-std::fabs(x)), !forwards, absolute);
   // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate).
-  const double logQ = forwards ? -std::log1p(rate) : std::log1p(rate);
-  const double qMinusOne = forwards ? -rate / (1 + rate) : rate;
-  double sum = 0, w = 1;
-  const std::size_t n = amounts.size();
+  const Extended logQ = -std::fabs(x);
+  const Extended qMinusOne = std::expm1(logQ);
+  Extended sum = 0, w = 1;
+  const std::size_t n = p.amounts.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = forwards ? i : n - 1 - i;
     const std::int64_t c = p.counts[k];
-    sum += amounts[k] * w * GeometricSum(logQ, qMinusOne, c);
-    w *= std::exp(static_cast<double>(c) * logQ);
+    const Extended a = absolute ? std::fabs(p.amounts[k]) : p.amounts[k];
+    sum += a * w * GeometricSum(logQ, qMinusOne, c);
+    w *= std::exp(static_cast<Extended>(c) * logQ);
   }
   return sum;
 }
 
-// The same for dated flows: weights (1 + rate)^-(t - t0), scaled so that every exponent is at
-// most 0.
-double ScaledXNPV(double rate, const std::vector<DatedFlow>& flows, bool absolute = false) {
-  const double first = flows.front().date;
-  double lo = 0, hi = 0;
-  for (const DatedFlow& f : flows) {
-    lo = std::min(lo, (f.date - first) / 365);
-    hi = std::max(hi, (f.date - first) / 365);
+// Flows at whole periods as a polynomial in v = 1/(1 + rate), by its terms. When counts make it
+// long, (1 - v) times it instead: a row of c equal flows from period t becomes two terms,
+// a v^t - a v^(t + c), so its length follows the rows, not the periods; that adds the root v = 1
+// (0 %), which the search then splits at and checks on the flows themselves.
+constexpr std::int64_t kLongestExpanded = 100000;
+
+ExponentialSum PeriodicSum(const PreparedFlows& p, bool& differenced) {
+  std::int64_t periods = 0;
+  for (std::int64_t c : p.counts) periods += c;
+  differenced = periods > kLongestExpanded;
+  std::vector<double> times;
+  std::vector<Extended> amounts;
+  std::int64_t t = 0;
+  Extended before = 0;
+  for (std::size_t i = 0; i < p.amounts.size(); ++i) {
+    if (differenced) {
+      times.push_back(static_cast<double>(t));
+      amounts.push_back(p.amounts[i] - before);
+      before = p.amounts[i];
+    } else {
+      for (std::int64_t j = 0; j < p.counts[i]; ++j) {
+        times.push_back(static_cast<double>(t + j));
+        amounts.push_back(p.amounts[i]);
+      }
+    }
+    t += p.counts[i];
   }
-  const double l = std::log1p(rate);
-  const double shift = rate >= 0 ? lo : hi;
-  double sum = 0;
-  for (const DatedFlow& f : flows) {
-    const double a = static_cast<double>(f.amount.Value());
-    sum += (absolute ? std::fabs(a) : a) * std::exp(-((f.date - first) / 365 - shift) * l);
+  if (differenced) {
+    times.push_back(static_cast<double>(t));
+    amounts.push_back(-before);
   }
-  return sum;
+  // Zero amounts at either end only shift the polynomial by a power of v.
+  std::size_t first = 0, last = amounts.size();
+  while (first < last && amounts[first] == 0) ++first;
+  while (last > first && amounts[last - 1] == 0) --last;
+  ExponentialSum f;
+  for (std::size_t i = first; i < last; ++i) {
+    // Zeros inside are dropped too, unless the terms run on period by period.
+    if (amounts[i] == 0 && differenced) continue;
+    f.times.push_back(times[i]);
+    f.amounts.push_back(amounts[i]);
+  }
+  return f;
 }
 
-// Rates to scan: crowded just above -100 % and around 0, then growing geometrically, so that
-// two roots a few per cent apart fall in different intervals and very large rates are reached.
-const std::vector<double>& ScanRates() {
-  static const std::vector<double> rates = [] {
-    std::vector<double> r;
-    for (int k = 9; k >= 2; --k) r.push_back(-1 + std::pow(10.0, -k));
-    for (int i = -95; i < -20; i += 5) r.push_back(i / 100.0);
-    for (int i = -20; i < 60; ++i) r.push_back(i / 100.0);
-    for (int i = 6; i < 30; ++i) r.push_back(i / 10.0);
-    for (double x = 3; x < 1e9; x *= 2) r.push_back(x);
-    return r;
-  }();
-  return rates;
-}
-
-// Brent's method on [a, b] where f changes sign; at most 200 steps.
-template <class F>
-double Brent(F f, double a, double b, double fa, double fb) {
-  if (std::fabs(fa) < std::fabs(fb)) {
-    std::swap(a, b);
-    std::swap(fa, fb);
-  }
-  double c = a, fc = fa, d = b - a;
-  bool bisected = true;
-  for (int step = 0; step < 200 && fb != 0; ++step) {
-    const double tol = 4 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 1e-18;
-    if (std::fabs(b - a) <= tol) break;
-    double s;
-    if (fa != fc && fb != fc) {
-      s = a * fb * fc / ((fa - fb) * (fa - fc)) + b * fa * fc / ((fb - fa) * (fb - fc)) +
-          c * fa * fb / ((fc - fa) * (fc - fb));
+// Dated flows by their time in years from the first, flows on one day added together.
+ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
+  std::vector<std::pair<double, Extended>> terms;
+  for (const DatedFlow& f : flows)
+    terms.push_back({(f.date - flows.front().date) / 365, static_cast<Extended>(f.amount.Raw())});
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  ExponentialSum s;
+  for (const auto& [time, amount] : terms) {
+    if (!s.times.empty() && s.times.back() == time) {
+      s.amounts.back() += amount;
     } else {
-      s = b - fb * (b - a) / (fb - fa);
-    }
-    const double lo = (3 * a + b) / 4;
-    const bool outside = !((s > std::min(lo, b) && s < std::max(lo, b)));
-    if (outside || (bisected && std::fabs(s - b) >= std::fabs(b - c) / 2) ||
-        (!bisected && std::fabs(s - b) >= std::fabs(c - d) / 2) ||
-        (bisected && std::fabs(b - c) < tol) || (!bisected && std::fabs(c - d) < tol)) {
-      s = (a + b) / 2;
-      bisected = true;
-    } else {
-      bisected = false;
-    }
-    const double fs = f(s);
-    d = c;
-    c = b;
-    fc = fb;
-    if ((fa < 0) != (fs < 0)) {
-      b = s;
-      fb = fs;
-    } else {
-      a = s;
-      fa = fs;
-    }
-    if (std::fabs(fa) < std::fabs(fb)) {
-      std::swap(a, b);
-      std::swap(fa, fb);
+      s.times.push_back(time);
+      s.amounts.push_back(amount);
     }
   }
-  return b;
+  ExponentialSum f;
+  for (std::size_t i = 0; i < s.times.size(); ++i) {
+    if (s.amounts[i] == 0) continue;
+    f.times.push_back(s.times[i]);
+    f.amounts.push_back(s.amounts[i]);
+  }
+  return f;
 }
 
-// A residual this small against the flows' own size is a root, not a numerical accident.
-constexpr double kResidual = 1e-8;
-
-template <class F, class Size>
-RateSearch FindRates(F f, Size size) {
+// The zeros found, as rates rising; a rate so near -100 % that it rounds to it is not one.
+RateSearch Outcome(const std::vector<Extended>& zeros) {
   RateSearch result;
-  const std::vector<double>& grid = ScanRates();
-  auto keep = [&](double r) {
-    if (!std::isfinite(r) || r <= -1) return;
-    if (std::fabs(f(r)) > kResidual * size(r)) return;
-    for (double known : result.rates)
-      if (std::fabs(known - r) <= 1e-9 * std::max(1.0, std::fabs(r))) return;
-    result.rates.push_back(r);
-  };
-  double fa = f(grid[0]);
-  for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
-    const double fb = f(grid[i + 1]);
-    if (std::fabs(fa) <= kResidual * 1e-4 * size(grid[i])) {
-      keep(grid[i]);
-    } else if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
-      keep(Brent(f, grid[i], grid[i + 1], fa, fb));
-    }
-    fa = fb;
+  for (auto it = zeros.rbegin(); it != zeros.rend(); ++it) {
+    const double r = static_cast<double>(std::expm1(-*it));
+    if (std::isfinite(r) && r > -1) result.rates.push_back(r);
   }
-  std::sort(result.rates.begin(), result.rates.end());
   result.outcome = result.rates.empty()      ? RateSearch::NoRoot
                    : result.rates.size() > 1 ? RateSearch::NotUnique
                                              : RateSearch::Unique;
@@ -246,7 +191,7 @@ std::int64_t LastPeriod(const std::vector<CashFlow>& flows) {
 
 Extended NPV(double rate, const std::vector<CashFlow>& flows) {
   if (rate < 0) return PresentValueOf(flows, rate, [](double) { return true; });
-  return ScaledNPV(rate, PreparedFlows(flows));
+  return ScaledNPV(-std::log1p(static_cast<Extended>(rate)), PreparedFlows(flows)) / 10000;
 }
 
 Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
@@ -261,14 +206,18 @@ Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
 RateSearch IRR(const std::vector<CashFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
   const PreparedFlows p(flows);
-  return FindRates([&](double r) { return ScaledNPV(r, p); },
-                   [&](double r) { return ScaledNPV(r, p, true); });
+  bool differenced = false;
+  const ExponentialSum f = PeriodicSum(p, differenced);
+  // The roots are refined on the present value of the flows themselves.
+  return Outcome(ZerosOf(f, [&](Extended x, bool absolute) { return ScaledNPV(x, p, absolute); }));
 }
 
 RateSearch XIRR(const std::vector<DatedFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
-  return FindRates([&](double r) { return ScaledXNPV(r, flows); },
-                   [&](double r) { return ScaledXNPV(r, flows, true); });
+  const ExponentialSum f = DatedSum(flows);
+  if (f.times.size() < 2) return {RateSearch::NoRoot, {}};
+  return Outcome(
+      ZerosOf(f, [&](Extended x, bool absolute) { return ScaledValue(f, x, absolute); }));
 }
 
 std::optional<Extended> MIRR(const std::vector<CashFlow>& flows, double financeRate,
