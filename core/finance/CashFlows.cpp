@@ -12,11 +12,10 @@ namespace {
 
 // Sum of q^0 + q^1 + ... + q^(c-1), with log q given: exact near q = 1, where (1 - q^c)/(1 - q)
 // would cancel.
-template <class T>
-T GeometricSum(T logQ, T qMinusOne, std::int64_t c) {
+double GeometricSum(double logQ, double qMinusOne, std::int64_t c) {
   if (c == 1) return 1;
-  if (qMinusOne == 0) return static_cast<T>(c);
-  return std::expm1(static_cast<T>(c) * logQ) / qMinusOne;
+  if (qMinusOne == 0) return static_cast<double>(c);
+  return std::expm1(static_cast<double>(c) * logQ) / qMinusOne;
 }
 
 double Amount(const CashFlow& f) {
@@ -45,17 +44,25 @@ struct PreparedFlows {
 Extended ScaledNPV(Extended x, const PreparedFlows& p, bool absolute = false) {
   const bool forwards = x <= 0;
   if (p.single) return PowerSeries(p.amounts, std::exp(-std::fabs(x)), !forwards, absolute);
-  // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate).
+  // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate), a row of c flows at a
+  // time: q^c - 1 gives both the row's geometric sum and the step, and rows of one count
+  // reuse it.
   const Extended logQ = -std::fabs(x);
   const Extended qMinusOne = std::expm1(logQ);
-  Extended sum = 0, w = 1;
+  Extended sum = 0, w = 1, rowSum = 1, step = 1;
+  std::int64_t lastCount = 0;
   const std::size_t n = p.amounts.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = forwards ? i : n - 1 - i;
     const std::int64_t c = p.counts[k];
-    const Extended a = absolute ? std::fabs(p.amounts[k]) : p.amounts[k];
-    sum += a * w * GeometricSum(logQ, qMinusOne, c);
-    w *= std::exp(static_cast<Extended>(c) * logQ);
+    if (c != lastCount) {
+      const Extended qc = std::expm1(static_cast<Extended>(c) * logQ);
+      rowSum = c == 1 ? 1 : qMinusOne == 0 ? static_cast<Extended>(c) : qc / qMinusOne;
+      step = qc + 1;
+      lastCount = c;
+    }
+    sum += (absolute ? std::fabs(p.amounts[k]) : p.amounts[k]) * w * rowSum;
+    w *= step;
   }
   return sum;
 }

@@ -11,8 +11,8 @@ namespace {
 constexpr Extended kUnit = std::numeric_limits<Extended>::epsilon() / 2;
 
 // Terms summed (a sparse term counted as four) before the isolation hands over to the scan:
-// about a tenth of a second.
-constexpr double kMaxWork = 4e7;
+// about a tenth of a second here.
+constexpr double kMaxWork = 1.5e7;
 
 // A value within this of zero, against the absolute sum at the same point, is zero: a bound on
 // the rounding of a sum of n weighted terms whose weights are built by n multiplications.
@@ -142,7 +142,7 @@ Extended Brent(F f, Extended a, Extended b, Extended fa, Extended fb) {
 }
 
 // The zeros of a function known to be monotone between consecutive `ends` (rising, the first
-// and last no zero): one in each piece whose ends differ in sign, and each end at which the
+// and last not zero): one in each piece whose ends differ in sign, and each end at which the
 // value is zero within rounding, where it only touches zero (listed once).
 std::vector<Extended> ZerosBetween(const ValueAt& value, const std::vector<Extended>& ends,
                                    Extended band) {
@@ -208,21 +208,10 @@ std::vector<Extended> ScanPoints() {
   return x;
 }
 
+// Sign changes between neighbouring points and points at zero; two roots between the same
+// neighbours, or a touching root off the points, can be missed.
 std::vector<Extended> Scan(const ValueAt& value, std::size_t n) {
-  const std::vector<Extended> x = ScanPoints();
-  std::vector<Extended> zeros;
-  const Extended band = ZeroBand(n);
-  Extended fa = value(x[0], false);
-  for (std::size_t i = 0; i + 1 < x.size(); ++i) {
-    const Extended fb = value(x[i + 1], false);
-    if (std::fabs(fa) <= band * value(x[i], true)) {
-      zeros.push_back(x[i]);
-    } else if ((fa < 0) != (fb < 0) && std::fabs(fb) > band * value(x[i + 1], true)) {
-      zeros.push_back(Brent([&](Extended y) { return value(y, false); }, x[i], x[i + 1], fa, fb));
-    }
-    fa = fb;
-  }
-  return zeros;
+  return ZerosBetween(value, ScanPoints(), ZeroBand(n));
 }
 
 }  // namespace
