@@ -1,10 +1,9 @@
 #include "core/finance/CashFlows.h"
 
-#include "core/finance/RateRoots.h"
-
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "core/finance/RateRoots.h"
 
 namespace numora {
 
@@ -73,10 +72,10 @@ Extended ScaledNPV(Extended x, const PreparedFlows& p, bool absolute = false) {
 // (0 %), which the search then splits at and checks on the flows themselves.
 constexpr std::int64_t kLongestExpanded = 100000;
 
-ExponentialSum PeriodicSum(const PreparedFlows& p, bool& differenced) {
+ExponentialSum PeriodicSum(const PreparedFlows& p) {
   std::int64_t periods = 0;
   for (std::int64_t c : p.counts) periods += c;
-  differenced = periods > kLongestExpanded;
+  const bool differenced = periods > kLongestExpanded;
   std::vector<double> times;
   std::vector<Extended> amounts;
   std::int64_t t = 0;
@@ -98,12 +97,8 @@ ExponentialSum PeriodicSum(const PreparedFlows& p, bool& differenced) {
     times.push_back(static_cast<double>(t));
     amounts.push_back(-before);
   }
-  // Zero amounts at either end only shift the polynomial by a power of v.
-  std::size_t first = 0, last = amounts.size();
-  while (first < last && amounts[first] == 0) ++first;
-  while (last > first && amounts[last - 1] == 0) --last;
   ExponentialSum f;
-  for (std::size_t i = first; i < last; ++i) {
+  for (std::size_t i = 0; i < amounts.size(); ++i) {
     // Zeros inside are dropped too, unless the terms run on period by period.
     if (amounts[i] == 0 && differenced) continue;
     f.times.push_back(times[i]);
@@ -212,9 +207,14 @@ Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
 
 RateSearch IRR(const std::vector<CashFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
-  const PreparedFlows p(flows);
-  bool differenced = false;
-  const ExponentialSum f = PeriodicSum(p, differenced);
+  // Zero rows at either end only shift the value by a power of 1/(1 + rate); without them the
+  // scaled value keeps a weight of 1 on a flow that is not zero, however far the rate goes.
+  auto first = flows.begin();
+  auto last = flows.end();
+  while (first->amount.Raw() == 0) ++first;
+  while ((last - 1)->amount.Raw() == 0) --last;
+  const PreparedFlows p(std::vector<CashFlow>(first, last));
+  const ExponentialSum f = PeriodicSum(p);
   // The roots are refined on the present value of the flows themselves.
   return Outcome(ZerosOf(f, [&](Extended x, bool absolute) { return ScaledNPV(x, p, absolute); }));
 }

@@ -141,9 +141,9 @@ Extended Brent(F f, Extended a, Extended b, Extended fa, Extended fb) {
   return b;
 }
 
-// The zeros of a function known to be monotone between consecutive `ends` (rising, the first
-// and last not zero): one in each piece whose ends differ in sign, and each end at which the
-// value is zero within rounding, where it only touches zero (listed once).
+// The zeros of a function known to be monotone between consecutive `ends` (rising): one in
+// each piece whose ends differ in sign, and each end at which the value is zero within
+// rounding (where it only touches zero, say), listed once.
 std::vector<Extended> ZerosBetween(const ValueAt& value, const std::vector<Extended>& ends,
                                    Extended band) {
   const std::size_t k = ends.size();
@@ -226,15 +226,15 @@ Extended ScaledValue(const ExponentialSum& f, Extended x, bool absolute) {
 }
 
 // Why this cannot miss a root. Descartes' rule for such sums: f has at most as many real
-// roots as its amounts, in the order of their times, change sign (V). Multiplying f by
-// e^(-mu x), with mu between the times of a change, and differentiating gives
-// sum c_i (t_i - mu) e^((t_i - mu) x): the amounts before mu flip sign, so that change is
-// gone and the others stay. Doing this at every change but one gives a sum with one change:
-// exactly one root, or none. Going back up, between two roots of a level there is a root of
-// the level below it (Rolle), so each level is monotone between the roots of the next and has
-// at most one root in each piece, found on a change of sign; a root where a
-// level only touches zero is one of the ends, caught by its value there. Many changes of sign
-// cost many levels: past a budget the search falls back to a scan.
+// roots as its amounts, in the order of their times, change sign. Multiplying f by e^(-mu x),
+// with mu between the times of one change, and differentiating gives the derived sum
+// sum c_i (t_i - mu) e^((t_i - mu) x): the amounts before mu flip sign, so that change is gone
+// and the others stay. Deriving at every change but one leaves one change: one root at most.
+// Going back, between two roots of a sum lies a root of the sum derived from it (Rolle), so
+// each sum is monotone between the roots of its derived sum and has at most one root in each
+// piece, found where the piece's ends differ in sign; a root where a sum only touches zero is
+// one of those ends, caught by its value there. Only the roots of f's range [lo, hi] matter at
+// every level. Many changes of sign cost many levels: past a budget, a scan instead.
 std::vector<Extended> ZerosOf(const ExponentialSum& f, const ValueAt& value) {
   const std::vector<double>& t = f.times;
   const std::size_t n = t.size();

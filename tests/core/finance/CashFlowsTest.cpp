@@ -150,6 +150,16 @@ TEST(CashFlowsTest, EveryRateOfFlowsBuiltFromTheirRates) {
       {"120,000 periods",
        FromFactors({Rate(1, 1), Rate(21, 20), Rate(21, 20), Rate(101, 100)}, 120000),
        {0, 0.01, 0.05}},
+      // Zero rows before and after shift the value by a power of 1/(1 + rate) only.
+      {"zero rows around", Flows({{0, 9999}, {-100, 1}, {110, 1}, {0, 5000}}), {0.10}},
+      {"zero rows around 120,000 periods",
+       [] {
+         std::vector<CashFlow> flows(12, CashFlow{Currency(), kMaxFlowCount});
+         flows.push_back({Currency::FromValue(-100), 1});
+         flows.push_back({Currency::FromValue(110), 1});
+         return flows;
+       }(),
+       {0.10}},
       {"120,000 periods, 0.01 % apart",
        FromFactors({Rate(1001, 1000), Rate(10011, 10000), Rate(13, 10)}, 120000),
        {0.001, 0.0011, 0.30}},
