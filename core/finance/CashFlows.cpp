@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "core/finance/RateRoots.h"
 
@@ -22,14 +23,22 @@ double Amount(const CashFlow& f) {
 }
 
 // The flows as the root finder evaluates them many times: amounts in ten-thousandths (exact
-// in Extended), in order, and whether every count is 1 (then a plain power series).
+// in Extended; as doubles too, for the fast first pass), in order, and whether every count is
+// 1 (then a plain power series).
 struct PreparedFlows {
   std::vector<Extended> amounts;
+  std::vector<double> roughAmounts;
   std::vector<std::int64_t> counts;
   bool single = true;
-  explicit PreparedFlows(const std::vector<CashFlow>& flows) {
-    for (const CashFlow& f : flows) {
+  template <class It>
+  PreparedFlows(It first, It last) {
+    const auto n = static_cast<std::size_t>(last - first);
+    amounts.reserve(n);
+    roughAmounts.reserve(n);
+    counts.reserve(n);
+    for (const CashFlow& f : std::ranges::subrange(first, last)) {
       amounts.push_back(static_cast<Extended>(f.amount.Raw()));
+      roughAmounts.push_back(static_cast<double>(f.amount.Raw()));
       counts.push_back(f.count);
       single = single && f.count == 1;
     }
@@ -39,31 +48,36 @@ struct PreparedFlows {
 // The present value in ten-thousandths at x = -ln(1 + rate), or, below 0 %, that value times
 // (1 + rate)^N with N the last period: the same sign and roots, and the scaled one cannot
 // overflow however close the rate comes to -100 %, since every weight is then at most 1.
-// `absolute` sums the sizes of the flows with the same weights.
-Extended ScaledNPV(Extended x, const PreparedFlows& p, bool absolute = false) {
+template <class T>
+T ScaledNPV(T x, const std::vector<T>& amounts, const PreparedFlows& p, bool absolute) {
   const bool forwards = x <= 0;
-  if (p.single) return PowerSeries(p.amounts, std::exp(-std::fabs(x)), !forwards, absolute);
+  if (p.single) return PowerSeries(amounts, std::exp(-std::fabs(x)), !forwards, absolute);
   // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate), a row of c flows at a
   // time: q^c - 1 gives both the row's geometric sum and the step, and rows of one count
   // reuse it.
-  const Extended logQ = -std::fabs(x);
-  const Extended qMinusOne = std::expm1(logQ);
-  Extended sum = 0, w = 1, rowSum = 1, step = 1;
+  const T logQ = -std::fabs(x);
+  const T qMinusOne = std::expm1(logQ);
+  T sum = 0, w = 1, rowSum = 1, step = 1;
   std::int64_t lastCount = 0;
-  const std::size_t n = p.amounts.size();
+  const std::size_t n = amounts.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = forwards ? i : n - 1 - i;
     const std::int64_t c = p.counts[k];
     if (c != lastCount) {
-      const Extended qc = std::expm1(static_cast<Extended>(c) * logQ);
-      rowSum = c == 1 ? 1 : qMinusOne == 0 ? static_cast<Extended>(c) : qc / qMinusOne;
+      const T qc = std::expm1(static_cast<T>(c) * logQ);
+      rowSum = c == 1 ? 1 : qMinusOne == 0 ? static_cast<T>(c) : qc / qMinusOne;
       step = qc + 1;
       lastCount = c;
     }
-    sum += (absolute ? std::fabs(p.amounts[k]) : p.amounts[k]) * w * rowSum;
+    sum += (absolute ? std::fabs(amounts[k]) : amounts[k]) * w * rowSum;
     w *= step;
   }
   return sum;
+}
+
+Extended ScaledNPV(Extended x, const PreparedFlows& p, Sum what) {
+  if (IsFine(what)) return ScaledNPV(x, p.amounts, p, IsSize(what));
+  return ScaledNPV(static_cast<double>(x), p.roughAmounts, p, IsSize(what));
 }
 
 // Flows at whole periods as a polynomial in v = 1/(1 + rate), by its terms. When counts make it
@@ -76,34 +90,21 @@ ExponentialSum PeriodicSum(const PreparedFlows& p) {
   std::int64_t periods = 0;
   for (std::int64_t c : p.counts) periods += c;
   const bool differenced = periods > kLongestExpanded;
-  std::vector<double> times;
-  std::vector<Extended> amounts;
+  ExponentialSum f;
+  f.Reserve(differenced ? p.amounts.size() + 1 : static_cast<std::size_t>(periods));
   std::int64_t t = 0;
   Extended before = 0;
   for (std::size_t i = 0; i < p.amounts.size(); ++i) {
-    if (differenced) {
-      times.push_back(static_cast<double>(t));
-      amounts.push_back(p.amounts[i] - before);
-      before = p.amounts[i];
-    } else {
-      for (std::int64_t j = 0; j < p.counts[i]; ++j) {
-        times.push_back(static_cast<double>(t + j));
-        amounts.push_back(p.amounts[i]);
-      }
+    if (!differenced) {
+      for (std::int64_t j = 0; j < p.counts[i]; ++j)
+        f.Add(static_cast<double>(t + j), p.amounts[i]);
+    } else if (p.amounts[i] != before) {  // zeros inside are dropped
+      f.Add(static_cast<double>(t), p.amounts[i] - before);
     }
+    before = p.amounts[i];
     t += p.counts[i];
   }
-  if (differenced) {
-    times.push_back(static_cast<double>(t));
-    amounts.push_back(-before);
-  }
-  ExponentialSum f;
-  for (std::size_t i = 0; i < amounts.size(); ++i) {
-    // Zeros inside are dropped too, unless the terms run on period by period.
-    if (amounts[i] == 0 && differenced) continue;
-    f.times.push_back(times[i]);
-    f.amounts.push_back(amounts[i]);
-  }
+  if (differenced) f.Add(static_cast<double>(t), -before);
   return f;
 }
 
@@ -114,21 +115,17 @@ ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
     terms.push_back({(f.date - flows.front().date) / 365, static_cast<Extended>(f.amount.Raw())});
   std::stable_sort(terms.begin(), terms.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
-  ExponentialSum s;
+  std::vector<std::pair<double, Extended>> merged;
   for (const auto& [time, amount] : terms) {
-    if (!s.times.empty() && s.times.back() == time) {
-      s.amounts.back() += amount;
+    if (!merged.empty() && merged.back().first == time) {
+      merged.back().second += amount;
     } else {
-      s.times.push_back(time);
-      s.amounts.push_back(amount);
+      merged.push_back({time, amount});
     }
   }
   ExponentialSum f;
-  for (std::size_t i = 0; i < s.times.size(); ++i) {
-    if (s.amounts[i] == 0) continue;
-    f.times.push_back(s.times[i]);
-    f.amounts.push_back(s.amounts[i]);
-  }
+  for (const auto& [time, amount] : merged)
+    if (amount != 0) f.Add(time, amount);
   return f;
 }
 
@@ -193,7 +190,9 @@ std::int64_t LastPeriod(const std::vector<CashFlow>& flows) {
 
 Extended NPV(double rate, const std::vector<CashFlow>& flows) {
   if (rate < 0) return PresentValueOf(flows, rate, [](double) { return true; });
-  return ScaledNPV(-std::log1p(static_cast<Extended>(rate)), PreparedFlows(flows)) / 10000;
+  return ScaledNPV(-std::log1p(static_cast<Extended>(rate)),
+                   PreparedFlows(flows.begin(), flows.end()), Sum::FineValue) /
+         10000;
 }
 
 Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
@@ -213,18 +212,17 @@ RateSearch IRR(const std::vector<CashFlow>& flows) {
   auto last = flows.end();
   while (first->amount.Raw() == 0) ++first;
   while ((last - 1)->amount.Raw() == 0) --last;
-  const PreparedFlows p(std::vector<CashFlow>(first, last));
+  const PreparedFlows p(first, last);
   const ExponentialSum f = PeriodicSum(p);
   // The roots are refined on the present value of the flows themselves.
-  return Outcome(ZerosOf(f, [&](Extended x, bool absolute) { return ScaledNPV(x, p, absolute); }));
+  return Outcome(ZerosOf(f, [&](Extended x, Sum what) { return ScaledNPV(x, p, what); }));
 }
 
 RateSearch XIRR(const std::vector<DatedFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
   const ExponentialSum f = DatedSum(flows);
   if (f.times.size() < 2) return {RateSearch::NoRoot, {}};
-  return Outcome(
-      ZerosOf(f, [&](Extended x, bool absolute) { return ScaledValue(f, x, absolute); }));
+  return Outcome(ZerosOf(f, [&](Extended x, Sum what) { return ScaledValue(f, x, what); }));
 }
 
 std::optional<Extended> MIRR(const std::vector<CashFlow>& flows, double financeRate,

@@ -9,30 +9,32 @@ namespace numora {
 namespace {
 
 constexpr Extended kUnit = std::numeric_limits<Extended>::epsilon() / 2;
+constexpr Extended kRoughUnit = std::numeric_limits<double>::epsilon() / 2;
 
-// Terms summed (a sparse term counted as four) before the isolation hands over to the scan:
-// about a tenth of a second here.
-constexpr double kMaxWork = 1.5e7;
+// Terms summed in double (a sparse term counted as four, one in Extended as thirty: x87
+// arithmetic is that much slower) before the isolation hands over to the scan: about a tenth of
+// a second.
+constexpr double kMaxWork = 1e8;
 
-// A value within this of zero, against the absolute sum at the same point, is zero: a bound on
-// the rounding of a sum of n weighted terms whose weights are built by n multiplications.
-Extended ZeroBand(std::size_t n) {
-  return 16 * static_cast<Extended>(n + 8) * kUnit;
+// A value within this of zero, against the size at the same point, may be zero: a bound on the
+// rounding of a sum of n weighted terms whose weights are built by n multiplications.
+Extended ZeroBand(std::size_t n, Extended unit) {
+  return 16 * static_cast<Extended>(n + 8) * unit;
 }
 
 // a[0] + a[1] q + a[2] q^2 + ..., in four interleaved chains so that the multiplications do
 // not wait on each other; the direction and the sign handling fixed at compile time, as this
 // is the inner loop of the whole search.
-template <bool Backwards, bool Absolute>
-Extended Series(const std::vector<Extended>& a, Extended q) {
+template <class T, bool Backwards, bool Absolute>
+T Series(const std::vector<T>& a, T q) {
   const std::size_t n = a.size();
   auto at = [&](std::size_t k) {
-    const Extended v = Backwards ? a[n - 1 - k] : a[k];
+    const T v = Backwards ? a[n - 1 - k] : a[k];
     return Absolute ? std::fabs(v) : v;
   };
-  const Extended q2 = q * q, q4 = q2 * q2;
-  Extended w0 = 1, w1 = q, w2 = q2, w3 = q2 * q;
-  Extended s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  const T q2 = q * q, q4 = q2 * q2;
+  T w0 = 1, w1 = q, w2 = q2, w3 = q2 * q;
+  T s0 = 0, s1 = 0, s2 = 0, s3 = 0;
   std::size_t k = 0;
   for (; k + 4 <= n; k += 4) {
     s0 += at(k) * w0;
@@ -43,12 +45,20 @@ Extended Series(const std::vector<Extended>& a, Extended q) {
     w1 *= q4;
     w2 *= q4;
     w3 *= q4;
+    // Weights below the normal range add nothing the sum can hold, and cost many times more.
+    if (w0 < std::numeric_limits<T>::min()) return (s0 + s1) + (s2 + s3);
   }
   for (; k < n; ++k) {
     s0 += at(k) * w0;
     w0 *= q;
   }
   return (s0 + s1) + (s2 + s3);
+}
+
+template <class T>
+T SeriesOf(const std::vector<T>& a, T q, bool backwards, bool absolute) {
+  if (backwards) return absolute ? Series<T, true, true>(a, q) : Series<T, true, false>(a, q);
+  return absolute ? Series<T, false, true>(a, q) : Series<T, false, false>(a, q);
 }
 
 bool Consecutive(const std::vector<double>& t) {
@@ -59,17 +69,18 @@ bool Consecutive(const std::vector<double>& t) {
 
 // Sum of c_i e^(t_i x), scaled by e^(-t_0 x) for x <= 0 or e^(-t_last x) for x > 0, so that
 // every weight is at most 1.
-Extended Value(const std::vector<double>& t, const std::vector<Extended>& c, bool consecutive,
-               Extended x, bool absolute) {
+template <class T>
+T Value(const std::vector<double>& t, const std::vector<T>& c, bool consecutive, T x,
+        bool absolute) {
   const bool forwards = x <= 0;
-  const Extended ax = std::fabs(x);
-  if (consecutive) return PowerSeries(c, std::exp(-ax), !forwards, absolute);
+  const T ax = std::fabs(x);
+  if (consecutive) return SeriesOf(c, std::exp(-ax), !forwards, absolute);
   // Weights step by e^(-gap |x|); flows a month or a period apart repeat a few gaps, so the
   // last two powers are kept.
   const std::size_t n = c.size();
-  Extended sum = 0, w = 1;
+  T sum = 0, w = 1;
   double gapA = -1, gapB = -1;
-  Extended powA = 1, powB = 1;
+  T powA = 1, powB = 1;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = forwards ? i : n - 1 - i;
     if (i > 0) {
@@ -82,19 +93,26 @@ Extended Value(const std::vector<double>& t, const std::vector<Extended>& c, boo
         gapB = gapA;
         powB = powA;
         gapA = gap;
-        powA = std::exp(-static_cast<Extended>(gap) * ax);
+        powA = std::exp(-static_cast<T>(gap) * ax);
         w *= powA;
       }
-      if (w == 0) break;  // the rest weigh less than the last bit of the sum
+      if (w < std::numeric_limits<T>::min()) break;  // the rest add nothing the sum can hold
     }
     sum += (absolute ? std::fabs(c[k]) : c[k]) * w;
   }
   return sum;
 }
 
-// Brent's method on [a, b] where f changes sign.
-template <class F>
-Extended Brent(F f, Extended a, Extended b, Extended fa, Extended fb) {
+// A sign change [a, b] (b the end nearer zero).
+struct Bracket {
+  Extended a, b, fa, fb;
+};
+
+// Brent's method on a sign change. It stops early, with the bracket so far, once `unsure`
+// says a value is so near zero that rounding may have its sign wrong.
+template <class F, class Unsure>
+Bracket Brent(F f, Bracket k, Unsure unsure) {
+  auto [a, b, fa, fb] = k;
   if (std::fabs(fa) < std::fabs(fb)) {
     std::swap(a, b);
     std::swap(fa, fb);
@@ -103,7 +121,7 @@ Extended Brent(F f, Extended a, Extended b, Extended fa, Extended fb) {
   bool bisected = true;
   for (int step = 0; step < 300 && fb != 0; ++step) {
     // Well within a double's last bit: the rates are reported as doubles.
-    const Extended tol = 1e-18L * std::fabs(b) + 4 * std::numeric_limits<Extended>::min() / kUnit;
+    const Extended tol = 1e-17L * std::fabs(b) + 4 * std::numeric_limits<Extended>::min() / kUnit;
     if (std::fabs(b - a) <= tol) break;
     Extended s;
     if (fa != fc && fb != fc) {
@@ -123,6 +141,10 @@ Extended Brent(F f, Extended a, Extended b, Extended fa, Extended fb) {
       bisected = false;
     }
     const Extended fs = f(s);
+    if (unsure(s, fs)) break;
+    // An interpolation that moves less than the tolerance has found the root: confirming it
+    // by a bracket that narrow would take several more values.
+    if (!bisected && std::fabs(s - b) <= tol) return {s, s, fs, fs};
     d = c;
     c = b;
     fc = fb;
@@ -138,30 +160,41 @@ Extended Brent(F f, Extended a, Extended b, Extended fa, Extended fb) {
       std::swap(fa, fb);
     }
   }
-  return b;
+  return {a, b, fa, fb};
 }
 
 // The zeros of a function known to be monotone between consecutive `ends` (rising): one in
 // each piece whose ends differ in sign, and each end at which the value is zero within
-// rounding (where it only touches zero, say), listed once.
+// rounding (where it only touches zero, say), listed once. Values are worked out in double
+// and again in Extended only where double cannot tell their sign.
 std::vector<Extended> ZerosBetween(const ValueAt& value, const std::vector<Extended>& ends,
-                                   Extended band) {
+                                   std::size_t n) {
+  const Extended roughBand = ZeroBand(n, kRoughUnit), band = ZeroBand(n, kUnit);
+  // The size is never above its value at x = 0 (all weights 1): most values are clear of
+  // zero by that alone.
+  const Extended unsure = roughBand * value(0, Sum::Size);
   const std::size_t k = ends.size();
   std::vector<Extended> f(k);
   std::vector<bool> zero(k);
   std::vector<Extended> zeros;
-  const Extended ceiling = value(0, true);
   for (std::size_t j = 0; j < k; ++j) {
-    f[j] = value(ends[j], false);
-    // The absolute sum is never above its value at x = 0 (all weights 1): most ends are
-    // clear of zero by that alone.
-    zero[j] = std::fabs(f[j]) <= band * ceiling && std::fabs(f[j]) <= band * value(ends[j], true);
+    f[j] = value(ends[j], Sum::Value);
+    if (std::fabs(f[j]) <= unsure && std::fabs(f[j]) <= roughBand * value(ends[j], Sum::Size)) {
+      f[j] = value(ends[j], Sum::FineValue);
+      zero[j] = std::fabs(f[j]) <= band * value(ends[j], Sum::FineSize);
+    }
     if (zero[j]) zeros.push_back(ends[j]);
   }
   for (std::size_t j = 0; j + 1 < k; ++j) {
     if (zero[j] || zero[j + 1] || (f[j] < 0) == (f[j + 1] < 0)) continue;
-    zeros.push_back(
-        Brent([&](Extended x) { return value(x, false); }, ends[j], ends[j + 1], f[j], f[j + 1]));
+    const Bracket rough = Brent(
+        [&](Extended x) { return value(x, Sum::Value); }, {ends[j], ends[j + 1], f[j], f[j + 1]},
+        [&](Extended x, Extended fx) {
+          return std::fabs(fx) <= unsure && std::fabs(fx) <= roughBand * value(x, Sum::Size);
+        });
+    zeros.push_back(Brent([&](Extended x) { return value(x, Sum::FineValue); }, rough,
+                          [](Extended, Extended) { return false; })
+                        .b);
   }
   std::sort(zeros.begin(), zeros.end());
   // Ends a rounding apart (a split point on a touching root) name one root.
@@ -211,18 +244,23 @@ std::vector<Extended> ScanPoints() {
 // Sign changes between neighbouring points and points at zero; two roots between the same
 // neighbours, or a touching root off the points, can be missed.
 std::vector<Extended> Scan(const ValueAt& value, std::size_t n) {
-  return ZerosBetween(value, ScanPoints(), ZeroBand(n));
+  return ZerosBetween(value, ScanPoints(), n);
 }
 
 }  // namespace
 
-Extended PowerSeries(const std::vector<Extended>& a, Extended q, bool backwards, bool absolute) {
-  if (backwards) return absolute ? Series<true, true>(a, q) : Series<true, false>(a, q);
-  return absolute ? Series<false, true>(a, q) : Series<false, false>(a, q);
+double PowerSeries(const std::vector<double>& a, double q, bool backwards, bool absolute) {
+  return SeriesOf(a, q, backwards, absolute);
 }
 
-Extended ScaledValue(const ExponentialSum& f, Extended x, bool absolute) {
-  return Value(f.times, f.amounts, Consecutive(f.times), x, absolute);
+Extended PowerSeries(const std::vector<Extended>& a, Extended q, bool backwards, bool absolute) {
+  return SeriesOf(a, q, backwards, absolute);
+}
+
+Extended ScaledValue(const ExponentialSum& f, Extended x, Sum what) {
+  const bool consecutive = Consecutive(f.times);
+  if (IsFine(what)) return Value(f.times, f.amounts, consecutive, x, IsSize(what));
+  return Value(f.times, f.roughAmounts, consecutive, static_cast<double>(x), IsSize(what));
 }
 
 // Why this cannot miss a root. Descartes' rule for such sums: f has at most as many real
@@ -258,21 +296,33 @@ std::vector<Extended> ZerosOf(const ExponentialSum& f, const ValueAt& value) {
   const bool consecutive = Consecutive(t);
   const double cost = consecutive ? 1.0 : 4.0;
   double work = 0;
-  std::vector<Extended> c = f.amounts;
+  // The sums derived from f, worked out only when there are any.
+  std::vector<Extended> c;
+  std::vector<double> rough;
+  if (changes >= 2) {
+    c = f.amounts;
+    rough.resize(n);
+  }
   for (std::size_t m = 0; m + 1 < changes; ++m) {
     for (std::size_t i = 0; i < n; ++i) c[i] *= (t[i] - mu[m]) / span;
     Normalize(c);
   }
-  const ValueAt level = [&](Extended x, bool absolute) {
+  const ValueAt level = [&](Extended x, Sum what) {
+    if (IsFine(what)) {
+      work += 30 * cost * static_cast<double>(n);
+      return Value(t, c, consecutive, x, IsSize(what));
+    }
     work += cost * static_cast<double>(n);
-    return Value(t, c, consecutive, x, absolute);
+    return static_cast<Extended>(
+        Value(t, rough, consecutive, static_cast<double>(x), IsSize(what)));
   };
   std::vector<Extended> roots;  // of the level below the one being solved
   for (std::size_t m = changes - 1; m >= 1 && changes >= 2; --m) {
     std::vector<Extended> ends = {lo};
     ends.insert(ends.end(), roots.begin(), roots.end());
     ends.push_back(hi);
-    roots = ZerosBetween(level, ends, ZeroBand(n));
+    std::copy(c.begin(), c.end(), rough.begin());
+    roots = ZerosBetween(level, ends, n);
     if (work > kMaxWork) return Scan(value, n);
     // Down a level: take off the factor of the change eliminated last.
     for (std::size_t i = 0; i < n; ++i)
@@ -287,7 +337,7 @@ std::vector<Extended> ZerosOf(const ExponentialSum& f, const ValueAt& value) {
   ends.insert(ends.end(), roots.begin(), roots.end());
   std::sort(ends.begin(), ends.end());
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-  return ZerosBetween(value, ends, ZeroBand(n));
+  return ZerosBetween(value, ends, n);
 }
 
 }  // namespace numora
