@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <ranges>
+
+#include "core/finance/RateRoots.h"
 
 namespace numora {
 
@@ -20,178 +22,120 @@ double Amount(const CashFlow& f) {
   return static_cast<double>(f.amount.Raw()) / 10000;
 }
 
-// The flows as the root finder evaluates them hundreds of times: amounts as doubles, in order,
-// and whether every count is 1 (then a plain power series).
+// The flows as the root finder evaluates them many times: amounts in ten-thousandths (exact
+// in Extended; as doubles too, for the fast first pass), in order, and whether every count is
+// 1 (then a plain power series).
 struct PreparedFlows {
-  std::vector<double> amounts, sizes;
+  std::vector<Extended> amounts;
+  std::vector<double> roughAmounts;
   std::vector<std::int64_t> counts;
   bool single = true;
-  explicit PreparedFlows(const std::vector<CashFlow>& flows) {
-    for (const CashFlow& f : flows) {
-      amounts.push_back(Amount(f));
-      sizes.push_back(std::fabs(Amount(f)));
+  template <class It>
+  PreparedFlows(It first, It last) {
+    const auto n = static_cast<std::size_t>(last - first);
+    amounts.reserve(n);
+    roughAmounts.reserve(n);
+    counts.reserve(n);
+    for (const CashFlow& f : std::ranges::subrange(first, last)) {
+      amounts.push_back(static_cast<Extended>(f.amount.Raw()));
+      roughAmounts.push_back(static_cast<double>(f.amount.Raw()));
       counts.push_back(f.count);
       single = single && f.count == 1;
     }
   }
 };
 
-// a[0] + a[1] q + a[2] q^2 + ... (or from the end, `backwards`), in four interleaved chains so
-// that the multiplications do not wait on each other.
-double PowerSeries(const std::vector<double>& a, double q, bool backwards) {
-  const std::size_t n = a.size();
-  auto at = [&](std::size_t k) { return backwards ? a[n - 1 - k] : a[k]; };
-  const double q2 = q * q, q4 = q2 * q2;
-  double w0 = 1, w1 = q, w2 = q2, w3 = q2 * q;
-  double s0 = 0, s1 = 0, s2 = 0, s3 = 0;
-  std::size_t k = 0;
-  for (; k + 4 <= n; k += 4) {
-    s0 += at(k) * w0;
-    s1 += at(k + 1) * w1;
-    s2 += at(k + 2) * w2;
-    s3 += at(k + 3) * w3;
-    w0 *= q4;
-    w1 *= q4;
-    w2 *= q4;
-    w3 *= q4;
-  }
-  for (; k < n; ++k) {
-    s0 += at(k) * w0;
-    w0 *= q;
-  }
-  return (s0 + s1) + (s2 + s3);
-}
-
-// The present value of the flows at `rate`, or, below 0 %, that value times (1 + rate)^N with N
-// the last period: both have the same sign and the same roots, and the scaled one cannot
+// The present value in ten-thousandths at x = -ln(1 + rate), or, below 0 %, that value times
+// (1 + rate)^N with N the last period: the same sign and roots, and the scaled one cannot
 // overflow however close the rate comes to -100 %, since every weight is then at most 1.
-// `absolute` sums the sizes of the flows with the same weights (the scale a residual is
-// judged against).
-double ScaledNPV(double rate, const PreparedFlows& p, bool absolute = false) {
-  const std::vector<double>& amounts = absolute ? p.sizes : p.amounts;
-  const bool forwards = rate >= 0;
-  if (p.single) return PowerSeries(amounts, forwards ? 1 / (1 + rate) : 1 + rate, !forwards);
-  // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate).
-  const double logQ = forwards ? -std::log1p(rate) : std::log1p(rate);
-  const double qMinusOne = forwards ? -rate / (1 + rate) : rate;
-  double sum = 0, w = 1;
+template <class T>
+T ScaledNPV(T x, const std::vector<T>& amounts, const PreparedFlows& p, bool absolute) {
+  const bool forwards = x <= 0;
+  if (p.single) return PowerSeries(amounts, std::exp(-std::fabs(x)), !forwards, absolute);
+  // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate), a row of c flows at a
+  // time: q^c - 1 gives both the row's geometric sum and the step, and rows of one count
+  // reuse it.
+  const T logQ = -std::fabs(x);
+  const T qMinusOne = std::expm1(logQ);
+  T sum = 0, w = 1, rowSum = 1, step = 1;
+  std::int64_t lastCount = 0;
   const std::size_t n = amounts.size();
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = forwards ? i : n - 1 - i;
     const std::int64_t c = p.counts[k];
-    sum += amounts[k] * w * GeometricSum(logQ, qMinusOne, c);
-    w *= std::exp(static_cast<double>(c) * logQ);
+    if (c != lastCount) {
+      const T qc = std::expm1(static_cast<T>(c) * logQ);
+      rowSum = c == 1 ? 1 : qMinusOne == 0 ? static_cast<T>(c) : qc / qMinusOne;
+      step = qc + 1;
+      lastCount = c;
+    }
+    sum += (absolute ? std::fabs(amounts[k]) : amounts[k]) * w * rowSum;
+    w *= step;
   }
   return sum;
 }
 
-// The same for dated flows: weights (1 + rate)^-(t - t0), scaled so that every exponent is at
-// most 0.
-double ScaledXNPV(double rate, const std::vector<DatedFlow>& flows, bool absolute = false) {
-  const double first = flows.front().date;
-  double lo = 0, hi = 0;
-  for (const DatedFlow& f : flows) {
-    lo = std::min(lo, (f.date - first) / 365);
-    hi = std::max(hi, (f.date - first) / 365);
-  }
-  const double l = std::log1p(rate);
-  const double shift = rate >= 0 ? lo : hi;
-  double sum = 0;
-  for (const DatedFlow& f : flows) {
-    const double a = static_cast<double>(f.amount.Value());
-    sum += (absolute ? std::fabs(a) : a) * std::exp(-((f.date - first) / 365 - shift) * l);
-  }
-  return sum;
+Extended ScaledNPV(Extended x, const PreparedFlows& p, Sum what) {
+  if (IsFine(what)) return ScaledNPV(x, p.amounts, p, IsSize(what));
+  return ScaledNPV(static_cast<double>(x), p.roughAmounts, p, IsSize(what));
 }
 
-// Rates to scan: crowded just above -100 % and around 0, then growing geometrically, so that
-// two roots a few per cent apart fall in different intervals and very large rates are reached.
-const std::vector<double>& ScanRates() {
-  static const std::vector<double> rates = [] {
-    std::vector<double> r;
-    for (int k = 9; k >= 2; --k) r.push_back(-1 + std::pow(10.0, -k));
-    for (int i = -95; i < -20; i += 5) r.push_back(i / 100.0);
-    for (int i = -20; i < 60; ++i) r.push_back(i / 100.0);
-    for (int i = 6; i < 30; ++i) r.push_back(i / 10.0);
-    for (double x = 3; x < 1e9; x *= 2) r.push_back(x);
-    return r;
-  }();
-  return rates;
+// Flows at whole periods as a polynomial in v = 1/(1 + rate), by its terms. When counts make it
+// long, (1 - v) times it instead: a row of c equal flows from period t becomes two terms,
+// a v^t - a v^(t + c), so its length follows the rows, not the periods; that adds the root v = 1
+// (0 %), which the search then splits at and checks on the flows themselves.
+constexpr std::int64_t kLongestExpanded = 100000;
+
+ExponentialSum PeriodicSum(const PreparedFlows& p) {
+  std::int64_t periods = 0;
+  for (std::int64_t c : p.counts) periods += c;
+  const bool differenced = periods > kLongestExpanded;
+  ExponentialSum f;
+  f.Reserve(differenced ? p.amounts.size() + 1 : static_cast<std::size_t>(periods));
+  std::int64_t t = 0;
+  Extended before = 0;
+  for (std::size_t i = 0; i < p.amounts.size(); ++i) {
+    if (!differenced) {
+      for (std::int64_t j = 0; j < p.counts[i]; ++j)
+        f.Add(static_cast<double>(t + j), p.amounts[i]);
+    } else if (p.amounts[i] != before) {  // zeros inside are dropped
+      f.Add(static_cast<double>(t), p.amounts[i] - before);
+    }
+    before = p.amounts[i];
+    t += p.counts[i];
+  }
+  if (differenced) f.Add(static_cast<double>(t), -before);
+  return f;
 }
 
-// Brent's method on [a, b] where f changes sign; at most 200 steps.
-template <class F>
-double Brent(F f, double a, double b, double fa, double fb) {
-  if (std::fabs(fa) < std::fabs(fb)) {
-    std::swap(a, b);
-    std::swap(fa, fb);
-  }
-  double c = a, fc = fa, d = b - a;
-  bool bisected = true;
-  for (int step = 0; step < 200 && fb != 0; ++step) {
-    const double tol = 4 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 1e-18;
-    if (std::fabs(b - a) <= tol) break;
-    double s;
-    if (fa != fc && fb != fc) {
-      s = a * fb * fc / ((fa - fb) * (fa - fc)) + b * fa * fc / ((fb - fa) * (fb - fc)) +
-          c * fa * fb / ((fc - fa) * (fc - fb));
+// Dated flows by their time in years from the first, flows on one day added together.
+ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
+  std::vector<std::pair<double, Extended>> terms;
+  for (const DatedFlow& f : flows)
+    terms.push_back({(f.date - flows.front().date) / 365, static_cast<Extended>(f.amount.Raw())});
+  std::stable_sort(terms.begin(), terms.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<double, Extended>> merged;
+  for (const auto& [time, amount] : terms) {
+    if (!merged.empty() && merged.back().first == time) {
+      merged.back().second += amount;
     } else {
-      s = b - fb * (b - a) / (fb - fa);
-    }
-    const double lo = (3 * a + b) / 4;
-    const bool outside = !((s > std::min(lo, b) && s < std::max(lo, b)));
-    if (outside || (bisected && std::fabs(s - b) >= std::fabs(b - c) / 2) ||
-        (!bisected && std::fabs(s - b) >= std::fabs(c - d) / 2) ||
-        (bisected && std::fabs(b - c) < tol) || (!bisected && std::fabs(c - d) < tol)) {
-      s = (a + b) / 2;
-      bisected = true;
-    } else {
-      bisected = false;
-    }
-    const double fs = f(s);
-    d = c;
-    c = b;
-    fc = fb;
-    if ((fa < 0) != (fs < 0)) {
-      b = s;
-      fb = fs;
-    } else {
-      a = s;
-      fa = fs;
-    }
-    if (std::fabs(fa) < std::fabs(fb)) {
-      std::swap(a, b);
-      std::swap(fa, fb);
+      merged.push_back({time, amount});
     }
   }
-  return b;
+  ExponentialSum f;
+  for (const auto& [time, amount] : merged)
+    if (amount != 0) f.Add(time, amount);
+  return f;
 }
 
-// A residual this small against the flows' own size is a root, not a numerical accident.
-constexpr double kResidual = 1e-8;
-
-template <class F, class Size>
-RateSearch FindRates(F f, Size size) {
+// The zeros found, as rates rising; a rate so near -100 % that it rounds to it is not one.
+RateSearch Outcome(const std::vector<Extended>& zeros) {
   RateSearch result;
-  const std::vector<double>& grid = ScanRates();
-  auto keep = [&](double r) {
-    if (!std::isfinite(r) || r <= -1) return;
-    if (std::fabs(f(r)) > kResidual * size(r)) return;
-    for (double known : result.rates)
-      if (std::fabs(known - r) <= 1e-9 * std::max(1.0, std::fabs(r))) return;
-    result.rates.push_back(r);
-  };
-  double fa = f(grid[0]);
-  for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
-    const double fb = f(grid[i + 1]);
-    if (std::fabs(fa) <= kResidual * 1e-4 * size(grid[i])) {
-      keep(grid[i]);
-    } else if ((fa < 0 && fb > 0) || (fa > 0 && fb < 0)) {
-      keep(Brent(f, grid[i], grid[i + 1], fa, fb));
-    }
-    fa = fb;
+  for (auto it = zeros.rbegin(); it != zeros.rend(); ++it) {
+    const double r = static_cast<double>(std::expm1(-*it));
+    if (std::isfinite(r) && r > -1) result.rates.push_back(r);
   }
-  std::sort(result.rates.begin(), result.rates.end());
   result.outcome = result.rates.empty()      ? RateSearch::NoRoot
                    : result.rates.size() > 1 ? RateSearch::NotUnique
                                              : RateSearch::Unique;
@@ -246,7 +190,9 @@ std::int64_t LastPeriod(const std::vector<CashFlow>& flows) {
 
 Extended NPV(double rate, const std::vector<CashFlow>& flows) {
   if (rate < 0) return PresentValueOf(flows, rate, [](double) { return true; });
-  return ScaledNPV(rate, PreparedFlows(flows));
+  return ScaledNPV(-std::log1p(static_cast<Extended>(rate)),
+                   PreparedFlows(flows.begin(), flows.end()), Sum::FineValue) /
+         10000;
 }
 
 Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
@@ -260,15 +206,23 @@ Extended XNPV(double rate, const std::vector<DatedFlow>& flows) {
 
 RateSearch IRR(const std::vector<CashFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
-  const PreparedFlows p(flows);
-  return FindRates([&](double r) { return ScaledNPV(r, p); },
-                   [&](double r) { return ScaledNPV(r, p, true); });
+  // Zero rows at either end only shift the value by a power of 1/(1 + rate); without them the
+  // scaled value keeps a weight of 1 on a flow that is not zero, however far the rate goes.
+  auto first = flows.begin();
+  auto last = flows.end();
+  while (first->amount.Raw() == 0) ++first;
+  while ((last - 1)->amount.Raw() == 0) --last;
+  const PreparedFlows p(first, last);
+  const ExponentialSum f = PeriodicSum(p);
+  // The roots are refined on the present value of the flows themselves.
+  return Outcome(ZerosOf(f, [&](Extended x, Sum what) { return ScaledNPV(x, p, what); }));
 }
 
 RateSearch XIRR(const std::vector<DatedFlow>& flows) {
   if (!ChangesSign(flows)) return {RateSearch::NoSignChange, {}};
-  return FindRates([&](double r) { return ScaledXNPV(r, flows); },
-                   [&](double r) { return ScaledXNPV(r, flows, true); });
+  const ExponentialSum f = DatedSum(flows);
+  if (f.times.size() < 2) return {RateSearch::NoRoot, {}};
+  return Outcome(ZerosOf(f, [&](Extended x, Sum what) { return ScaledValue(f, x, what); }));
 }
 
 std::optional<Extended> MIRR(const std::vector<CashFlow>& flows, double financeRate,

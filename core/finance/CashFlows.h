@@ -46,10 +46,10 @@ inline constexpr const char* kIrrNoRoot =
     "No internal rate of return: no rate solves these cash flows";
 inline constexpr const char* kIrrNotUnique = "The IRR is not unique";
 
-// The rates per period (per year for dated flows) at which the present value is zero. The
-// sign of the present value is scanned over rates from just above -100 % to very large ones,
-// every change of sign is refined by Brent's method, and each rate kept is checked against the
-// size of the flows.
+// The rates per period (per year for dated flows) at which the present value is zero, every
+// one of them: the present value is a sum of amounts times powers of 1/(1 + rate), whose roots
+// are isolated by Descartes' rule of signs and then refined on the flows themselves (see
+// RateRoots.h). A rate where the value only touches zero counts once.
 RateSearch IRR(const std::vector<CashFlow>& flows);
 RateSearch XIRR(const std::vector<DatedFlow>& flows);
 

@@ -67,6 +67,147 @@ TEST(CashFlowsTest, InternalRatesOfWorkedExamples) {
   }
 }
 
+// A polynomial in v = 1/(1 + rate), lowest power first, with whole coefficients.
+using Poly = std::vector<std::int64_t>;
+
+Poly Times(const Poly& a, const Poly& b) {
+  Poly r(a.size() + b.size() - 1, 0);
+  for (std::size_t i = 0; i < a.size(); ++i)
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      std::int64_t term = 0;
+      const bool overflow = __builtin_mul_overflow(a[i], b[j], &term) ||
+                            __builtin_add_overflow(r[i + j], term, &r[i + j]);
+      EXPECT_FALSE(overflow) << "coefficient too large";
+    }
+  return r;
+}
+
+// The factor whose root is the rate num/den - 1: den - num v.
+Poly Rate(std::int64_t num, std::int64_t den) {
+  return {den, -num};
+}
+
+// Flows (in ten-thousandths) whose present value is the product of `factors` times
+// 1 + v + ... + v^(stretch - 1), which has no positive root: the rates are those of the factors
+// exactly, and a long stretch makes long rows of equal flows, up to 9,999 a row.
+std::vector<CashFlow> FromFactors(const std::vector<Poly>& factors, std::int64_t stretch = 1) {
+  Poly p = {1};
+  for (const Poly& f : factors) p = Times(p, f);
+  Poly sums(p.size() + static_cast<std::size_t>(stretch) - 1, 0);
+  for (std::size_t k = 0; k < sums.size(); ++k)
+    for (std::size_t j = 0; j < p.size(); ++j)
+      if (j <= k && k - j < static_cast<std::size_t>(stretch)) sums[k] += p[j];
+  std::vector<CashFlow> flows;
+  for (std::int64_t a : sums) {
+    if (!flows.empty() && flows.back().amount.Raw() == a && flows.back().count < kMaxFlowCount) {
+      ++flows.back().count;
+    } else {
+      flows.push_back({Currency::FromRaw(a), 1});
+    }
+  }
+  return flows;
+}
+
+// Flows built from chosen rates: every rate listed, to 1e-10 (ten rates together leave the
+// middle ones a few 1e-12 off, by rounding in the sum), and none else. A double root counts
+// once.
+TEST(CashFlowsTest, EveryRateOfFlowsBuiltFromTheirRates) {
+  const Poly noRealRoot = {1, -1, 1};  // 1 - v + v^2 > 0: changes sign twice, no root
+  struct Case {
+    const char* source;
+    std::vector<CashFlow> flows;
+    std::vector<double> rates;
+  } cases[] = {
+      // -100 (1 - 1.1 v)(1 - 1.105 v): two rates in one per cent.
+      {"10 % and 10.5 %", Flows({-100, 220.5, -121.55}), {0.10, 0.105}},
+      // -100 (1 - 1.01 v)(1 - 1.015 v)(1 - 1.3 v).
+      {"1 %, 1.5 %, 30 %", Flows({-100, 332.5, -365.765, 133.2695}), {0.01, 0.015, 0.30}},
+      {"0.01 % apart", FromFactors({Rate(11, 10), Rate(11001, 10000)}), {0.10, 0.1001}},
+      {"0.01 % apart near 0", FromFactors({Rate(1, 1), Rate(10001, 10000)}), {0, 0.0001}},
+      {"far out", FromFactors({Rate(1, 100), Rate(1, 1000), Rate(10, 1)}), {-0.999, -0.99, 9.0}},
+      {"ten rates",
+       FromFactors({Rate(1, 2), Rate(4, 5), Rate(1, 1), Rate(21, 20), Rate(11, 10), Rate(6, 5),
+                    Rate(7, 5), Rate(17, 10), Rate(2, 1), Rate(3, 1)}),
+       {-0.5, -0.2, 0, 0.05, 0.10, 0.20, 0.40, 0.70, 1.0, 2.0}},
+      // (1 - 1.1 v)^2 touches zero at 10 % without crossing.
+      {"double root", FromFactors({Rate(11, 10), Rate(11, 10)}), {0.10}},
+      {"double and simple", FromFactors({Rate(11, 10), Rate(11, 10), Rate(6, 5)}), {0.10, 0.20}},
+      {"triple root", FromFactors({Rate(11, 10), Rate(11, 10), Rate(11, 10)}), {0.10}},
+      {"two double roots",
+       FromFactors({Rate(21, 20), Rate(21, 20), Rate(3, 2), Rate(3, 2)}),
+       {0.05, 0.50}},
+      // 100 - 220 v + 121.01 v^2 stays above zero by a hair: no rate.
+      {"near double root", Flows({100, -220, 121.01}), {}},
+      // Six changes of sign and no rate; with one more factor, one rate.
+      {"six changes, none", FromFactors({noRealRoot, noRealRoot, noRealRoot}), {}},
+      {"seven changes, one",
+       FromFactors({noRealRoot, noRealRoot, noRealRoot, Rate(11, 10)}),
+       {0.10}},
+      // Long rows: 3,000 periods of counted flows, then 120,000.
+      {"counted rows",
+       FromFactors({Rate(21, 20), Rate(11, 10), Rate(6, 5)}, 3000),
+       {0.05, 0.10, 0.20}},
+      {"120,000 periods",
+       FromFactors({Rate(1, 1), Rate(21, 20), Rate(21, 20), Rate(101, 100)}, 120000),
+       {0, 0.01, 0.05}},
+      // Zero rows before and after shift the value by a power of 1/(1 + rate) only.
+      {"zero rows around", Flows({{0, 9999}, {-100, 1}, {110, 1}, {0, 5000}}), {0.10}},
+      {"zero rows around 120,000 periods",
+       [] {
+         std::vector<CashFlow> flows(12, CashFlow{Currency(), kMaxFlowCount});
+         flows.push_back({Currency::FromValue(-100), 1});
+         flows.push_back({Currency::FromValue(110), 1});
+         return flows;
+       }(),
+       {0.10}},
+      {"120,000 periods, 0.01 % apart",
+       FromFactors({Rate(1001, 1000), Rate(10011, 10000), Rate(13, 10)}, 120000),
+       {0.001, 0.0011, 0.30}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    const RateSearch found = IRR(c.flows);
+    EXPECT_EQ(found.outcome, c.rates.empty()       ? RateSearch::NoRoot
+                             : c.rates.size() == 1 ? RateSearch::Unique
+                                                   : RateSearch::NotUnique);
+    EXPECT_EQ(found.rates.size(), c.rates.size()) << ::testing::PrintToString(found.rates);
+    for (std::size_t i = 0; i < c.rates.size() && i < found.rates.size(); ++i)
+      EXPECT_NEAR(found.rates[i], c.rates[i], 1e-10 * (1 + c.rates[i])) << i;
+  }
+}
+
+// Dated flows a whole number of days apart are a polynomial in (1 + rate)^(-days/365): built
+// from chosen roots of it, every yearly rate is found.
+TEST(CashFlowsTest, EveryYearlyRateOfDatedFlowsBuiltFromTheirRates) {
+  struct Case {
+    const char* source;
+    std::vector<Poly> factors;
+    int days;  // between flows
+    std::vector<double> rates;
+  } cases[] = {
+      {"10 % and 10.5 % a year", {Rate(11, 10), Rate(221, 200)}, 365, {0.10, 0.105}},
+      {"0.1 % apart", {Rate(11, 10), Rate(1101, 1000)}, 365, {0.10, 0.101}},
+      {"double root", {Rate(11, 10), Rate(11, 10)}, 365, {0.10}},
+      // 73 days is a fifth of a year: a root w of the polynomial is the rate w^-5 - 1.
+      {"a fifth of a year",
+       {Rate(11, 10), Rate(21, 20), Rate(1, 2), Rate(101, 100)},
+       73,
+       {std::pow(0.5, 5) - 1, std::pow(1.01, 5) - 1, std::pow(1.05, 5) - 1, std::pow(1.1, 5) - 1}},
+      {"no rate", {{1, -1, 1}}, 30, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    std::vector<DatedFlow> flows;
+    const std::vector<CashFlow> periodic = FromFactors(c.factors);
+    for (std::size_t i = 0; i < periodic.size(); ++i)
+      flows.push_back({periodic[i].amount, 45000.0 + static_cast<double>(i) * c.days});
+    const RateSearch found = XIRR(flows);
+    EXPECT_EQ(found.rates.size(), c.rates.size()) << ::testing::PrintToString(found.rates);
+    for (std::size_t i = 0; i < c.rates.size() && i < found.rates.size(); ++i)
+      EXPECT_NEAR(found.rates[i], c.rates[i], 1e-10 * (1 + c.rates[i])) << i;
+  }
+}
+
 TEST(CashFlowsTest, MessagesSayWhyThereIsNoSingleRate) {
   EXPECT_EQ(IRR(Flows({1, 2})).Message(),
             "No internal rate of return: the cash flows do not change sign");
