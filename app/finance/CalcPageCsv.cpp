@@ -1,7 +1,6 @@
 // The frame's "Save as CSV..." on the "Period Details" tab: the schedule as a file that any
 // spreadsheet reads.
 #include <QAction>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTableView>
@@ -9,6 +8,7 @@
 
 #include "app/finance/CalcPage.h"
 #include "app/finance/ScheduleModel.h"
+#include "app/platform/ConfigLocation.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/shell/DataModule.h"
 #include "core/finance/ScheduleCsv.h"
@@ -49,7 +49,7 @@ void CalcPage::SaveCsvBtnClick() {
   dialog.DefaultExt = QStringLiteral("csv");
   dialog.FileName =
       fCsvFileName.isEmpty() ? fFrame.title.trimmed() + QStringLiteral(".csv") : fCsvFileName;
-  dialog.InitialDir = QDir::homePath();
+  dialog.InitialDir = SaveFolder();
   dialog.OverwritePrompt = true;
   if (!dialog.Execute(this)) return;
   fCsvFileName = dialog.FileName;

@@ -307,8 +307,9 @@ bool WritePdf(TReport& report, const QString& fileName, QWidget* parent) {
   SheetProgress progress(QStringLiteral("Writing the PDF file..."), parent);
   const std::optional<QByteArray> bytes = report.PdfBytes(progress.Callback());
   if (!bytes) return false;
-  ReplaceFile(FromQString(fileName),
-              std::string(bytes->constData(), static_cast<std::size_t>(bytes->size())), "PDF file");
+  SaveUserFile(FromQString(fileName),
+               std::string(bytes->constData(), static_cast<std::size_t>(bytes->size())),
+               "PDF file");
   return true;
 }
 

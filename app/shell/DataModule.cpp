@@ -61,14 +61,25 @@ std::optional<QString> ChooseFileToSave(QWidget* parent,
   return fileName;
 }
 
+QString TOrvSaveDialog::StartPath() const {
+  const QFileInfo proposed(FileName);
+  auto ordinary = [](const QString& folder) {
+    return !folder.isEmpty() && IsOrdinaryWritableFolder(FromQString(folder));
+  };
+  if (proposed.isAbsolute())
+    return ordinary(proposed.absolutePath()) ? FileName
+                                             : QDir(SaveFolder()).filePath(proposed.fileName());
+  return QDir(ordinary(InitialDir) ? InitialDir : SaveFolder()).filePath(FileName);
+}
+
 bool TOrvSaveDialog::Execute(QWidget* parent) {
-  TSaveDialogRequest r{parent, Title, Filter, DefaultExt, FileName, InitialDir, OverwritePrompt};
+  const QString start = StartPath();
+  TSaveDialogRequest r{parent,   Title,      Filter,          DefaultExt,
+                       FileName, InitialDir, OverwritePrompt, start};
   std::optional<QString> chosen;
   if (SaveHook()) {
     chosen = SaveHook()(r);
   } else {
-    const QFileInfo proposed(FileName);
-    const QString start = proposed.isAbsolute() ? FileName : QDir(InitialDir).filePath(FileName);
     QFileDialog dialog(parent, Title, start, Filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

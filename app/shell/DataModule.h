@@ -45,6 +45,7 @@ struct TSaveDialogRequest {
   QString FileName;    // proposed: a bare name, or the full path chosen last time
   QString InitialDir;
   bool OverwritePrompt = true;
+  QString Start;  // the path the dialog opens on: its folder is where it starts
 };
 
 // Answers the save dialog instead of showing it (tests): the chosen path, or nothing when the
@@ -64,6 +65,9 @@ class TOrvSaveDialog {
 
   // True when the user chose a file; FileName then holds its full path.
   bool Execute(QWidget* parent);
+  // Where the dialog opens: the file chosen last, or InitialDir, when that folder is an
+  // ordinary folder the user can write; else the documents folder.
+  QString StartPath() const;
 };
 
 // Runs the data module's shared save dialog (a spare one without a data module) as `setUp`

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +32,7 @@
 #include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/LogFile.h"
+#include "core/settings/SafeFile.h"
 
 namespace numora {
 
@@ -361,20 +360,15 @@ void TDoCalcsForm::SaveLogBtnClick() {
   static TOrvSaveDialog spare;  // only when no data module exists
   TOrvSaveDialog& dialog = OrvDM() ? OrvDM()->SaveDialog() : spare;
   if (!dialog.Execute(this)) return;
-  QFile file(dialog.FileName);
   // UTF-8 keeps every character the log holds.
   const QByteArray bytes = LogText(Entries()).toUtf8();
-  auto fail = [&file] {
-    ShowErrorMessage(QStringLiteral("Cannot save the log to \"%1\": %2")
-                         .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
-  };
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
-      !file.flush()) {
-    fail();
-    return;
+  try {
+    SaveUserFile(FromQString(dialog.FileName),
+                 std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 "text file");
+  } catch (const Error& e) {
+    ShowErrorMessage(QString::fromUtf8(e.what()));
   }
-  file.close();
-  if (file.error() != QFileDevice::NoError) fail();
 }
 
 void TDoCalcsForm::PrintLogBtnClick() {

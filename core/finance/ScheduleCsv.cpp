@@ -73,7 +73,7 @@ std::string ScheduleCsv(const Schedule& schedule, int decimals) {
 }
 
 void SaveScheduleCsv(const String& fileName, const Schedule& schedule, int decimals) {
-  ReplaceFile(fileName, ScheduleCsv(schedule, decimals), "CSV file");
+  SaveUserFile(fileName, ScheduleCsv(schedule, decimals), "CSV file");
 }
 
 }  // namespace numora

@@ -13,7 +13,8 @@ namespace numora {
 std::string ScheduleCsv(const Schedule& schedule, int decimals);
 
 // Writes ScheduleCsv to `fileName` through a temporary file renamed over it, so a failed write
-// leaves nothing new under that name. Throws Error "Cannot write the CSV file "<file>": <reason>".
+// leaves nothing new under that name (SaveUserFile: the user's umask, no folder made). Throws
+// Error "Cannot write the CSV file "<file>": <reason>" or "The folder "<folder>" does not exist".
 void SaveScheduleCsv(const String& fileName, const Schedule& schedule, int decimals);
 
 }  // namespace numora

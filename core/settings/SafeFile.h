@@ -31,6 +31,16 @@ class EFolderError : public Error {
 // <reason>".
 void ReplaceFile(const String& fileName, const std::string& bytes, std::string_view what);
 
+// Writes a file the user chose to save (an export), as ReplaceFile does but for two things:
+// the file takes the user's umask, as any editor's files do, and a folder that does not exist
+// is refused with Error "The folder "<folder>" does not exist" instead of being made.
+void SaveUserFile(const String& fileName, const std::string& bytes, std::string_view what);
+
+// True when `folder` is an ordinary folder the user can write into: a directory, writable, and
+// not on a kernel's pseudo file system (/proc, /sys, /dev and the like), where a file dialog
+// would list, or even block reading, what is not a file.
+bool IsOrdinaryWritableFolder(const String& folder);
+
 // Makes every missing folder of `folder` with mode 0700, as per-user configuration folders
 // are made; folders that exist are left as they are. Returns 0, or the errno of the first
 // folder that cannot be made, whose path goes to `failed`.

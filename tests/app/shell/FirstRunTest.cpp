@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <optional>
 
 #include "app/platform/ConfigLocation.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -31,14 +33,16 @@ class FirstRunTest : public ShellTest {
   QString ConfigHome() const { return Home() + QStringLiteral("/.config"); }
   QString ConfigFolder() const { return ConfigHome() + QStringLiteral("/Numora Pro"); }
 
-  // A whole run of the program with its own configuration location.
-  void RunOnce() {
+  // A whole run of the program with its own configuration location; `work` runs before the
+  // end.
+  void RunOnce(const std::function<void()>& work = {}) {
     Prefs() = TGenPrefs{};
     CalcOptions() = TOrvCalcOptions{};
     fDM = std::make_unique<TOrvDM>();
     fMain = std::make_unique<TMainForm>();
     fMain->show();
     EXPECT_TRUE(fMessages.Texts().isEmpty()) << "nothing is reported at start";
+    if (work) work();
     Stop();
   }
 
@@ -52,9 +56,23 @@ class FirstRunTest : public ShellTest {
   QByteArray fSavedHome;
 };
 
+// Under the usual umask the program's own files and folders are private, while a saved log
+// is readable by others as any editor's file is.
 TEST_F(FirstRunTest, MakesTheMissingFoldersAndKeepsEverySetting) {
   if (PortableBuild) GTEST_SKIP() << "a portable build keeps the file beside the program";
-  RunOnce();
+  const mode_t oldMask = ::umask(022);
+  const QString saved = fRoot.filePath(QStringLiteral("saved.txt"));
+  RunOnce([&] {
+    const TSaveDialogHook previous =
+        SetSaveDialogHook([&](const TSaveDialogRequest&) { return std::optional(saved); });
+    Log().AddToLog(QStringLiteral("kept"));
+    Log().SaveLogBtnClick();
+    SetSaveDialogHook(previous);
+  });
+  ::umask(oldMask);
+  EXPECT_TRUE(ReadFile(saved).endsWith(QStringLiteral("kept\r\n")))
+      << ReadFile(saved).toStdString();
+  EXPECT_EQ(Mode(saved), 0644u);
   EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join('\n').toStdString();
   const QString file =
       ConfigFolder() + QLatin1Char('/') + ToQString(ChooseConfigName(LoginName())) + ".cfg";

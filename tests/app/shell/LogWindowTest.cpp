@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -236,7 +237,8 @@ TEST_F(LogWindowTest, SaveOfAnEmptyLogWritesAnEmptyFileAndCancelWritesNothing) {
   EXPECT_EQ(QDir(fDir.path()).entryList(QDir::Files).filter(QStringLiteral("txt")).size(), 1);
 }
 
-// Every failure to save names the file and the reason, and the log stays as it was.
+// Every failure to save names the file and the reason, and the log stays as it was; a folder
+// that does not exist is not made.
 TEST_F(LogWindowTest, FailedSaveNamesThePathAndTheReasonAndKeepsTheLog) {
   Start();
   QFile plain(fDir.filePath(QStringLiteral("plain")));
@@ -247,9 +249,14 @@ TEST_F(LogWindowTest, FailedSaveNamesThePathAndTheReasonAndKeepsTheLog) {
     QString path, reason;
   } cases[] = {
       {fDir.filePath(QStringLiteral("no-such-folder/log.txt")),
-       QStringLiteral("No such file or directory")},
-      {fDir.filePath(QStringLiteral("plain/log.txt")), QStringLiteral("Not a directory")},
-      {fDir.filePath(QStringLiteral("folder.txt")), QStringLiteral("Is a directory")},
+       QStringLiteral("The folder \"%1\" does not exist")
+           .arg(fDir.filePath(QStringLiteral("no-such-folder")))},
+      {fDir.filePath(QStringLiteral("plain/log.txt")),
+       QStringLiteral("Cannot write the text file \"%1\": Not a directory")
+           .arg(fDir.filePath(QStringLiteral("plain/log.txt")))},
+      {fDir.filePath(QStringLiteral("folder.txt")),
+       QStringLiteral("Cannot write the text file \"%1\": Is a directory")
+           .arg(fDir.filePath(QStringLiteral("folder.txt")))},
   };
   Log().AddToLog(QStringLiteral("kept"));
   for (const Case& c : cases) {
@@ -259,10 +266,10 @@ TEST_F(LogWindowTest, FailedSaveNamesThePathAndTheReasonAndKeepsTheLog) {
     Log().SaveLogBtnClick();
     ASSERT_EQ(fMessages.Requests().size(), 1u);
     EXPECT_EQ(fMessages.Requests()[0].icon, QMessageBox::Critical);
-    EXPECT_EQ(fMessages.Requests()[0].text,
-              QStringLiteral("Cannot save the log to \"%1\": %2").arg(c.path, c.reason));
+    EXPECT_EQ(fMessages.Requests()[0].text, c.message);
     EXPECT_EQ(Log().Entries(), QStringList({"kept"}));
   }
+  EXPECT_FALSE(QFileInfo::exists(fDir.filePath(QStringLiteral("no-such-folder"))));
 }
 
 // The first save proposes the documents folder only where it exists, else the home folder.
