@@ -10,6 +10,7 @@
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "app/widgets/OrvKitRadioBtn.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
 #include "core/text/OrvKitConvert.h"
@@ -64,6 +65,8 @@ void TLoanForm::CreateControls() {
       {QStringLiteral("Payment at Start of Period"), QStringLiteral("Payment at End of Period")}, 1,
       8);
 
+  CreateInForceLine(9);
+
   const auto solved = [this] { return SolveLoan(SolveFor(), ReadTerms()); };
   SetSolveTable(SolveRG,
                 {{{Payment}, [this, solved] { Payment->SetAsFloat(solved().payment); }},
@@ -95,6 +98,9 @@ void TLoanForm::CreateControls() {
                       SolveRG,
                       PTypeRG};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // After the group's buttons, not between the group and them: Tab leaves the group from its
+  // chosen button.
+  setTabOrder(PTypeRG->Button(PTypeRG->Count() - 1), InForceLbl);
   CreateExtrasPanel();
 }
 
@@ -139,6 +145,7 @@ void TLoanForm::ClearBtnClick() {
   IntAmount->Clear();
   PVPercent->Clear();
   APR->Clear();
+  ClearExtras();
 }
 
 QStringList TLoanForm::CalcLines() {
@@ -158,7 +165,7 @@ QString TLoanForm::GetLogInfo() {
   return QStringLiteral("Loan(") + ToQString(IntToText(SolveRG->ItemIndex())) +
          QStringLiteral("/") + ToQString(IntToText(PTypeRG->ItemIndex())) + QStringLiteral(") ") +
          QStringLiteral(" PV: ") + PV->Text() + QStringLiteral("Pay: ") + Payment->Text() +
-         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + Rate->Text() +
+         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + LogRateText(Rate) +
          QStringLiteral(" NoPer: ") + Periods->Text() + ExtrasLogText();
 }
 
