@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/Types.h"
 
@@ -35,6 +36,11 @@ class TOrvExprExitCheck : public QObject {
 
   // The message of the last failed check (empty after a good one).
   QString LastError() const { return fLastError; }
+  // The value the edit had when the user began typing, if they did: what refused text stands
+  // for until it is mended.
+  std::optional<Extended> EnterValue() const {
+    return fHaveEnterValue ? std::optional<Extended>(fEnterValue) : std::nullopt;
+  }
   // Checks the text now, as leaving would (a command that reads every field runs it first):
   // false when the text is refused, with the message shown and the focus back in the field.
   bool CheckNow();

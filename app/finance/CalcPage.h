@@ -15,6 +15,7 @@
 #include "core/Types.h"
 #include "core/finance/Schedule.h"
 #include "core/finance/ScheduleChart.h"
+#include "core/report/Pagination.h"
 
 class QGroupBox;
 class QLabel;
@@ -118,12 +119,12 @@ class CalcPage : public QWidget {
   // The chart once its tab has been shown; null before.
   TChartPlot* ChartPlot() const { return fChartPlot; }
 
-  // What the printed report shows: the title, the fields as copied, the schedule.
+  // What the printed report shows: the title, the fields, the schedule.
   QString ReportTitle() const { return fFrame.title.trimmed(); }
-  QStringList ReportLines() {
-    SettleChoices();
-    return CalcLines();
-  }
+  // Every input with its caption as on the page, money and rates with the decimals they need
+  // to be exact, then the results and the page's notes; a page that does not list its fields
+  // this way gives its copied lines.
+  std::vector<ReportField> ReportFields();
   Schedule ReportSchedule() { return fGridModel ? BuildSchedule() : Schedule(); }
   // The chart drawn for paper; null for a page without a chart.
   std::shared_ptr<TChartPlot> ReportChart();
@@ -226,8 +227,15 @@ class CalcPage : public QWidget {
   // Rate fields: a changed text has every "%" removed and the rest evaluated as an expression
   // by the shared calculator's engine in radians; text that cannot be evaluated is refused.
   void WireRateField(TOrvPercentEdit* edit);
-  // Count fields: typed arithmetic whose result must be a whole number.
-  static void WireIntegerField(TOrvPosEdit* edit);
+  // What a count field takes: a whole number from `min` to `max`. Outside, it is refused as
+  // unreadable text is ("'0' is not a whole number from 1 to 1200"), keeping its value.
+  struct CountRange {
+    String what;  // the kind of number with its article, "a whole number"
+    std::function<std::int64_t()> min, max;
+  };
+  // Count fields: typed arithmetic whose result must be a whole number, within `range` when
+  // one is given (without, the spin edit holds the value to its limits).
+  static void WireIntegerField(TOrvPosEdit* edit, const std::optional<CountRange>& range = {});
 
   // Runs `handler` when the user leaves the field, and when the drop-down calculator or
   // calendar sets its value: both change the figure the page derives from.
@@ -237,6 +245,18 @@ class CalcPage : public QWidget {
   // by the program; after the arrow keys only on leaving the group, on Space or Enter, or after
   // a short pause, so that crossing the group solves once.
   void ConnectChoice(TOrvCustomRadioGroup* group, const std::function<void()>& handler);
+
+  // A control the report lists, in the order registered; the creation helpers register theirs.
+  void RegisterReportControl(QWidget* control) { fReportControls.push_back(control); }
+  // Whether the report lists the registered controls rather than the copied lines.
+  virtual bool ReportsEveryField() const { return false; }
+  // The caption and value of a registered control of the page's own kind.
+  virtual ReportField OwnReportField(QWidget* control) const;
+  // Lines the report prints after the results ("Caption: value" or a line alone).
+  virtual QStringList ReportNotes() { return {}; }
+  // A rate as the log gives it: as the field shows it, but never rounded to nothing (0.001 %
+  // at two decimals is "0.001%", not "0.00%").
+  static QString LogRateText(TOrvPercentEdit* rate);
 
   void RegisterMoneyEdit(TMoneyEdit* edit) { fMoneyEdits.push_back(edit); }
   void RegisterFloatEdit(TOrvFloatEdit* edit) { fFloatEdits.push_back(edit); }
@@ -254,8 +274,11 @@ class CalcPage : public QWidget {
                                  QWidget* parent = nullptr);
   TOrvPercentEdit* CreatePercentEdit(const char* name, const QString& caption, const QString& hint,
                                      QWidget* parent = nullptr);
+  // With `what`, a count outside min to max (or to `maxNow()`, when given) is refused.
   TOrvIntSpinEdit* CreateIntSpinEdit(const char* name, const QString& caption, const QString& hint,
-                                     int min, int max, QWidget* parent = nullptr);
+                                     int min, int max, QWidget* parent = nullptr,
+                                     const String& what = {},
+                                     std::function<std::int64_t()> maxNow = {});
   // A read-only result field that the user does not tab into.
   static void MakeResultField(QWidget* edit);
   // Any field kind of the pages: money, date, spin and plain edits.
@@ -408,6 +431,7 @@ class CalcPage : public QWidget {
   std::optional<std::uint64_t> fChartKey;
   QString fChartFileName;
   TOrvIntSpinEdit* fPeriodsPA = nullptr;  // the rate fields' periods a year, when the page has them
+  std::vector<QWidget*> fReportControls;
   std::vector<TMoneyEdit*> fMoneyEdits;
   std::vector<TOrvFloatEdit*> fFloatEdits;
   std::vector<TOrvPercentEdit*> fPercentEdits;

@@ -117,7 +117,7 @@ CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRo
         QStringLiteral("How often a year the <b>Interest Rate</b> per Year<br>is compounded. "
                        "When it differs from the periods per year<br>the rate per period is the "
                        "equivalent rate."),
-        1, 366, f.box);
+        1, 366, f.box, u"a whole number");
     f.compoundsPA->SetValue(12);
     grid->Field(f.compoundsPA, 2);
   }
@@ -152,6 +152,7 @@ TOrvRadioGroup* CalcPage::CreateSolveGroup(const QStringList& items, int row,
   group->SetItemIndex(0);
   SetHint(group, hint);
   fGrid->Wide(group, row);
+  RegisterReportControl(group);
   return group;
 }
 
@@ -165,6 +166,7 @@ TOrvRadioGroup* CalcPage::CreateTimingGroup(const QStringList& items, int index,
                                 "at the Start of the Period<br> or at the End of the "
                                 "Period,<br>so pick which one."));
   fGrid->Wide(group, row);
+  RegisterReportControl(group);
   return group;
 }
 
@@ -177,6 +179,7 @@ TOrvCalEdit* CalcPage::CreateDateEdit(const char* name, const QString& caption, 
   SetHint(e->ValueEdit(), hint);
   PlaceField(e, row);
   AttachLabel(e, caption);
+  RegisterReportControl(e);
   return e;
 }
 
@@ -189,6 +192,7 @@ TOrvRadioGroup* CalcPage::CreateChoiceGroup(const char* name, const QString& cap
   group->SetColumns(1);
   SetHint(group, hint);
   fGrid->Field(group, row, column, rowSpan);
+  RegisterReportControl(group);
   return group;
 }
 

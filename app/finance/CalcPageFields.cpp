@@ -25,6 +25,7 @@
 #include "core/finance/Currency.h"
 #include "core/settings/GenPref.h"
 #include "core/text/OrvKitConvert.h"
+#include "core/text/FieldText.h"
 
 namespace numora {
 
@@ -98,6 +99,7 @@ TMoneyEdit* CalcPage::CreateMoneyEdit(const char* name, const QString& caption, 
   e->SetFullAccuracy(true);
   e->SetAllowExpressions(true);
   RegisterMoneyEdit(e);
+  RegisterReportControl(e);
   return e;
 }
 
@@ -111,6 +113,7 @@ TOrvFloatEdit* CalcPage::CreateFloatEdit(const char* name, const QString& captio
   e->SetFullAccuracy(true);
   e->SetAlignment(Qt::AlignRight);
   RegisterFloatEdit(e);
+  RegisterReportControl(e);
   return e;
 }
 
@@ -123,19 +126,29 @@ TOrvPercentEdit* CalcPage::CreatePercentEdit(const char* name, const QString& ca
   e->SetFullAccuracy(true);
   e->SetShowPercent(true);
   RegisterPercentEdit(e);
+  RegisterReportControl(e);
   return e;
 }
 
 TOrvIntSpinEdit* CalcPage::CreateIntSpinEdit(const char* name, const QString& caption,
-                                             const QString& hint, int min, int max,
-                                             QWidget* parent) {
+                                             const QString& hint, int min, int max, QWidget* parent,
+                                             const String& what,
+                                             std::function<std::int64_t()> maxNow) {
   auto* e = new TOrvIntSpinEdit(parent ? parent : fSolve);
   Name(e, name, caption);
   AttachLabel(e, caption);
   SetHint(e, hint);
   e->SetMin(min);
   e->SetMax(max);
-  WireIntegerField(e->ValueEdit());
+  std::optional<CountRange> range;
+  if (!what.empty()) {
+    range = CountRange{what, [e] { return static_cast<std::int64_t>(e->Min()); },
+                       maxNow ? std::move(maxNow) : std::function<std::int64_t()>([e] {
+                         return static_cast<std::int64_t>(e->Max());
+                       })};
+  }
+  WireIntegerField(e->ValueEdit(), range);
+  RegisterReportControl(e);
   return e;
 }
 
@@ -180,29 +193,39 @@ void CalcPage::WireRateField(TOrvPercentEdit* edit) {
       EvaluateRate);
 }
 
-void CalcPage::WireIntegerField(TOrvPosEdit* edit) {
+void CalcPage::WireIntegerField(TOrvPosEdit* edit, const std::optional<CountRange>& range) {
   // Counts take typed arithmetic too ("30*12"); a result that is not a whole number is refused
-  // rather than read as another number ("12.7" is not 127).
-  const auto evaluate = [](const String& text, String& error) -> Extended {
+  // rather than read as another number ("12.7" is not 127), and one outside the range rather
+  // than silently held to it.
+  const auto evaluate = [range](const String& text, String& error) -> Extended {
     const Extended x = EvaluateWithPrivateEngine(text, error);
     if (error.empty() && (x != std::trunc(x) || std::fabs(x) > 2147483647.0L)) {
       error = u"'" + TrimText(text) + u"' is not a valid integer value";
+    } else if (error.empty() && range) {
+      const std::int64_t min = range->min();
+      const std::int64_t max = range->max();
+      if (x < min || x > max) error = OutOfRangeText(text, range->what, min, max);
     }
     return x;
   };
   edit->SetAllowAllChars(true);
-  edit->SetOnConvert([evaluate](QObject*, const QString& text, Extended& value) {
-    String error;
-    const Extended x = evaluate(FromQString(text), error);
-    if (error.empty()) value = x;
-  });
-  new TOrvExprExitCheck(
+  auto* check = new TOrvExprExitCheck(
       edit, [edit] { return static_cast<Extended>(edit->AsInt64()); },
       [edit](Extended value) {
         edit->SetAsInt64(static_cast<std::int64_t>(value));
         edit->Display();
       },
       evaluate);
+  // Refused text read before it is mended stands for the value from before the typing.
+  edit->SetOnConvert([evaluate, check](QObject*, const QString& text, Extended& value) {
+    String error;
+    const Extended x = evaluate(FromQString(text), error);
+    if (error.empty()) {
+      value = x;
+    } else if (const std::optional<Extended> before = check->EnterValue()) {
+      value = *before;
+    }
+  });
 }
 
 void CalcPage::SetSolvedPeriods(TOrvIntSpinEdit* periods, std::int64_t value) {

@@ -140,7 +140,7 @@ QString TDepForm::GetLogInfo() {
                  QStringLiteral(") OV: ") + OriginalValue->Text() + QStringLiteral(" CV: ") +
                  ClosingValue->Text();
   if (Method() != DepreciationMethod::SumOfDigits) {
-    line += QStringLiteral(" Rate: ") + Rate->Text();
+    line += QStringLiteral(" Rate: ") + LogRateText(Rate);
   }
   return line + QStringLiteral(" NoPer: ") + Periods->Text();
 }

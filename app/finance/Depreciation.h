@@ -31,6 +31,7 @@ class TDepForm : public CalcPage {
 
  protected:
   QStringList CalcLines() override;
+  bool ReportsEveryField() const override { return true; }
   Schedule BuildSchedule() override;
   void ShowFigures() override;
 

@@ -134,7 +134,7 @@ QStringList TInterestPage::CalcLines() {
 QString TInterestPage::GetLogInfo() {
   return (fKind == InterestKind::Simple ? QStringLiteral("SI(") : QStringLiteral("CI(")) +
          ToQString(IntToText(SolveRG->ItemIndex())) + QStringLiteral(") PV: ") + PV->Text() +
-         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + Rate->Text() +
+         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + LogRateText(Rate) +
          QStringLiteral(" NoPer: ") + Periods->Text();
 }
 

@@ -36,6 +36,7 @@ class TInterestPage : public CalcPage {
   TInterestPage(InterestKind kind, const Frame& frame, QWidget* parent);
 
   QStringList CalcLines() override;
+  bool ReportsEveryField() const override { return true; }
   Schedule BuildSchedule() override;
   void ShowFigures() override;
 

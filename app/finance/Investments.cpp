@@ -131,7 +131,7 @@ QString TInvForm::GetLogInfo() {
   return QStringLiteral("Inv(") + ToQString(IntToText(SolveRG->ItemIndex())) + QStringLiteral("/") +
          ToQString(IntToText(PTypeRG->ItemIndex())) + QStringLiteral(") ") +
          QStringLiteral(" PV: ") + PV->Text() + QStringLiteral("Amt: ") + Investment->Text() +
-         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + Rate->Text() +
+         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + LogRateText(Rate) +
          QStringLiteral(" NoPer: ") + Periods->Text();
 }
 

@@ -38,6 +38,7 @@ class TInvForm : public CalcPage {
 
  protected:
   QStringList CalcLines() override;
+  bool ReportsEveryField() const override { return true; }
   Schedule BuildSchedule() override;
   void ShowFigures() override;
 

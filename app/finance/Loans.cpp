@@ -10,6 +10,7 @@
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
+#include "app/widgets/OrvKitRadioBtn.h"
 #include "core/finance/Currency.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
@@ -66,6 +67,8 @@ void TLoanForm::CreateControls() {
       {QStringLiteral("Payment at Start of Period"), QStringLiteral("Payment at End of Period")}, 1,
       8);
 
+  CreateInForceLine(9);
+
   const auto solved = [this] { return SolveLoan(SolveFor(), ReadTerms()); };
   SetSolveTable(SolveRG,
                 {{{Payment}, [this, solved] { Payment->SetAsFloat(solved().payment); }},
@@ -97,6 +100,9 @@ void TLoanForm::CreateControls() {
                       SolveRG,
                       PTypeRG};
   for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+  // After the group's buttons, not between the group and them: Tab leaves the group from its
+  // chosen button.
+  setTabOrder(PTypeRG->Button(PTypeRG->Count() - 1), InForceLbl);
   CreateExtrasPanel();
 }
 
@@ -141,6 +147,7 @@ void TLoanForm::ClearBtnClick() {
   IntAmount->Clear();
   PVPercent->Clear();
   APR->Clear();
+  ClearExtras();
 }
 
 QStringList TLoanForm::CalcLines() {
@@ -160,7 +167,7 @@ QString TLoanForm::GetLogInfo() {
   return QStringLiteral("Loan(") + ToQString(IntToText(SolveRG->ItemIndex())) +
          QStringLiteral("/") + ToQString(IntToText(PTypeRG->ItemIndex())) + QStringLiteral(") ") +
          QStringLiteral(" PV: ") + PV->Text() + QStringLiteral("Pay: ") + Payment->Text() +
-         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + Rate->Text() +
+         QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + LogRateText(Rate) +
          QStringLiteral(" NoPer: ") + Periods->Text() + ExtrasLogText();
 }
 

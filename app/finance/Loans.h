@@ -52,6 +52,9 @@ class TLoanForm : public CalcPage {
   TOrvCheckBox* RoundCentCB = nullptr;
   QLabel* SavingsLbl = nullptr;
   QLabel* LastPaymentLbl = nullptr;
+  // On "Solve": the extras and the rounding in force, a link to "Period Details"; hidden
+  // without either.
+  QLabel* InForceLbl = nullptr;
 
  protected:
   QStringList CalcLines() override;
@@ -59,6 +62,9 @@ class TLoanForm : public CalcPage {
   void ShowFigures() override;
   bool IsBoldRow(int row) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool ReportsEveryField() const override { return true; }
+  ReportField OwnReportField(QWidget* control) const override;
+  QStringList ReportNotes() override;
 
  private:
   void CreateControls();
@@ -75,7 +81,15 @@ class TLoanForm : public CalcPage {
   QString ExtrasLogText() const;
   // The copied lines of what the user asked for beyond today's loan.
   QStringList ExtrasLines();
-  Extended fExtraAmt = 0;  // the amount last accepted
+  void CreateInForceLine(int row);
+  // Shows what is in force on "Solve".
+  void ShowInForce();
+  // Empties the extra amounts; their choices stay, as the page's other choices do.
+  void ClearExtras();
+  // The one-off extras as listed: "200.00 at 2, 50.00 at 5".
+  QString OneOffText() const;
+  bool fLastRowBold = false;  // the last payment differs from the others
+  Extended fExtraAmt = 0;     // the amount last accepted
   bool fFillingOneOff = false;
   LoanSolveFor SolveFor() const;
   LoanTerms ReadTerms();

@@ -4,10 +4,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
 
 #include "app/calculator/OrvKitCalcEdit.h"
@@ -22,6 +26,7 @@
 #include "core/finance/LoanExtras.h"
 #include "core/settings/GenPref.h"
 #include "core/text/OrvKitConvert.h"
+#include "core/text/FieldText.h"
 
 namespace numora {
 
@@ -46,7 +51,102 @@ QString MoneyText(Extended value) {
   return ToQString(FloatToGroupedText(value, Prefs().DecimalPlaces, false));
 }
 
+// A line of text that acts as a link: Tab reaches it, and Space, Enter or a click follow it.
+class TLinkLine : public QLabel {
+ public:
+  TLinkLine(QWidget* parent, std::function<void()> follow)
+      : QLabel(parent), fFollow(std::move(follow)) {
+    setFocusPolicy(Qt::StrongFocus);
+    setWordWrap(true);
+    setCursor(Qt::PointingHandCursor);
+    setForegroundRole(QPalette::Link);
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+      fFollow();
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+      fFollow();
+    }
+  }
+  // Underlined while it has the focus, so that the keyboard user sees where they are.
+  void focusInEvent(QFocusEvent* event) override {
+    Underline(true);
+    QLabel::focusInEvent(event);
+  }
+  void focusOutEvent(QFocusEvent* event) override {
+    Underline(false);
+    QLabel::focusOutEvent(event);
+  }
+
+ private:
+  void Underline(bool on) {
+    QFont f = font();
+    f.setUnderline(on);
+    setFont(f);
+  }
+  std::function<void()> fFollow;
+};
+
 }  // namespace
+
+void TLoanForm::CreateInForceLine(int row) {
+  InForceLbl = new TLinkLine(SolveSheet(), [this] {
+    PC->setCurrentIndex(1);
+    if (IsPeriodDetailsShowing()) ExtraAmt->setFocus(Qt::OtherFocusReason);
+  });
+  InForceLbl->setObjectName(QStringLiteral("InForceLbl"));
+  QFont bold = InForceLbl->font();
+  bold.setBold(true);
+  InForceLbl->setFont(bold);
+  SetHint(InForceLbl, QStringLiteral("Shows <b>Period Details</b>, where the extra payments and "
+                                     "the rounding are set."));
+  InForceLbl->hide();
+  Grid().Wide(InForceLbl, row);
+}
+
+QString TLoanForm::OneOffText() const {
+  QStringList parts;
+  for (const OneOffExtra& e : ReadExtras().oneOff) {
+    parts << QStringLiteral("%1 at %2").arg(MoneyText(e.amount)).arg(e.period);
+  }
+  return parts.join(QStringLiteral(", "));
+}
+
+void TLoanForm::ShowInForce() {
+  QStringList parts;
+  const QString extras = ExtrasText();
+  if (!extras.isEmpty()) parts << QStringLiteral("Extra payments: ") + extras;
+  if (RoundCentCB->Checked()) {
+    parts << (parts.isEmpty() ? QStringLiteral("Each") : QStringLiteral("each")) +
+                 QStringLiteral(" period rounded to the cent");
+  }
+  InForceLbl->setVisible(!parts.isEmpty());
+  if (parts.isEmpty()) return;
+  const QString text = parts.join(QStringLiteral("; ")) + QStringLiteral(" - see Period Details");
+  InForceLbl->setText(text);
+  InForceLbl->setAccessibleName(text);
+}
+
+void TLoanForm::ClearExtras() {
+  ExtraAmt->Clear();
+  fExtraAmt = 0;
+  ExtraEverySE->SetValue(1);
+  ExtraFromSE->SetValue(1);
+  fFillingOneOff = true;
+  OneOffGrid->setRowCount(0);
+  AddOneOffRows(OneOffGrid, kOneOffRows);
+  fFillingOneOff = false;
+  ShowInForce();
+}
 
 void TLoanForm::CreateExtrasPanel() {
   auto* panel = new QWidget;
@@ -61,12 +161,13 @@ void TLoanForm::CreateExtrasPanel() {
   ExtraEverySE = CreateIntSpinEdit("ExtraEverySE", QStringLiteral("Every n-th Period:"),
                                    QStringLiteral("The extra is paid <b>every</b> so many periods."
                                                   "<br>1 pays it every period."),
-                                   1, 1200, panel);
+                                   1, 1200, panel, u"a whole number");
   ExtraEverySE->SetValue(1);
   grid->Field(ExtraEverySE, 1);
+  // No later than the loan's last period, or the extra would never be paid.
   ExtraFromSE = CreateIntSpinEdit("ExtraFromSE", QStringLiteral("From Period:"),
                                   QStringLiteral("The <b>first period</b> with the extra."), 1,
-                                  100000, panel);
+                                  100000, panel, u"a period", [this] { return Periods->Value(); });
   ExtraFromSE->SetValue(1);
   grid->Field(ExtraFromSE, 2);
 
@@ -95,6 +196,7 @@ void TLoanForm::CreateExtrasPanel() {
   SizeOneOffGrid();
   OneOffGrid->installEventFilter(this);
   grid->Field(oneOffBox, 0, 1, 3);
+  RegisterReportControl(OneOffGrid);
 
   // The effect and the rounding share a row, so that the schedule keeps its room.
   auto* options = new QWidget(panel);
@@ -118,6 +220,8 @@ void TLoanForm::CreateExtrasPanel() {
                                       "lender charges it;<br>the last payment settles the "
                                       "rest."));
   optionsLayout->addWidget(RoundCentCB, 0, Qt::AlignBottom);
+  RegisterReportControl(ExtraEffectRG);
+  RegisterReportControl(RoundCentCB);
   grid->Wide(options, 3);
 
   auto* notes = new QWidget(panel);
@@ -149,6 +253,13 @@ void TLoanForm::CreateExtrasPanel() {
     // must not repeat an error the page already reported.
     const auto changed = Guarded([this, spin, last = std::make_shared<int>(spin->Value())] {
       if (spin->Value() == *last) return;
+      // The arrows can pass the loan's last period, which typing cannot.
+      if (spin == ExtraFromSE && spin->Value() > Periods->Value()) {
+        const std::int32_t refused = spin->Value();
+        spin->SetValue(*last);
+        throw EConvertError(
+            ToUtf8(OutOfRangeText(IntToText(refused), u"a period", 1, Periods->Value())));
+      }
       *last = spin->Value();
       ExtrasChanged();
     });
@@ -253,25 +364,32 @@ void TLoanForm::ShowExtrasFigures(const LoanFigures& figures) {
                             .arg(MoneyText(figures.savings->interest))
                             .arg(figures.savings->periods));
   }
-  LastPaymentLbl->setVisible(figures.lastPayment.has_value());
+  fLastRowBold = figures.lastPayment.has_value();
+  LastPaymentLbl->setVisible(fLastRowBold);
   if (figures.lastPayment) {
-    const Extended payment =
-        RoundToDecimals(ShownValue(Payment->AsFloat(), Payment->DecimalPlaces()), 2);
-    const Extended difference = RoundToDecimals(*figures.lastPayment - payment, 2);
     QString note = QStringLiteral("Last payment: %1").arg(MoneyText(*figures.lastPayment));
-    if (difference != 0) {
+    if (figures.endsEarly) {
+      note += QStringLiteral(" in period %1")
+                  .arg(ToQString(Int64ToGroupedText(figures.lastPeriod, false)));
+    }
+    // Against the payment just before it: after a lowered payment the first is no guide.
+    const int decimals = Prefs().DecimalPlaces;
+    const Extended difference =
+        ShownValue(*figures.lastPayment, decimals) - ShownValue(figures.paymentBefore, decimals);
+    if (figures.lastPeriod > 1 && difference != 0) {
       note += QStringLiteral(", %1 %2 than the others")
                   .arg(MoneyText(difference < 0 ? -difference : difference),
                        difference < 0 ? QStringLiteral("less") : QStringLiteral("more"));
     }
     LastPaymentLbl->setText(note);
   }
+  ShowInForce();
 }
 
 bool TLoanForm::IsBoldRow(int row) const {
-  // Rounded to the cent, the last payment settles the rest and differs from the others.
+  // The last payment settles the loan; drawn bold when it differs from the others.
   return CalcPage::IsBoldRow(row) ||
-         (RoundCentCB->Checked() && GridModel() && row == GridModel()->rowCount() - 2);
+         (fLastRowBold && GridModel() && row == GridModel()->rowCount() - 2);
 }
 
 QString TLoanForm::ExtrasText() const {
@@ -286,16 +404,16 @@ QString TLoanForm::ExtrasText() const {
                         .arg(extras.every)
                         .arg(extras.from));
   }
-  for (const OneOffExtra& e : extras.oneOff) {
-    parts << QStringLiteral("%1 at %2").arg(MoneyText(e.amount)).arg(e.period);
-  }
+  if (!extras.oneOff.empty()) parts << OneOffText();
   return parts.join(QStringLiteral(", ")) + QStringLiteral(" (") +
          ExtraEffectRG->Items().value(ExtraEffectRG->ItemIndex()) + QStringLiteral(")");
 }
 
 QString TLoanForm::ExtrasLogText() const {
   const QString extras = ExtrasText();
-  return extras.isEmpty() ? extras : QStringLiteral(" Extra: ") + extras;
+  QString text = extras.isEmpty() ? extras : QStringLiteral(" Extra: ") + extras;
+  if (RoundCentCB->Checked()) text += QStringLiteral(" Rounded to the cent");
+  return text;
 }
 
 QStringList TLoanForm::ExtrasLines() {
@@ -311,10 +429,27 @@ QStringList TLoanForm::ExtrasLines() {
           << QStringLiteral("Interest Saved: ") + MoneyText(figures.savings->interest)
           << QStringLiteral("Periods Saved: ") + QString::number(figures.savings->periods);
   }
+  if (RoundCentCB->Checked()) lines << QStringLiteral("Each period rounded to the cent");
   if (figures.lastPayment) {
     lines << QStringLiteral("Last Payment: ") + MoneyText(*figures.lastPayment);
   }
   return lines;
+}
+
+ReportField TLoanForm::OwnReportField(QWidget* control) const {
+  if (control == OneOffGrid) return {u"One-off Extras:", FromQString(OneOffText())};
+  return CalcPage::OwnReportField(control);
+}
+
+QStringList TLoanForm::ReportNotes() {
+  QStringList notes;
+  const LoanFigures figures = LoanDerivedFigures(ReadTerms(), Payment->DecimalPlaces());
+  if (figures.savings) {
+    notes << QStringLiteral("Interest Saved: ") + MoneyText(figures.savings->interest)
+          << QStringLiteral("Periods Saved: ") + QString::number(figures.savings->periods);
+  }
+  if (figures.lastPayment) notes << LastPaymentLbl->text();
+  return notes;
 }
 
 }  // namespace numora

@@ -283,9 +283,7 @@ TReport PageReport(CalcPage& page) {
   TReport::Content c;
   c.title = page.ReportTitle();
   c.stamp = NowStamp();
-  std::vector<String> lines;
-  for (const QString& l : page.ReportLines()) lines.push_back(FromQString(l));
-  c.fields = SplitFieldLines(lines);
+  c.fields = page.ReportFields();
   if (std::shared_ptr<TChartPlot> chart = page.ReportChart()) {
     c.chartShape = chart->Size();
     c.chart = [chart](QPainter& painter, const QRectF& target) { chart->Render(painter, target); };

@@ -64,7 +64,17 @@ LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals) {
   LoanFigures f;
   f.balanceGrows = totals.balanceGrows;
   if (schedule.extras.Any()) f.savings = LoanExtrasSavings(schedule);
-  if (schedule.roundToCent && totals.periodsRun > 0) f.lastPayment = totals.lastPayment;
+  f.lastPeriod = totals.periodsRun;
+  f.endsEarly = totals.periodsRun < schedule.periods;
+  if (totals.periodsRun > 0) {
+    const bool differs =
+        totals.periodsRun > 1 && RoundToDecimals(totals.lastPayment, decimals) !=
+                                     RoundToDecimals(totals.paymentBefore, decimals);
+    if (differs || f.endsEarly || schedule.roundToCent) {
+      f.lastPayment = totals.lastPayment;
+      if (totals.periodsRun > 1) f.paymentBefore = totals.paymentBefore;
+    }
+  }
   // A growing balance soon leaves every amount money can hold.
   if (!BeyondMoneyRange(totals.interest)) {
     f.interest = totals.interest;

@@ -42,8 +42,12 @@ struct LoanFigures {
   bool balanceGrows = false;  // the payment does not cover the interest
   // Against the same loan without the extras; none without extras.
   std::optional<LoanSavings> savings;
-  // Rounded to the cent: the last payment, which absorbs the remainder.
+  // The last payment, which settles the loan, when it differs from the payment before it at
+  // the decimals shown, or when the schedule is rounded to the cent; none otherwise.
   std::optional<Extended> lastPayment;
+  Extended paymentBefore = 0;  // the payment of the period before the last; 0 with one period
+  int lastPeriod = 0;          // the period of the last payment
+  bool endsEarly = false;      // the loan is repaid before its last period
 };
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "core/math/OrvKitMath.h"
 #include "core/text/OrvKitConvert.h"
+#include "core/text/FieldText.h"
 
 namespace numora {
 
@@ -51,8 +52,7 @@ int ReadExtraPeriod(const String& text, int periods) {
   const String trimmed = TrimText(text);
   const std::int32_t period = TextToIntDef(trimmed, 0);
   if (period < 1 || period > periods) {
-    throw EConvertError("'" + ToUtf8(trimmed) + "' is not a period from 1 to " +
-                        ToUtf8(IntToText(periods)));
+    throw EConvertError(ToUtf8(OutOfRangeText(trimmed, u"a period", 1, periods)));
   }
   return period;
 }

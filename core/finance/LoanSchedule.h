@@ -14,21 +14,18 @@ struct LoanScheduleTerms {
   PaymentTiming timing = PaymentTiming::EndOfPeriod;
 };
 
-// The loan as the borrower repays it, with what the user asked for beyond the level payment;
-// without any of it the schedule is the plain one in doubles.
+// The loan as the borrower repays it, with what the user asked for beyond the level payment.
 struct LoanRepaymentTerms : LoanScheduleTerms {
   LoanRepaymentTerms() = default;
   explicit LoanRepaymentTerms(const LoanScheduleTerms& plain) : LoanScheduleTerms(plain) {}
 
   LoanExtras extras;
-  // Each period's interest rounded to the cent, the last payment absorbing the remainder so
-  // that the balance ends at exactly `futureValue`.
+  // Every amount rounded to the cent, half to even.
   bool roundToCent = false;
+  // The balance the last payment leaves.
   double futureValue = 0;
   // A payment recomputed after an extra is rounded to these decimals, as its field shows it.
   int decimals = 2;
-
-  bool Plain() const { return !roundToCent && !extras.Any(); }
 };
 
 // What the schedule comes to, without its rows, so that the page's figures are the
@@ -38,10 +35,11 @@ struct LoanScheduleTotals {
   double closingBalance = 0;  // the balance after the last period
   // The payment does not cover the interest: every period leaves more owing than the last.
   bool balanceGrows = false;
-  int periodsRun = 0;      // the periods until the loan ended
-  double paid = 0;         // every payment, extras excluded
-  double extraPaid = 0;    // every extra
-  double lastPayment = 0;  // the payment of the last period
+  int periodsRun = 0;        // the periods until the loan ended
+  double paid = 0;           // every payment, extras excluded
+  double extraPaid = 0;      // every extra
+  double lastPayment = 0;    // the payment of the last period
+  double paymentBefore = 0;  // the payment of the period before it (0 with one period)
 };
 
 LoanScheduleTotals LoanScheduleSums(const LoanScheduleTerms& terms);
@@ -49,8 +47,11 @@ LoanScheduleTotals LoanScheduleSums(const LoanRepaymentTerms& terms);
 
 // The repayment schedule: an "Opening" row, one row per period (period, -payment, cumulative
 // -payment, interest, cumulative interest, balance) and a "Total" row. Payments are shown
-// negative, interest and balances positive. With extras an "Extra" column follows the
-// payment, the cumulative payment includes them and the loan may end before its last period.
+// negative, interest and balances positive. As a lender settles a loan, no payment exceeds
+// what is owed, the loan ends in the period that repays it, and the last period's payment is
+// the balance plus its interest, less the future value: the schedule ends at the future
+// value. With extras an "Extra" column follows the payment and the cumulative payment
+// includes them.
 Schedule LoanSchedule(const LoanScheduleTerms& terms);
 Schedule LoanSchedule(const LoanRepaymentTerms& terms);
 

@@ -49,17 +49,20 @@ TEST_F(ChartTabTest, LoanChartHoldsTheScheduleAfterCompute) {
 
   ASSERT_EQ(Line()->count(), 13);
   EXPECT_EQ(Line()->at(0), QPointF(0, 1000));
-  // The schedule charges the payment shown, 88.85: it ends 0.02 overpaid, as the grid says.
+  // The schedule charges the payment shown, 88.85, and the last payment settles: it ends at
+  // 0.00, as the grid says.
   EXPECT_EQ(Line()->at(12).x(), 12);
-  EXPECT_EQ(qRound64(Line()->at(12).y() * 100), -2);
+  EXPECT_EQ(qRound64(Line()->at(12).y() * 100), 0);
   EXPECT_EQ(Line()->name(), QStringLiteral("Balance Owed"));
 
   ASSERT_EQ(Bars().size(), 2);
   EXPECT_EQ(Bars()[0]->label(), QStringLiteral("Principal"));
   EXPECT_EQ(Bars()[1]->label(), QStringLiteral("Interest"));
   ASSERT_EQ(Bars()[0]->count(), 12);
+  // Each bar is its period's payment; the last one settles the loan.
   for (int i = 0; i < 12; ++i)
-    EXPECT_EQ(qRound64((Bars()[0]->at(i) + Bars()[1]->at(i)) * 100), 8885) << "period " << i + 1;
+    EXPECT_EQ(qRound64((Bars()[0]->at(i) + Bars()[1]->at(i)) * 100), i < 11 ? 8885 : 8883)
+        << "period " << i + 1;
   EXPECT_EQ(BarAxisTitle(), QStringLiteral("Period"));
 
   // The mouse over the first bar names its period and amounts at the page's decimal places.
@@ -69,7 +72,7 @@ TEST_F(ChartTabTest, LoanChartHoldsTheScheduleAfterCompute) {
   EXPECT_EQ(Plot()->LastTip(),
             QStringLiteral("Period 1\nPrincipal: 78.85\nInterest: 10.00\nTotal: 88.85"));
   Plot()->HoverBalance(12);
-  EXPECT_EQ(Plot()->LastTip(), QStringLiteral("Period 12\nBalance Owed: -0.02"));
+  EXPECT_EQ(Plot()->LastTip(), QStringLiteral("Period 12\nBalance Owed: 0.00"));
 }
 
 TEST_F(ChartTabTest, ChartIsBuiltAgainOnlyWhenTheFiguresChange) {
@@ -84,7 +87,9 @@ TEST_F(ChartTabTest, ChartIsBuiltAgainOnlyWhenTheFiguresChange) {
   TypeInto(fPage->Periods, QStringLiteral("360"));
   ShowTab(kChartTab);
   EXPECT_NE(Line(), first);
-  EXPECT_EQ(Line()->count(), 361);
+  // The payment shown, 10.29, is a little more than the formula's: the loan is repaid in
+  // period 359.
+  EXPECT_EQ(Line()->count(), 360);
   ASSERT_EQ(Bars()[0]->count(), 30);
   EXPECT_EQ(BarAxisTitle(), QStringLiteral("Year"));
 

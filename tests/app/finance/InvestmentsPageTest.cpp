@@ -86,5 +86,30 @@ TEST_F(InvestmentsPageTest, ClearKeepsTheOpeningBalance) {
   EXPECT_EQ(fPage->APR->Text(), QString());
 }
 
+// The printed report lists the rate fields and the timing the copied lines leave out, with the
+// page's captions and the rate to its last digit.
+TEST_F(InvestmentsPageTest, ReportListsEveryInputWithItsCaption) {
+  TypeInto(fPage->RatePA, QStringLiteral("6.5"));
+  std::vector<std::pair<QString, QString>> fields;
+  for (const ReportField& f : fPage->ReportFields()) {
+    fields.emplace_back(ToQString(f.caption), ToQString(f.value));
+  }
+  const std::vector<std::pair<QString, QString>> expected = {
+      {QStringLiteral("Present Value:"), QStringLiteral("0.00")},
+      {QStringLiteral("Investment Per Period:"), QStringLiteral("100.00")},
+      {QStringLiteral("Rate Per Period:"), QStringLiteral("0.541667%")},
+      {QStringLiteral("Number of Periods:"), QStringLiteral("12")},
+      {QStringLiteral("Rate Per Annum:"), QStringLiteral("6.50%")},
+      {QStringLiteral("Periods Per Year:"), QStringLiteral("12")},
+      {QStringLiteral("Solve For?"), QStringLiteral("Future Value")},
+      {QStringLiteral("Investment at Start of Period"), QString()},
+      {QStringLiteral("Future Value:"), fPage->FV->Text()},
+      {QStringLiteral("Amount of Interest:"), fPage->IntAmount->Text()},
+      {QStringLiteral("% of Future Value:"), QStringLiteral("3.467185%")},
+      {QStringLiteral("Annual Percentage Rate:"), QStringLiteral("6.697185%")},
+  };
+  EXPECT_EQ(fields, expected);
+}
+
 }  // namespace
 }  // namespace numora

@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/FieldGrid.h"
 #include "app/finance/Loans.h"
 #include "app/widgets/OrvKitCheckBox.h"
@@ -21,13 +23,15 @@ class LoansExtrasPageTest : public PageTest<TLoanForm> {
   }
   // Types into a cell of the one-off list and commits it with Enter.
   void TypeCell(int row, int column, const QString& text) {
-    QTableWidget* list = fPage->OneOffGrid;
-    list->setFocus();
-    list->setCurrentCell(row, column);
-    QTest::keyClick(list, Qt::Key_F2);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QApplication::processEvents();
+    TypeIntoCell(fPage->OneOffGrid, row, column, text);
+  }
+  QString FromEnd(int back, int column) const { return Cell(GridRows() - back, column); }
+  QStringList CsvLines() {
+    const QString path = fDir.filePath(QStringLiteral("schedule.csv"));
+    fPage->SaveDetailsCsv(path);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   }
   QString Header(int column) const {
     return fPage->PeriodGrid->model()->headerData(column, Qt::Horizontal).toString();
@@ -113,7 +117,8 @@ TEST_F(LoansExtrasPageTest, RefusedExtrasSayWhyAndRecomputeNothing) {
 
 TEST_F(LoansExtrasPageTest, RoundedToTheCentTheLastPaymentSettlesAndIsBold) {
   ShowTab(1);
-  EXPECT_EQ(Cell(13, 5), QStringLiteral("-0.02"));  // today's schedule
+  EXPECT_EQ(Cell(12, 1), QStringLiteral("-88.83"));  // settled without the rounding too
+  EXPECT_EQ(Cell(13, 5), QStringLiteral("0.00"));
   QTest::mouseClick(fPage->RoundCentCB, Qt::LeftButton);
   EXPECT_TRUE(fPage->RoundCentCB->Checked());
   EXPECT_EQ(Cell(12, 1), QStringLiteral("-88.84"));
@@ -130,6 +135,108 @@ TEST_F(LoansExtrasPageTest, RoundedToTheCentTheLastPaymentSettlesAndIsBold) {
   EXPECT_TRUE(Copied().endsWith(QStringLiteral("\r\nLast Payment: 88.84")));
   // The Solve tab's interest is the rounded schedule's.
   EXPECT_EQ(fPage->IntAmount->Text(), QStringLiteral("66.19"));
+}
+
+// Extras and the rounding act in sight: "Solve" names them on a line the keyboard reaches
+// that leads to them, the log line and the copied fields say the same, and Clear empties them.
+TEST_F(LoansExtrasPageTest, ExtrasInForceAreNamedOnSolveInTheLogAndCleared) {
+  EXPECT_FALSE(fPage->InForceLbl->isVisible());
+  ShowTab(1);
+  TypeCell(0, 0, QStringLiteral("2"));
+  TypeCell(0, 1, QStringLiteral("200"));
+  TypeInto(fPage->ExtraAmt, QStringLiteral("25"));
+  TypeInto(fPage->ExtraEverySE, QStringLiteral("3"));
+  ShowTab(0);
+  const QString extras = QStringLiteral("25.00 every 3 periods from 1, 200.00 at 2 (Shorter term)");
+  EXPECT_TRUE(fPage->InForceLbl->isVisible());
+  EXPECT_EQ(fPage->InForceLbl->text(),
+            QStringLiteral("Extra payments: ") + extras + QStringLiteral(" - see Period Details"));
+  EXPECT_TRUE(fPage->GetLogInfo().endsWith(QStringLiteral(" NoPer: 12 Extra: ") + extras))
+      << fPage->GetLogInfo().toStdString();
+
+  ShowTab(1);
+  QTest::mouseClick(fPage->RoundCentCB, Qt::LeftButton);
+  ShowTab(0);
+  EXPECT_EQ(fPage->InForceLbl->text(),
+            QStringLiteral("Extra payments: ") + extras +
+                QStringLiteral("; each period rounded to the cent - see Period Details"));
+  EXPECT_TRUE(fPage->GetLogInfo().endsWith(extras + QStringLiteral(" Rounded to the cent")));
+  fPage->CopyBtn->click();
+  EXPECT_TRUE(Clipboard().contains(QStringLiteral("\r\nExtra Payments: ") + extras + u'\r'));
+  EXPECT_TRUE(Clipboard().contains(QStringLiteral("\r\nEach period rounded to the cent\r\n")))
+      << Clipboard().toStdString();
+
+  // Tab reaches the line after the timing of the payments, and Space follows it.
+  fPage->PTypeRG->Button(1)->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), fPage->InForceLbl);
+  QTest::keyClick(fPage->InForceLbl, Qt::Key_Space);
+  EXPECT_EQ(fPage->PC->currentIndex(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), Editor(fPage->ExtraAmt));
+
+  // Clear empties the extras with the other amounts; the choices stay.
+  ShowTab(0);
+  fPage->ClearBtn->click();
+  EXPECT_EQ(fPage->ExtraAmt->Text(), QString());
+  EXPECT_EQ(fPage->ExtraEverySE->Value(), 1);
+  for (int row = 0; row < fPage->OneOffGrid->rowCount(); ++row) {
+    EXPECT_EQ(fPage->OneOffGrid->item(row, 0)->text(), QString()) << row;
+    EXPECT_EQ(fPage->OneOffGrid->item(row, 1)->text(), QString()) << row;
+  }
+  EXPECT_FALSE(fPage->GetLogInfo().contains(QStringLiteral("Extra:")));
+  EXPECT_EQ(fPage->InForceLbl->text(),
+            QStringLiteral("Each period rounded to the cent - see Period Details"));
+  QTest::mouseClick(fPage->RoundCentCB, Qt::LeftButton);
+  EXPECT_FALSE(fPage->InForceLbl->isVisible());
+  EXPECT_EQ(Messages(), QString());
+}
+
+// A count out of its range is refused with the range, and the count from before stays; the
+// extra is never set to begin after the loan's last period.
+TEST_F(LoansExtrasPageTest, CountsOutOfRangeAreRefusedWithTheirRange) {
+  struct Case {
+    const char* field;
+    QString good, bad, message;
+    int tab;
+  } cases[] = {
+      {"ExtraEverySE", QStringLiteral("3"), QStringLiteral("0"),
+       QStringLiteral("'0' is not a whole number from 1 to 1200"), 1},
+      {"ExtraFromSE", QStringLiteral("4"), QStringLiteral("0"),
+       QStringLiteral("'0' is not a period from 1 to 12"), 1},
+      {"ExtraFromSE", QStringLiteral("4"), QStringLiteral("99"),
+       QStringLiteral("'99' is not a period from 1 to 12"), 1},
+      {"CompoundsPA", QStringLiteral("2"), QStringLiteral("0"),
+       QStringLiteral("'0' is not a whole number from 1 to 366"), 0},
+  };
+  ShowTab(1);
+  TypeInto(fPage->ExtraAmt, QStringLiteral("10"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.bad.toStdString());
+    auto* spin = fPage->findChild<TOrvIntSpinEdit*>(QString::fromLatin1(c.field));
+    ASSERT_NE(spin, nullptr);
+    ShowTab(c.tab);
+    TypeInto(spin, c.good);
+    const QString log = fPage->GetLogInfo();
+    const QString rate = fPage->Rate->Text();
+    fMessages.Clear();
+    TypeInto(spin, c.bad);
+    EXPECT_EQ(Messages(), c.message);
+    EXPECT_EQ(spin->Value(), c.good.toInt());
+    EXPECT_EQ(fPage->GetLogInfo(), log);
+    EXPECT_EQ(fPage->Rate->Text(), rate);
+    // Mended, it is taken again.
+    fMessages.Clear();
+    TypeInto(spin, c.good);
+    EXPECT_EQ(Messages(), QString());
+  }
+  // The arrows cannot pass the last period either.
+  ShowTab(1);
+  TypeInto(fPage->ExtraFromSE, QStringLiteral("12"));
+  fMessages.Clear();
+  QTest::mouseClick(fPage->ExtraFromSE->UpBtn(), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(Messages(), QStringLiteral("'13' is not a period from 1 to 12"));
+  EXPECT_EQ(fPage->ExtraFromSE->Value(), 12);
 }
 
 TEST_F(LoansExtrasPageTest, CompoundsPerYearGivesTheEquivalentRate) {
@@ -195,6 +302,88 @@ TEST_F(LoansExtrasPageTest, PanelKeepsItsFieldsWholeAtEveryFont) {
     EXPECT_GE(fPage->PeriodGrid->height(),
               3 * fPage->PeriodGrid->verticalHeader()->defaultSectionSize());
   }
+}
+
+// The last payment settles the loan: every schedule ends at 0.00, and the "Solve" tab, the
+// total row, the CSV file and the note below the extras tell the same figures to the cent.
+TEST_F(LoansExtrasPageTest, EveryScheduleEndsAtZeroAndEveryViewAgrees) {
+  struct Case {
+    const char* name;
+    std::function<void()> enter;
+    int rows;          // opening, the periods paid, total
+    QString interest;  // on "Solve", in the total row and the CSV
+    QString paid;      // the total row's payments
+    QString csvTotal;  // the CSV's total row
+    QString note;      // below the extras
+  } cases[] = {
+      {"start values", [] {}, 14, QStringLiteral("66.18"), QStringLiteral("-1,066.18"),
+       QStringLiteral("Total,-1066.18,,66.18,,0.00"),
+       QStringLiteral("Last payment: 88.83, 0.02 less than the others")},
+      {"the mortgage",
+       [this] {
+         TypeInto(fPage->PV, QStringLiteral("350000"));
+         TypeInto(fPage->RatePA, QStringLiteral("6.5"));
+         TypeInto(fPage->Periods, QStringLiteral("360"));
+       },
+       362, QStringLiteral("446,404.28"), QStringLiteral("-796,404.28"),
+       QStringLiteral("Total,-796404.28,,446404.28,,0.00"),
+       QStringLiteral("Last payment: 2,210.12, 2.12 less than the others")},
+      // The payment rounded up repays the loan two periods before its last.
+      {"100,000 periods",
+       [this] {
+         TypeInto(fPage->PV, QStringLiteral("1000000"));
+         TypeInto(fPage->Rate, QStringLiteral("0.001"));
+         TypeInto(fPage->Periods, QStringLiteral("100000"));
+       },
+       100000, QStringLiteral("581,967.89"), QStringLiteral("-1,581,967.89"),
+       QStringLiteral("Total,-1581967.89,,581967.89,,0.00"),
+       QStringLiteral("Last payment: 15.35 in period 99,998, 0.47 less than the others")},
+      // Against the payment just before it (60.30), not the first one (88.85).
+      {"lower payment",
+       [this] {
+         ShowTab(1);
+         TypeCell(0, 0, QStringLiteral("2"));
+         TypeCell(0, 1, QStringLiteral("200"));
+         TypeCell(1, 0, QStringLiteral("5"));
+         TypeCell(1, 1, QStringLiteral("50"));
+         Choose(fPage->ExtraEffectRG, 1);
+         QApplication::processEvents();
+       },
+       14, QStringLiteral("53.00"), QStringLiteral("-803.00"),
+       QStringLiteral("Total,-803.00,-250.00,,53.00,,0.00"),
+       QStringLiteral("Last payment: 60.31, 0.01 more than the others")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fPage = std::make_unique<TLoanForm>();
+    fPage->resize(900, 500);
+    ASSERT_TRUE(ShowAndActivate(fPage.get()));
+    c.enter();
+    const QString interest = fPage->IntAmount->Text();
+    ShowTab(1);
+    const int balance = fPage->PeriodGrid->model()->columnCount() - 1;
+    EXPECT_EQ(GridRows(), c.rows);
+    EXPECT_EQ(FromEnd(2, balance), QStringLiteral("0.00"));
+    EXPECT_EQ(FromEnd(1, balance), QStringLiteral("0.00"));
+    EXPECT_EQ(interest, c.interest);
+    EXPECT_EQ(FromEnd(1, balance - 2), c.interest);
+    EXPECT_EQ(FromEnd(1, 1), c.paid);
+    EXPECT_EQ(CsvLines().last(), c.csvTotal);
+    EXPECT_EQ(fPage->LastPaymentLbl->text(), c.note);
+    EXPECT_TRUE(fPage->LastPaymentLbl->isVisible());
+    EXPECT_EQ(Messages(), QString());
+  }
+}
+
+// A rate that shows as 0.00 % at two decimals is logged with the digits that make it a rate.
+TEST_F(LoansExtrasPageTest, LogNeverRoundsARateToNothing) {
+  TypeInto(fPage->Rate, QStringLiteral("0.001"));
+  EXPECT_EQ(fPage->Rate->Text(), QStringLiteral("0.00%"));
+  EXPECT_TRUE(fPage->GetLogInfo().contains(QStringLiteral(" Rate: 0.001% NoPer: 12")))
+      << fPage->GetLogInfo().toStdString();
+  // A rate the field shows keeps its form.
+  TypeInto(fPage->Rate, QStringLiteral("0.5416667"));
+  EXPECT_TRUE(fPage->GetLogInfo().contains(QStringLiteral(" Rate: 0.54% NoPer: 12")));
 }
 
 }  // namespace

@@ -216,7 +216,8 @@ TEST_F(LoansPageTest, ScheduleOnPeriodDetails) {
   EXPECT_TRUE(bold(0));
   EXPECT_TRUE(bold(13));
   EXPECT_FALSE(bold(1));
-  EXPECT_FALSE(bold(12));
+  EXPECT_FALSE(bold(11));
+  EXPECT_TRUE(bold(12));  // the last payment, which settles the loan, differs from the others
   EXPECT_EQ(model->index(1, 1).data().toString(), QStringLiteral("-88.85"));
   EXPECT_EQ(model->index(13, 3).data().toString(), QStringLiteral("66.18"));
 
@@ -246,8 +247,9 @@ TEST_F(LoansPageTest, CopyTakesTheFieldsOrTheGrid) {
   EXPECT_TRUE(grid.startsWith(
       QStringLiteral("Period\tPayment\tCum. Payment\tInterest\tCum. Interest\tBalance\r\n"
                      "Opening\t\t\t\t\t1,000.00\r\n1\t-88.85\t-88.85\t10.00\t10.00\t921.15\r\n")));
-  // The schedule charges the payment shown; the Solve tab's interest is the schedule's.
-  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-1,066.20\t\t66.18\t\t-0.02\r\n")))
+  // The schedule charges the payment shown and the last one settles; the Solve tab's interest
+  // is the schedule's.
+  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-1,066.18\t\t66.18\t\t0.00\r\n")))
       << grid.right(60).toStdString();
   EXPECT_EQ(grid.count(QStringLiteral("\r\n")), 15);
   EXPECT_EQ(grid.count(u'\r'), 15);
@@ -295,7 +297,7 @@ TEST_F(LoansPageTest, SaveAsCsvHoldsTheGridsNumbersToTheCent) {
     }
   }
   EXPECT_EQ(lines[2], QStringLiteral("1,-88.85,-88.85,10.00,10.00,921.15"));
-  EXPECT_EQ(lines.last(), QStringLiteral("Total,-1066.20,,66.18,,-0.02"));
+  EXPECT_EQ(lines.last(), QStringLiteral("Total,-1066.18,,66.18,,0.00"));
 }
 
 TEST_F(LoansPageTest, SaveAsCsvToAPathThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
@@ -488,10 +490,11 @@ TEST_F(LoansPageTest, SolveTabAndScheduleAgreeToTheCent) {
   ShowTab(1);
   EXPECT_EQ(GridCell(1, 1), QStringLiteral("-2,212.24"));
   EXPECT_EQ(GridCell(-2, 4), QStringLiteral("446,404.28"));
-  EXPECT_EQ(GridCell(-1, 1), QStringLiteral("-796,406.40"));
+  EXPECT_EQ(GridCell(-1, 1), QStringLiteral("-796,404.28"));
   EXPECT_EQ(GridCell(-1, 3), QStringLiteral("446,404.28"));
-  // 360 payments of 2,212.24 overpay by what the rounding of the payment leaves.
-  EXPECT_EQ(GridCell(-1, 5), QStringLiteral("-2.12"));
+  // The last payment is 2.12 less than the others, so nothing is overpaid.
+  EXPECT_EQ(GridCell(-2, 1), QStringLiteral("-2,210.12"));
+  EXPECT_EQ(GridCell(-1, 5), QStringLiteral("0.00"));
   EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
 }
 
@@ -511,10 +514,11 @@ TEST_F(LoansPageTest, PaymentBelowTheInterestIsToldAndOverflowsAreMarked) {
   EXPECT_TRUE(fPage->WarningLbl->isVisible());  // above the schedule too
   EXPECT_EQ(GridCell(1, 5), QStringLiteral("350,000.00"));
   EXPECT_EQ(GridCell(2, 5), QStringLiteral("350,000.01"));
-  EXPECT_EQ(GridCell(-1, 5), QStringLiteral("Overflow"));
+  // The last payment settles a balance beyond the money range.
+  EXPECT_EQ(GridCell(-1, 5), QStringLiteral("0.00"));
   EXPECT_EQ(GridCell(-1, 3), QStringLiteral("Overflow"));
   const QString grid = Copied();
-  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\t-189,583,000.00\t\tOverflow\t\tOverflow\r\n")))
+  EXPECT_TRUE(grid.endsWith(QStringLiteral("Total\tOverflow\t\tOverflow\t\t0.00\r\n")))
       << grid.right(80).toStdString();
   EXPECT_FALSE(grid.contains(QStringLiteral("E+")));
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -63,6 +64,15 @@ class PageTest : public WidgetTest {
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
     QApplication::processEvents();  // a refused exit reports through the event loop
+  }
+  // Types into a cell of a list and commits it with Enter.
+  static void TypeIntoCell(QTableWidget* list, int row, int column, const QString& text) {
+    list->setFocus();
+    list->setCurrentCell(row, column);
+    QTest::keyClick(list, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
   }
   void Choose(TOrvRadioGroup* group, int item) {
     QTest::mouseClick(group->Button(item), Qt::LeftButton);

@@ -7,23 +7,28 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QToolButton>
 
+#include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/Loans.h"
 #include "app/report/ReportPreview.h"
+#include "app/widgets/OrvKitCheckBox.h"
 #include "core/Error.h"
 #include "tests/app/finance/PageTest.h"
 
 namespace numora {
 namespace {
 
-// The text of a PDF as poppler reads it, columns kept apart by blanks.
+// The text of a PDF as poppler reads it, columns kept apart by blanks, the font's ligatures
+// ("ff" drawn as one glyph) as their letters.
 QString PdfText(const QString& fileName) {
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
   EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext did not finish";
   EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // A row of cells as the PDF lays them out: the cells in order, blanks between them.
@@ -58,7 +63,7 @@ TEST_F(ReportTest, PdfOfTheLoansPageReadsBack) {
   const QString text = PdfText(Path(QStringLiteral("loan.pdf")));
   EXPECT_TRUE(text.contains(QStringLiteral("Numora Pro"))) << text.toStdString();
   EXPECT_TRUE(HasRow(text, {QStringLiteral("Loans")})) << text.toStdString();
-  EXPECT_TRUE(HasRow(text, {QStringLiteral("Payment:"), QStringLiteral("88.85")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Payment Per Period:"), QStringLiteral("88.85")}));
   EXPECT_TRUE(HasRow(text, {QStringLiteral("Period"), QStringLiteral("Payment"),
                             QStringLiteral("Cum. Payment"), QStringLiteral("Interest"),
                             QStringLiteral("Cum. Interest"), QStringLiteral("Balance")}));
@@ -67,9 +72,60 @@ TEST_F(ReportTest, PdfOfTheLoansPageReadsBack) {
       HasRow(text, {QStringLiteral("1"), QStringLiteral("-88.85"), QStringLiteral("-88.85"),
                     QStringLiteral("10.00"), QStringLiteral("10.00"), QStringLiteral("921.15")}))
       << text.toStdString();
-  EXPECT_TRUE(HasRow(text, {QStringLiteral("Total"), QStringLiteral("-1,066.20"),
-                            QStringLiteral("66.18"), QStringLiteral("-0.02")}));
-  EXPECT_TRUE(HasRow(text, {QStringLiteral("Page 1 of 1")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Total"), QStringLiteral("-1,066.18"),
+                            QStringLiteral("66.18"), QStringLiteral("0.00")}));
+  EXPECT_TRUE(HasRow(text, {QStringLiteral("Page 1 of %1").arg(report.SheetCount())}));
+}
+
+// The printout gives back the loan: every input of the page with its caption as the page
+// shows it, money and rates with every digit they hold, then the results.
+TEST_F(ReportTest, LoansPdfHoldsEveryInputAtFullPrecision) {
+  TypeInto(fPage->PV, QStringLiteral("350000.1234"));
+  TypeInto(fPage->RatePA, QStringLiteral("6.5"));
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  TypeInto(fPage->CompoundsPA, QStringLiteral("12"));
+  ShowTab(1);
+  TypeInto(fPage->ExtraAmt, QStringLiteral("100"));
+  TypeInto(fPage->ExtraEverySE, QStringLiteral("3"));
+  TypeInto(fPage->ExtraFromSE, QStringLiteral("4"));
+  TypeIntoCell(fPage->OneOffGrid, 0, 0, QStringLiteral("60"));
+  TypeIntoCell(fPage->OneOffGrid, 0, 1, QStringLiteral("20000"));
+  QTest::mouseClick(fPage->RoundCentCB, Qt::LeftButton);
+  ShowTab(0);
+  ASSERT_EQ(fPage->PV->Text(), QStringLiteral("350,000.12"));
+  ASSERT_EQ(fPage->Rate->Text(), QStringLiteral("0.54%"));
+
+  TReport report = LoanReport();
+  ASSERT_TRUE(WritePdf(report, Path(QStringLiteral("inputs.pdf")), fPage.get()));
+  const QString text = PdfText(Path(QStringLiteral("inputs.pdf")));
+  const QStringList rows[] = {
+      {QStringLiteral("Present Value:"), QStringLiteral("350,000.1234")},
+      {QStringLiteral("Future Value:"), QStringLiteral("0.00")},
+      {QStringLiteral("Rate Per Period:"), QStringLiteral("0.541667%")},
+      {QStringLiteral("Number of Periods:"), QStringLiteral("360")},
+      {QStringLiteral("Rate Per Annum:"), QStringLiteral("6.50%")},
+      {QStringLiteral("Periods Per Year:"), QStringLiteral("12")},
+      {QStringLiteral("Compounds Per Year:"), QStringLiteral("12")},
+      {QStringLiteral("Solve For?"), QStringLiteral("Payment")},
+      {QStringLiteral("Payment at End of Period")},
+      {QStringLiteral("Extra Payment:"), QStringLiteral("100.00")},
+      {QStringLiteral("Every n-th Period:"), QStringLiteral("3")},
+      {QStringLiteral("From Period:"), QStringLiteral("4")},
+      {QStringLiteral("One-off Extras:"), QStringLiteral("20,000.00 at 60")},
+      {QStringLiteral("Extra Payments Give"), QStringLiteral("Shorter term")},
+      {QStringLiteral("Round each period to the cent"), QStringLiteral("Yes")},
+      {QStringLiteral("Payment Per Period:"), fPage->Payment->Text()},
+      {QStringLiteral("Amount of Interest:"), fPage->IntAmount->Text()},
+      {QStringLiteral("Annual Percentage Rate:"), QStringLiteral("6.697185%")},
+  };
+  for (const QStringList& row : rows) {
+    EXPECT_TRUE(HasRow(text, row)) << row.join(u' ').toStdString() << "\n" << text.toStdString();
+  }
+  // The inputs come before the results, and no caption is cut short.
+  EXPECT_LT(text.indexOf(QStringLiteral("Round each period")),
+            text.indexOf(QStringLiteral("Amount of Interest:")));
+  EXPECT_FALSE(text.contains(QStringLiteral("APR:")));
+  EXPECT_EQ(Messages(), QString());
 }
 
 // The chart comes after the fields and before the schedule, its legend and axes as text.
@@ -78,7 +134,7 @@ TEST_F(ReportTest, ChartGoesBetweenTheFieldsAndTheSchedule) {
   ASSERT_TRUE(report.GetContent().chart);
   ASSERT_TRUE(WritePdf(report, Path(QStringLiteral("chart.pdf")), fPage.get()));
   const QString text = PdfText(Path(QStringLiteral("chart.pdf")));
-  const qsizetype fields = text.indexOf(QStringLiteral("APR:"));
+  const qsizetype fields = text.indexOf(QStringLiteral("Annual Percentage Rate:"));
   const qsizetype legend = text.indexOf(QStringLiteral("Balance Owed"));
   const qsizetype parts = text.indexOf(QStringLiteral("Principal"));
   const qsizetype schedule = text.indexOf(QStringLiteral("Cum. Interest"));

@@ -124,20 +124,30 @@ TEST(LoanCalc, DerivedFiguresAreTheSchedulesOwn) {
     ASSERT_TRUE(f.interest);
     EXPECT_EQ(static_cast<double>(*f.interest), s.Number(total, 3));
     EXPECT_FALSE(f.balanceGrows);
-    // Paid, less borrowed, less what is still owed (or plus what was overpaid).
+    // Paid, less borrowed: the last payment settles, so nothing is left owing.
+    EXPECT_EQ(s.Number(total, 5), 0.0);
     EXPECT_NEAR(static_cast<double>(*f.interest),
-                c.shownPayment * static_cast<double>(c.terms.periods) -
-                    static_cast<double>(c.terms.presentValue) + s.Number(total, 5),
-                1e-6);
+                -s.Number(total, 1) - static_cast<double>(c.terms.presentValue), 1e-6);
     ASSERT_TRUE(f.interestShare);
     EXPECT_NEAR(static_cast<double>(*f.interestShare),
                 static_cast<double>(*f.interest / c.terms.presentValue), 1e-15);
   }
-  // The mortgage of 350,000.00 at 6.5 % over 360 months: 360 payments of 2,212.24 overpay
-  // by 2.12, so the interest is 446,404.28 on both tabs.
+  // The mortgage of 350,000.00 at 6.5 % over 360 months: 359 payments of 2,212.24 and a last
+  // one 2.12 less, so the interest is 446,404.28 on both tabs and nothing is overpaid.
   const LoanFigures m = LoanDerivedFigures(Mortgage(360), 2);
   EXPECT_NEAR(static_cast<double>(*m.interest), 446404.2786, 1e-4);
-  EXPECT_NEAR(LoanScheduleSums(ScheduleTermsOf(Mortgage(360), 2)).closingBalance, -2.1214, 1e-4);
+  EXPECT_EQ(LoanScheduleSums(ScheduleTermsOf(Mortgage(360), 2)).closingBalance, 0.0);
+  ASSERT_TRUE(m.lastPayment);
+  EXPECT_NEAR(static_cast<double>(*m.lastPayment), 2210.1186, 1e-4);
+  EXPECT_DOUBLE_EQ(static_cast<double>(m.paymentBefore), 2212.24);
+  EXPECT_EQ(m.lastPeriod, 360);
+  EXPECT_FALSE(m.endsEarly);
+  // A payment that repays the loan exactly leaves the last one as the others: no note.
+  LoanTerms exact = Initial();
+  exact.presentValue = 1200;
+  exact.payment = 100;
+  exact.rate = 0;
+  EXPECT_FALSE(LoanDerivedFigures(exact, 2).lastPayment);
 
   LoanTerms none = Initial();
   none.presentValue = 0;
@@ -153,7 +163,9 @@ TEST(LoanCalc, PaymentBelowTheInterestGrowsTheBalanceBeyondMoney) {
   EXPECT_FALSE(f.interestShare);
   const Schedule s = LoanSchedule(ScheduleTermsOf(t, 2));
   EXPECT_GT(s.Number(2, 5), s.Number(1, 5));
-  EXPECT_EQ(s.CellText(s.RowCount() - 1, 5, 2), Schedule::kOverflowMark);
+  // The last payment settles a balance beyond any amount money holds.
+  EXPECT_EQ(s.CellText(s.RowCount() - 1, 1, 2), Schedule::kOverflowMark);
+  EXPECT_EQ(s.CellText(s.RowCount() - 1, 5, 2), u"0.00");
   EXPECT_EQ(s.CellText(1, 5, 2), u"350,000.00");
 
   // A payment that just covers the interest keeps the balance where it is: it does not grow.

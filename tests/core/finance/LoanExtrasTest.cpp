@@ -66,8 +66,10 @@ TEST_F(LoanExtrasTest, MonthlyExtraRepaysSoonerWithLessInterestAsTheClosedFormSa
     EXPECT_EQ(with.closingBalance, 0.0);
     EXPECT_LT(with.interest, without.interest);
 
+    // Paid at the start, this payment repays the loan a little early even without extras.
     const LoanSavings saved = LoanExtrasSavings(t);
-    EXPECT_EQ(saved.periods, 360 - k);
+    EXPECT_EQ(saved.periods, without.periodsRun - k);
+    EXPECT_EQ(without.periodsRun, c.timing == StartOfPeriod ? 356 : 360);
     EXPECT_NEAR(saved.interest, without.interest - with.interest, 1e-9);
 
     // The schedule lists the same: "Extra" after "Payment", the last period's balance 0.
@@ -137,7 +139,9 @@ TEST_F(LoanExtrasTest, OneOffExtraOfTheBalanceEndsTheScheduleThere) {
     EXPECT_NEAR(s.Number(c.period, 2), -rest, 1e-6);  // never more than is owed
     EXPECT_EQ(s.Number(c.period, 6), 0.0);
     EXPECT_EQ(s.Text(c.period + 1, 0), u"Total");
-    EXPECT_EQ(LoanExtrasSavings(t).periods, 360 - c.period);
+    LoanRepaymentTerms without = t;
+    without.extras = LoanExtras();
+    EXPECT_EQ(LoanExtrasSavings(t).periods, LoanScheduleSums(without).periodsRun - c.period);
   }
 }
 
@@ -153,7 +157,7 @@ TEST_F(LoanExtrasTest, LowerPaymentKeepsTheTermAndRecomputesThePayment) {
   EXPECT_DOUBLE_EQ(s.Number(60, 1), -1199.10);
   EXPECT_DOUBLE_EQ(s.Number(61, 1), -lower);
   EXPECT_LT(lower, 1199.10);
-  EXPECT_NEAR(s.Number(360, 6), 0, 0.005 * 300 * 1.5);  // the rounding of the new payment
+  EXPECT_EQ(s.Number(360, 6), 0.0);  // the last payment takes the rounding of the new one
   const LoanSavings saved = LoanExtrasSavings(t);
   EXPECT_EQ(saved.periods, 0);
   EXPECT_GT(saved.interest, 0);
@@ -210,10 +214,11 @@ TEST_F(LoanExtrasTest, ScheduleRoundedToTheCentEndsExactlyAndAddsUp) {
     // What was paid is what was borrowed, the interest and the closing balance, to the cent.
     EXPECT_DOUBLE_EQ(Cents(-paid), Cents(c.pv + interest - c.fv));
   }
-  // Off, the schedule is today's.
+  // Off, the amounts keep their fractions of a cent, and the last payment still settles.
   const LoanScheduleTerms plain{88.85, 0.01, 1000, 12, EndOfPeriod};
   EXPECT_EQ(LoanSchedule(LoanRepaymentTerms(plain)).ToTabText(6), LoanSchedule(plain).ToTabText(6));
-  EXPECT_NE(LoanSchedule(plain).Number(12, 5), 0.0);
+  EXPECT_NE(LoanSchedule(plain).Number(3, 3), Cents(LoanSchedule(plain).Number(3, 3)));
+  EXPECT_EQ(LoanSchedule(plain).Number(12, 5), 0.0);
 }
 
 TEST_F(LoanExtrasTest, TypedExtrasAreReadOrRefused) {
@@ -249,7 +254,10 @@ TEST_F(LoanExtrasTest, DerivedFiguresTakeTheExtrasAndTheRounding) {
   t.periods = 12;
   const LoanFigures plain = LoanDerivedFigures(t, 2);
   EXPECT_FALSE(plain.savings);
-  EXPECT_FALSE(plain.lastPayment);
+  // Eleven payments of 88.85 and a last one that settles: 88.83.
+  ASSERT_TRUE(plain.lastPayment);
+  EXPECT_NEAR(static_cast<double>(*plain.lastPayment), 88.8346, 1e-4);
+  EXPECT_DOUBLE_EQ(static_cast<double>(plain.paymentBefore), 88.85);
   t.roundToCent = true;
   t.extras.oneOff = {{6, 200}};
   const LoanFigures f = LoanDerivedFigures(t, 2);

@@ -35,17 +35,19 @@ TEST_F(LoanScheduleTest, ExactPaymentRepaysTheLoanForBothTimings) {
                                     << " timing " << static_cast<int>(c.timing));
     ASSERT_EQ(s.RowCount(), c.n + 2);
     const int total = c.n + 1;
-    EXPECT_NEAR(s.Number(total, 5), 0.0, 1e-6 * c.pv);
+    EXPECT_EQ(s.Number(total, 5), 0.0);
     // Total interest is what was paid beyond the amount borrowed.
     EXPECT_NEAR(s.Number(total, 3), pmt * c.n - c.pv, 1e-6 * c.pv);
-    EXPECT_DOUBLE_EQ(s.Number(total, 1), -pmt * c.n);
-    EXPECT_DOUBLE_EQ(s.Number(c.n, 2), -pmt * c.n);
+    EXPECT_NEAR(s.Number(total, 1), -pmt * c.n, 1e-9 * c.pv);
+    EXPECT_DOUBLE_EQ(s.Number(c.n, 2), s.Number(total, 1));
     EXPECT_DOUBLE_EQ(s.Number(c.n, 4), s.Number(total, 3));
-    // Each period's balance follows from the previous one.
+    // Each period's balance follows from the previous one; only the last payment settles.
     for (int row = 1; row <= c.n; ++row) {
       const double before = s.Number(row - 1, 5);
       const double interest = s.Number(row, 3);
-      EXPECT_NEAR(before + interest - pmt, s.Number(row, 5), 1e-9 * c.pv) << "row " << row;
+      EXPECT_NEAR(before + interest + s.Number(row, 1), s.Number(row, 5), 1e-9 * c.pv)
+          << "row " << row;
+      EXPECT_NEAR(s.Number(row, 1), -pmt, 1e-9 * c.pv) << "row " << row;
     }
   }
 }
@@ -76,8 +78,74 @@ TEST_F(LoanScheduleTest, LayoutOfRowsAndCells) {
   EXPECT_EQ(s.CellText(13, 2, 2), u"");
   EXPECT_EQ(s.CellText(13, 3, 2), u"66.19");
   EXPECT_EQ(s.CellText(13, 4, 2), u"");
-  // The displayed payment was rounded, so a trace of it is left in the last balance.
-  EXPECT_EQ(s.CellText(13, 5, 4), u"-0.0001");
+  // The payment was rounded up: the last one is that much less, and nothing is left owing.
+  EXPECT_EQ(s.CellText(12, 1, 4), u"-88.8487");
+  EXPECT_EQ(s.CellText(13, 5, 4), u"0.0000");
+}
+
+// A lender's last payment is the balance plus its interest: whatever rounding left in the
+// payment, every schedule ends at the future value, and a loan repaid early by it ends there.
+TEST_F(LoanScheduleTest, LastPaymentSettlesTheLoan) {
+  const auto terms = [](double payment, double rate, double pv, int n, PaymentTiming timing) {
+    return LoanRepaymentTerms(LoanScheduleTerms{payment, rate, pv, n, timing});
+  };
+  struct Case {
+    const char* name;
+    LoanRepaymentTerms terms;
+    int periodsRun;
+    double last, before;  // the last payment and the one before it
+  } cases[] = {
+      {"start values", terms(88.85, 0.01, 1000, 12, EndOfPeriod), 12, 88.8346, 88.85},
+      {"paid at the start", terms(87.97, 0.01, 1000, 12, StartOfPeriod), 12, 87.9586, 87.97},
+      {"mortgage", terms(2212.24, 0.065 / 12, 350000, 360, EndOfPeriod), 360, 2210.1186, 2212.24},
+      // The payment rounded up by 0.0002 repays the loan two periods early.
+      {"100,000 periods", terms(15.82, 0.00001, 1000000, 100000, EndOfPeriod), 99998, 15.3461,
+       15.82},
+      {"closing balance",
+       [&] {
+         LoanRepaymentTerms t = terms(80, 0.01, 1000, 12, EndOfPeriod);
+         t.futureValue = 100.5;
+         return t;
+       }(),
+       12, 91.7248, 80},
+      {"lower payment",
+       [&] {
+         LoanRepaymentTerms t = terms(88.85, 0.01, 1000, 12, EndOfPeriod);
+         t.extras.oneOff = {{2, 200}, {5, 50}};
+         t.extras.effect = ExtraEffect::LowerPayment;
+         return t;
+       }(),
+       12, 60.3119, 60.30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LoanRepaymentTerms& t = c.terms;
+    const Schedule s = LoanSchedule(t);
+    const int x = t.extras.Any() ? 1 : 0;
+    ASSERT_EQ(s.RowCount(), c.periodsRun + 2);
+    const int total = c.periodsRun + 1;
+    EXPECT_EQ(s.Number(c.periodsRun, 5 + x), t.futureValue);
+    EXPECT_EQ(s.Number(total, 5 + x), t.futureValue);
+    EXPECT_NEAR(-s.Number(c.periodsRun, 1), c.last, 5e-5);
+    EXPECT_DOUBLE_EQ(-s.Number(c.periodsRun - 1, 1), c.before);
+    // The total row adds up the rows, and what was paid is what was borrowed, the interest
+    // and the closing balance.
+    double paid = 0, interest = 0;
+    for (int row = 1; row <= c.periodsRun; ++row) {
+      paid -= s.Number(row, 1) + (x ? s.Number(row, 2) : 0);
+      interest += s.Number(row, 3 + x);
+      EXPECT_GE(s.Number(row, 5 + x), 0.0) << "row " << row;
+    }
+    // Sums of 100,000 doubles agree to well within a cent.
+    EXPECT_NEAR(-s.Number(total, 1) - (x ? s.Number(total, 2) : 0), paid, 1e-4);
+    EXPECT_NEAR(s.Number(total, 3 + x), interest, 1e-4);
+    EXPECT_NEAR(paid, t.presentValue + interest - t.futureValue, 1e-4);
+    const LoanScheduleTotals sums = LoanScheduleSums(t);
+    EXPECT_EQ(sums.periodsRun, c.periodsRun);
+    EXPECT_EQ(sums.lastPayment, -s.Number(c.periodsRun, 1));
+    EXPECT_EQ(sums.paymentBefore, c.before);
+    EXPECT_EQ(sums.closingBalance, t.futureValue);
+  }
 }
 
 TEST_F(LoanScheduleTest, NoPeriodsLeavesOpeningAndTotal) {

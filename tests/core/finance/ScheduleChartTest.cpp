@@ -150,8 +150,10 @@ TEST_F(ScheduleChartTest, TipsUseTheNumberFormatAndTheDecimals) {
 TEST_F(ScheduleChartTest, AmountsBeyondMoneyStopAtItsLimit) {
   const Schedule s = LoanSchedule({1, 5.0, 1e12, 40, PaymentTiming::EndOfPeriod});
   const ScheduleChart chart = ChartOfSchedule(ScheduleChartKind::Loan, s, 12);
-  EXPECT_EQ(chart.balance.back(), Currency::FromRaw(INT64_MAX));
-  EXPECT_EQ(chart.BalanceTip(40, 2), u"Period 40\nBalance Owed: Overflow");
+  EXPECT_EQ(chart.balance[39], Currency::FromRaw(INT64_MAX));
+  EXPECT_EQ(chart.BalanceTip(39, 2), u"Period 39\nBalance Owed: Overflow");
+  // The last payment settles even that.
+  EXPECT_EQ(chart.balance.back(), Currency());
 }
 
 TEST(ReducePointsTest, KeepsShapeEndsAndTheBudget) {

@@ -2,6 +2,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/text/FieldText.h"
 #include "tests/core/text/ConvertTestSupport.h"
 
 namespace numora {
@@ -229,6 +230,28 @@ TEST_F(ConvertNumberText, TrimmedText) {
   }
   EXPECT_EQ(FloatToTrimmedText(2.50L, 3, Continental()), u"2,5");
   EXPECT_EQ(FloatToTrimmedText(0, 3, With(true, false)), u"");
+}
+
+// As few decimals as show the value exactly, within the bounds: what a printout needs to give
+// a rate back.
+TEST_F(ConvertNumberText, PreciseText) {
+  struct Case {
+    Extended value;
+    int least, most;
+    String expected;
+  };
+  const std::vector<Case> cases = {
+      {6.5L / 12, 2, 6, u"0.541667"},    {1, 2, 6, u"1.00"},
+      {0.001L, 2, 6, u"0.001"},          {12.5L, 2, 6, u"12.50"},
+      {1234.5678L, 2, 4, u"1,234.5678"}, {1234.56789L, 2, 4, u"1,234.5679"},
+      {0.0000001L, 2, 6, u"0.00"},       {5, 0, 6, u"5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << static_cast<double>(c.value) << " " << c.least << " to " << c.most);
+    EXPECT_EQ(FloatToPreciseText(c.value, c.least, c.most), c.expected);
+  }
+  EXPECT_EQ(FloatToPreciseText(1234.5L, 2, 6, false, Continental()), u"1.234,50");
 }
 
 TEST_F(ConvertNumberText, ExponentText) {
