@@ -5,18 +5,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include "app/finance/CalcPage.h"
+#include "app/platform/RegionalSettings.h"
 #include "app/shell/DataModule.h"
 #include "app/shell/LogWindow.h"
 #include "bench/GuiBenchMain.h"
-#include "core/Types.h"
 
 namespace {
 
 using numora::TDoCalcsForm;
+
+// A key as the user presses it: the log window sees it before the page does.
+void Press(QWidget* target, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(target, &press);
+}
 
 struct TLogRun {
   QTemporaryDir dir;
@@ -41,7 +47,7 @@ struct TLogRun {
 void BM_LogALineTo10000(benchmark::State& state) {
   TLogRun run(10000);
   QWidget* page = run.log->ActivePage();
-  for (auto _ : state) QTest::keyClick(page, Qt::Key_F4);
+  for (auto _ : state) Press(page, Qt::Key_F4);
   state.counters["lines"] = run.log->Entries().size();
 }
 BENCHMARK(BM_LogALineTo10000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -50,8 +56,8 @@ void BM_ClearAndUndo10000(benchmark::State& state) {
   TLogRun run(10000);
   QWidget* page = run.log->ActivePage();
   for (auto _ : state) {
-    QTest::keyClick(page, Qt::Key_F5);
-    QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+    Press(page, Qt::Key_F5);
+    Press(page, Qt::Key_Z, Qt::ControlModifier);
   }
   state.counters["lines"] = run.log->Entries().size();
 }

@@ -91,6 +91,10 @@ void TSingleInstance::Activate() {
 }
 
 int TSingleInstance::ClaimOnBus() {
+  // Without an address the bus library would try to start a bus of its own: no bus answers.
+  if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+      !QFileInfo::exists(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus")))
+    return -1;
   QDBusConnection bus = QDBusConnection::sessionBus();
   QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
   if (!names) return -1;
