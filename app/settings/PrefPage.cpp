@@ -9,9 +9,9 @@
 
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
+#include "app/shell/DataModule.h"
 #include "app/shell/HelpViewer.h"
 #include "app/shell/MainWindow.h"
-#include "app/shell/DataModule.h"
 #include "app/widgets/OrvKitColorComboBox.h"
 #include "core/settings/GenPref.h"
 
@@ -153,7 +153,7 @@ void TPrefPage::PaintInFormColor(QWidget* w) {
 }
 
 void TPrefPage::SaveBtnClick() {
-  if (TOrvDM* dm = OrvDM()) SaveSettings(dm->StoreCtrl(), dm->UICtrl());
+  if (TOrvDM* dm = OrvDM()) dm->SaveSettingsNow();
 }
 
 void TPrefPage::RestoreBtnClick() {

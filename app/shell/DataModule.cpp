@@ -13,6 +13,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/HintCtrl.h"
+#include "core/settings/GenPref.h"
 #include "core/settings/SafeFile.h"
 
 // The resources live in a static library: their registration must be pulled in by hand.
@@ -139,7 +140,7 @@ void TOrvDM::DataModuleCreate(std::optional<TConfigLocation> location) {
   fStoreCtrl->SetIniSection(u"Defaults");
   fStoreCtrl->SetSpecialFolders(PlatformSpecialFolders());
   fStoreCtrl->SetIniFile(fLocation.FileName());
-  // The file is written once, at shutdown; the user hears when that fails.
+  // The user hears when the write at the end fails.
   fStoreCtrl->SetOnWriteError([this](const Error& e) { ReportWriteError(e); });
 
   fSaveDialog.Title = QStringLiteral("Save Log");
@@ -151,6 +152,19 @@ void TOrvDM::DataModuleCreate(std::optional<TConfigLocation> location) {
   TPaperCommentsRec& rec = PaperCommentsRec();
   rec = TPaperCommentsRec{};
   rec.Author = fLocation.Name;
+}
+
+void TOrvDM::FlushSettings() {
+  try {
+    fStoreCtrl->Flush();
+  } catch (const Error& e) {
+    ReportWriteError(e);
+  }
+}
+
+void TOrvDM::SaveSettingsNow() {
+  SaveSettings(*fStoreCtrl, fUICtrl);
+  FlushSettings();
 }
 
 void TOrvDM::ReportWriteError(const Error& e) {

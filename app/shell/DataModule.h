@@ -77,7 +77,8 @@ std::optional<QString> ChooseFileToSave(QWidget* parent,
                                         const std::function<void(TOrvSaveDialog&)>& setUp);
 
 // The shared data module: the single instances every window uses. Creating it fixes the
-// configuration folder and file; destroying it writes the configuration file (the only write).
+// configuration folder and file; destroying it writes the configuration file, as Save and the
+// update check's date do at once.
 class TOrvDM : public QObject {
   Q_OBJECT
  public:
@@ -117,6 +118,12 @@ class TOrvDM : public QObject {
   // version.
   void ScheduleWeeklyCheck(std::function<void()> onDifferent);
   void SetWeeklyCheckDelay(int ms) { fWeeklyCheckDelay = ms; }
+
+  // Writes the store's memory image to the configuration file now, through the same safe
+  // replace as at the end; a failure goes to the error box.
+  void FlushSettings();
+  // Every setting into the store, and the store into the file (a preference page's Save).
+  void SaveSettingsNow();
 
   // Shows a failed write in the error box. A folder that cannot be made fails every file in
   // it, but is reported once a run.

@@ -74,6 +74,9 @@ void TOrvDM::UpdateCheckDone(const QString& webVersion, const QString& failure) 
   fWebVersion = webVersion;
   fUpdateFailure = failure;
   Prefs().LastUpdate = Now();
+  // The weekly check must not run again because the program was killed afterwards.
+  fStoreCtrl->WriteDate(u"Last Update", Prefs().LastUpdate);
+  FlushSettings();
   if (TPrefUpdatesForm* page = fCheckPage) {
     fCheckPage = nullptr;
     page->SetCheckRunning(false);

@@ -81,32 +81,78 @@ TDoCalcsForm::TDoCalcsForm(QWidget* parent) : QWidget(parent) {
 
 TDoCalcsForm::~TDoCalcsForm() {
   qApp->removeEventFilter(this);
-  SaveLog();
+  // Every change is in the file already, unless a write failed: try once more.
+  if (fKeeper && !fKeeper->InSync()) KeepAll();
 }
 
 void TDoCalcsForm::LoadLog() {
   TOrvDM* dm = OrvDM();
   if (!dm) return;
+  const String file = dm->LogFile();
+  TLogFileContents kept;
   try {
-    QStringList entries;
-    for (const String& e : ReadLogFile(dm->LogFile())) entries << ToQString(e);
-    SetEntries(entries);
+    kept = ReadLogFile(file);
   } catch (const Error& e) {
-    fLogUnreadable = true;
+    ShowErrorMessage(QString::fromUtf8(e.what()));
+    return;
+  }
+  QStringList entries;
+  entries.reserve(static_cast<qsizetype>(kept.Entries.size()));
+  for (const String& e : kept.Entries) entries << ToQString(e);
+  SetEntries(entries);
+  if (!kept.Damaged) {
+    fKeeper = std::make_unique<TLogFileKeeper>(file);
+    return;
+  }
+  // Never lose what a crash left: the whole file goes aside, the valid part stays the log.
+  try {
+    const String aside = KeepDamagedLogAside(file);
+    fKeeper = std::make_unique<TLogFileKeeper>(file);
+    KeepAll();  // before the message, which waits for the user
+    ShowErrorMessage(QStringLiteral("The log file \"%1\" was damaged. It was read up to the "
+                                    "damage (%2 entries), and the whole file was kept as "
+                                    "\"%3\".")
+                         .arg(ToQString(file))
+                         .arg(entries.size())
+                         .arg(ToQString(aside)));
+  } catch (const Error& e) {
     ShowErrorMessage(QString::fromUtf8(e.what()));
   }
 }
 
-void TDoCalcsForm::SaveLog() {
-  TOrvDM* dm = OrvDM();
-  if (!dm || fLogUnreadable) return;
-  std::vector<String> entries;
-  for (const QString& e : Entries()) entries.push_back(FromQString(e));
+void TDoCalcsForm::KeepAppended(const QStringList& added) {
+  if (!fKeeper) return;
+  std::vector<String> lines;
+  lines.reserve(static_cast<std::size_t>(added.size()));
+  for (const QString& e : added) lines.push_back(FromQString(e));
   try {
-    WriteLogFile(dm->LogFile(), entries);
+    fKeeper->Appended(lines, [this] {
+      std::vector<String> all;
+      for (const QString& e : Entries()) all.push_back(FromQString(e));
+      return all;
+    });
+    fKeepFailureShown = false;
   } catch (const Error& e) {
-    dm->ReportWriteError(e);
+    KeepFailed(e);
   }
+}
+
+void TDoCalcsForm::KeepAll() {
+  if (!fKeeper) return;
+  std::vector<String> all;
+  for (const QString& e : Entries()) all.push_back(FromQString(e));
+  try {
+    fKeeper->Replaced(all);
+    fKeepFailureShown = false;
+  } catch (const Error& e) {
+    KeepFailed(e);
+  }
+}
+
+void TDoCalcsForm::KeepFailed(const Error& e) {
+  if (fKeepFailureShown) return;
+  fKeepFailureShown = true;
+  if (TOrvDM* dm = OrvDM()) dm->ReportWriteError(e);
 }
 
 void TDoCalcsForm::CreateLogPanel() {
@@ -307,9 +353,15 @@ void TDoCalcsForm::FormResize() {
 }
 
 void TDoCalcsForm::AddToLog(const QString& line) {
-  TrailLB->addItem(line);
+  AddLinesToLog({line});
+}
+
+void TDoCalcsForm::AddLinesToLog(const QStringList& lines) {
+  if (lines.isEmpty()) return;
+  TrailLB->addItems(lines);
   TrailLB->setCurrentRow(TrailLB->count() - 1);
   TrailLB->scrollToItem(TrailLB->item(TrailLB->count() - 1));
+  KeepAppended(lines);
 }
 
 QStringList TDoCalcsForm::Entries() const {
@@ -333,6 +385,7 @@ void TDoCalcsForm::ClearLogBtnClick() {
     UndoClear1->setEnabled(true);
   }
   TrailLB->clear();
+  KeepAll();
 }
 
 void TDoCalcsForm::UndoClearLog() {
@@ -341,6 +394,7 @@ void TDoCalcsForm::UndoClearLog() {
   fCleared.clear();
   fCanUndoClear = false;
   UndoClear1->setEnabled(false);
+  KeepAll();
 }
 
 void TDoCalcsForm::SetEntries(const QStringList& entries) {
@@ -382,7 +436,7 @@ void TDoCalcsForm::PdfLogBtnClick() {
 void TDoCalcsForm::LogCommentsBtnClick() {
   TPaperCommentsRec& rec = PaperCommentsRec();
   if (!RunPaperComments(window(), rec)) return;
-  for (const QString& line : PaperCommentLines(rec, Now())) AddToLog(line);
+  AddLinesToLog(PaperCommentLines(rec, Now()));
 }
 
 bool TDoCalcsForm::HandleKey(QWidget* target, QKeyEvent* event) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "app/shell/PageRegistry.h"
@@ -19,7 +20,9 @@ class QToolButton;
 
 namespace numora {
 
+class Error;
 class CalcPage;
+class TLogFileKeeper;
 
 // The calculation log window: the page host above, the log list and its tool bar below.
 class TDoCalcsForm : public QWidget {
@@ -35,6 +38,8 @@ class TDoCalcsForm : public QWidget {
   void HideLogUpdate(bool down);
   void Process() {}
   void AddToLog(const QString& line);
+  // Several entries at once, kept in the file by one write (a comment block).
+  void AddLinesToLog(const QStringList& lines);
   void FormResize();
 
   void LogBtnClick();
@@ -85,17 +90,22 @@ class TDoCalcsForm : public QWidget {
   // Ctrl+Z: a text field with something to undo keeps the key.
   bool UndoKey(QWidget* target);
   void SetEntries(const QStringList& entries);
-  // The log of the last run, and the log kept for the next one.
+  // The log of the last run; a damaged file is read as far as it is valid and kept aside.
   void LoadLog();
-  void SaveLog();
+  // The file follows every change of the log. A failure is reported once, until a write
+  // succeeds again; the log stays in the window meanwhile.
+  void KeepAppended(const QStringList& added);
+  void KeepAll();
+  void KeepFailed(const Error& e);
 
   bool fFirst = true;
   std::optional<TModule> fActive;
   int fItemHeight = 18;
   QStringList fCleared;
   bool fCanUndoClear = false;
-  // The kept log could not be read: it is never overwritten.
-  bool fLogUnreadable = false;
+  // Null without a data module, or when the kept log could not be read (never overwritten).
+  std::unique_ptr<TLogFileKeeper> fKeeper;
+  bool fKeepFailureShown = false;
   std::array<CalcPage*, kHighestModule> fPages{};
 };
 

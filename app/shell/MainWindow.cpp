@@ -364,7 +364,12 @@ QListWidget* TMainForm::PanelList(TNavPanel panel) const {
 
 void TMainForm::FormCreate() {
   fFirstTime = false;
-  if (TOrvDM* dm = OrvDM()) LoadSettings(dm->StoreCtrl(), dm->UICtrl());
+  if (TOrvDM* dm = OrvDM()) {
+    LoadSettings(dm->StoreCtrl(), dm->UICtrl());
+    // Every key in the store's image, in table order, with the value just loaded: a single
+    // key written at once later (the update check's date) then keeps its place in the file.
+    SaveSettings(dm->StoreCtrl(), dm->UICtrl());
+  }
   const TGenPrefs& p = Prefs();
   move(p.WinLeft, p.WinTop);
   resize(std::max(p.WinWidth, minimumWidth()), std::max(p.WinHeight, minimumHeight()));

@@ -1,9 +1,7 @@
-#include "app/platform/FirstPaint.h"
 #include "app/platform/NumoraApplication.h"
 #include "app/platform/StartUpWarmUp.h"
 #include "app/shell/CommandLine.h"
-#include "app/shell/DataModule.h"
-#include "app/shell/MainWindow.h"
+#include "app/shell/Program.h"
 
 int main(int argc, char** argv) {
   int exitCode = 0;
@@ -13,16 +11,7 @@ int main(int argc, char** argv) {
   numora::TStartUpWarmUp::LoadImageFormats();
   app.setDesktopFileName(QStringLiteral("example.numorapro.NumoraPro"));
   app.setQuitOnLastWindowClosed(true);
-  int result = 0;
-  {
-    numora::TOrvDM dm;  // fixes the configuration file; destroyed last, which writes it
-    warmUp.WaitForFonts();
-    {
-      numora::TMainForm mainForm;                     // loads the settings and places itself
-      numora::QuitAfterFirstPaintIfAsked(&mainForm);  // start-up measurements
-      mainForm.show();
-      result = app.exec();
-    }  // the main window saves the settings into the store
-  }
-  return result;
+  numora::TProgramSteps steps;
+  steps.BeforeWindow = [&warmUp] { warmUp.WaitForFonts(); };
+  return numora::RunProgram(steps);
 }

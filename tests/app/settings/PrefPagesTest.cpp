@@ -112,6 +112,18 @@ TEST_F(PrefPagesTest, AColourChangeShowsAtOnceInTheOpenCalculationPage) {
   EXPECT_EQ(Log().TrailLB->palette().color(QPalette::Base), QColor(5, 6, 7));
 }
 
+// Save writes the file at once: a program killed afterwards starts with what was saved.
+TEST_F(PrefPagesTest, SaveWritesTheFileAtOnce) {
+  Start();
+  TPrefColoursForm* page = OpenUI();
+  page->LogHeight->SetValue(9);
+  EXPECT_FALSE(ReadFile(ConfigFile()).contains(QStringLiteral("Log Lines=9")));
+  Click(page->SaveBtn);
+  const QString saved = ReadFile(ConfigFile());
+  EXPECT_TRUE(saved.contains(QStringLiteral("\r\nLog Lines=9\r\n"))) << saved.toStdString();
+  EXPECT_EQ(saved.count(QLatin1Char('=')), 47);
+}
+
 TEST_F(PrefPagesTest, RestoreAfterFactoryWithoutSaveBringsBackTheLastSavedValues) {
   Start();
   TPrefColoursForm* page = OpenUI();

@@ -294,30 +294,94 @@ TEST_F(LogWindowTest, SaveProposesTheDocumentsFolderOrElseHome) {
   EXPECT_EQ(fSaveRequests[1].InitialDir, home.filePath(QStringLiteral("Documents")));
 }
 
-// The log is written beside the configuration file when the program ends and is back when it
-// starts again.
-TEST_F(LogWindowTest, LogSurvivesARestart) {
+// Every change of the log is in the file beside the configuration file at once, as a killed
+// program would leave it, and the log is back at the next start.
+TEST_F(LogWindowTest, EveryChangeIsInTheKeptLogAtOnce) {
   Start();
+  const QString file = fDir.filePath(QStringLiteral("tester.log"));
+  auto fileOf = [](const QStringList& entries) {
+    QString text;
+    for (const QString& e : entries) text += e + QStringLiteral("\r\n");
+    return text;
+  };
   fMain->ShowCalcs(mdLoans);
-  QTest::keyClick(Log().Page(mdLoans), Qt::Key_F4);
+  QWidget* page = Log().Page(mdLoans);
+  QTest::keyClick(page, Qt::Key_F4);
+  EXPECT_EQ(ReadFile(file), fileOf(Log().Entries()));
   Log().AddToLog(QString());
   Log().AddToLog(QStringLiteral("\u20ac note"));
+  EXPECT_EQ(ReadFile(file), fileOf(Log().Entries()));
+  AnswerComments(nullptr, true);
+  QTest::keyClick(page, Qt::Key_M, Qt::AltModifier);
   const QStringList logged = Log().Entries();
-  ASSERT_EQ(logged.size(), 3);
-  Stop();
-  const QString file = fDir.filePath(QStringLiteral("tester.log"));
-  EXPECT_EQ(ReadFile(file), logged.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-  EXPECT_TRUE(QFile::exists(ConfigFile()));
-
-  Start();
-  EXPECT_EQ(Log().Entries(), logged);
-  EXPECT_EQ(Log().TrailLB->currentRow(), 2);  // the last entry in view
-  QTest::keyClick(Log().TrailLB, Qt::Key_F5);
+  ASSERT_EQ(logged.size(), 6);  // title, author and separator after the three
+  EXPECT_EQ(ReadFile(file), fileOf(logged));
+  QTest::keyClick(page, Qt::Key_F5);
+  EXPECT_EQ(ReadFile(file), QString());
+  QTest::keyClick(page, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ReadFile(file), fileOf(logged));
+  QTest::keyClick(page, Qt::Key_F5);
   Stop();
   EXPECT_EQ(ReadFile(file), QString());  // a cleared log stays cleared
+
+  ASSERT_TRUE(QFile::remove(file));
   Start();
-  EXPECT_TRUE(Log().Entries().isEmpty());
+  QTest::keyClick(page = Log().Page(mdLoans), Qt::Key_F4);
+  QTest::keyClick(page, Qt::Key_F4);
+  EXPECT_EQ(ReadFile(file), fileOf(Log().Entries()));
+  Stop();
+  Start();
+  EXPECT_EQ(Log().Entries().size(), 2);
+  EXPECT_EQ(Log().TrailLB->currentRow(), 1);  // the last entry in view
   EXPECT_TRUE(fMessages.Requests().empty());
+}
+
+// What a crash left is read up to the line it cut; the whole file is kept aside, never lost.
+TEST_F(LogWindowTest, DamagedKeptLogIsReadUpToTheCutAndTheFileKeptAside) {
+  const QString file = fDir.filePath(QStringLiteral("tester.log"));
+  const QByteArray damaged = "first\r\nsecond\r\nthi";
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(damaged);
+  out.close();
+  Start();
+  EXPECT_EQ(Log().Entries(), QStringList({"first", "second"}));
+  ASSERT_EQ(fMessages.Requests().size(), 1u);
+  EXPECT_EQ(fMessages.Requests()[0].text,
+            QStringLiteral("The log file \"%1\" was damaged. It was read up to the damage (2 "
+                           "entries), and the whole file was kept as \"%1.damaged\".")
+                .arg(file));
+  QFile aside(file + QStringLiteral(".damaged"));
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), damaged);
+  EXPECT_EQ(ReadFile(file), QStringLiteral("first\r\nsecond\r\n"));
+  Log().AddToLog(QStringLiteral("third"));
+  EXPECT_EQ(ReadFile(file), QStringLiteral("first\r\nsecond\r\nthird\r\n"));
+}
+
+// A log file that cannot be written is reported once; the log goes on in the window and
+// reaches the file whole as soon as the file can be written again.
+TEST_F(LogWindowTest, LogThatCannotBeWrittenIsReportedOnceAndKeptInTheWindow) {
+  Start();
+  const QString file = fDir.filePath(QStringLiteral("tester.log"));
+  Log().AddToLog(QStringLiteral("a"));
+  // The configuration folder is gone, and a file stands in its place.
+  const QString moved = fDir.path() + QStringLiteral("-moved");
+  ASSERT_TRUE(QDir().rename(fDir.path(), moved));
+  QFile blocker(fDir.path());
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  Log().AddToLog(QStringLiteral("b"));
+  Log().AddToLog(QStringLiteral("c"));
+  ASSERT_EQ(fMessages.Requests().size(), 1u);
+  EXPECT_EQ(fMessages.Requests()[0].text,
+            QStringLiteral("Cannot write the log file \"%1\": Not a directory").arg(file));
+  EXPECT_EQ(Log().Entries(), QStringList({"a", "b", "c"}));
+  ASSERT_TRUE(blocker.remove());
+  ASSERT_TRUE(QDir().rename(moved, fDir.path()));
+  Log().AddToLog(QStringLiteral("d"));
+  EXPECT_EQ(ReadFile(file), QStringLiteral("a\r\nb\r\nc\r\nd\r\n"));
+  EXPECT_EQ(fMessages.Requests().size(), 1u);
 }
 
 // A kept log that cannot be read is reported and never overwritten.

@@ -137,7 +137,12 @@ TEST_F(UpdateCheckTest, ThePublishedFirstLineDecidesAndEveryCheckReachesTheServe
     EXPECT_EQ(fServer->Requests.size(), checks);  // no cache answers in the server's place
     EXPECT_EQ(Prefs().LastUpdate, 45300.5);
   }
-  EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("numoraprover.txt")});
+  EXPECT_EQ(FolderFiles(), QStringList({"numoraprover.txt", "tester.cfg"}));
+  // The date of the check is in the file at once, at its place among every key.
+  const QString cfg = ReadFile(ConfigFile());
+  EXPECT_TRUE(cfg.contains(QStringLiteral("\r\nUpdate Check=0\r\nLast Update=20240109\r\n")))
+      << cfg.toStdString();
+  EXPECT_EQ(cfg.count(QLatin1Char('=')), 47);
   const QByteArray& request = fServer->Requests.constLast();
   EXPECT_TRUE(request.startsWith("GET /orvcalc/numoraprover.txt HTTP/1.1\r\n")) << request.data();
   EXPECT_TRUE(request.contains("\r\nReferer: Numora Pro Update")) << request.data();
@@ -200,7 +205,7 @@ TEST_F(UpdateCheckTest, AFailedCheckSaysWhyInOneLineAndLeavesNoStaleResult) {
     EXPECT_NE(Prefs().LastUpdate, 0);
     // The earlier file stays as it was, and no part of the failed download is left behind.
     EXPECT_EQ(VersionFileBytes(), QByteArray("Numora Pro v1.2.0\r\n"));
-    EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("numoraprover.txt")});
+    EXPECT_EQ(FolderFiles(), QStringList({"numoraprover.txt", "tester.cfg"}));
   }
   EXPECT_TRUE(untrusted.Requests.isEmpty());
 }
@@ -228,7 +233,7 @@ TEST_F(UpdateCheckTest, TheButtonCancelsARunningCheckWithoutFreezingTheWindow) {
   EXPECT_FALSE(page->testAttribute(Qt::WA_SetCursor));
   EXPECT_TRUE(fDM->WebVersion().isEmpty());
   EXPECT_EQ(VersionFileBytes(), QByteArray("Numora Pro v1.1.1"));
-  EXPECT_EQ(FolderFiles(), QStringList{QStringLiteral("numoraprover.txt")});
+  EXPECT_EQ(FolderFiles(), QStringList({"numoraprover.txt", "tester.cfg"}));
 }
 
 TEST_F(UpdateCheckTest, BrowserSettingsIgnoreTheOwnProxyWhichOtherwiseCarriesTheCheck) {
