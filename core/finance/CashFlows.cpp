@@ -190,8 +190,10 @@ std::int64_t LastPeriod(const std::vector<CashFlow>& flows) {
 
 Extended NPV(double rate, const std::vector<CashFlow>& flows) {
   if (rate < 0) return PresentValueOf(flows, rate, [](double) { return true; });
+  // In double: a value shown to the cent needs no Extended pass; at 0 % and above the sum is
+  // not scaled.
   return ScaledNPV(-std::log1p(static_cast<Extended>(rate)),
-                   PreparedFlows(flows.begin(), flows.end()), Sum::FineValue) /
+                   PreparedFlows(flows.begin(), flows.end()), Sum::Value) /
          10000;
 }
 
