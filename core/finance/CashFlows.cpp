@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "core/finance/RateRoots.h"
 
@@ -36,11 +35,11 @@ struct PreparedFlows {
     amounts.reserve(n);
     roughAmounts.reserve(n);
     counts.reserve(n);
-    for (const CashFlow& f : std::ranges::subrange(first, last)) {
-      amounts.push_back(static_cast<Extended>(f.amount.Raw()));
-      roughAmounts.push_back(static_cast<double>(f.amount.Raw()));
-      counts.push_back(f.count);
-      single = single && f.count == 1;
+    for (It f = first; f != last; ++f) {
+      amounts.push_back(static_cast<Extended>(f->amount.Raw()));
+      roughAmounts.push_back(static_cast<double>(f->amount.Raw()));
+      counts.push_back(f->count);
+      single = single && f->count == 1;
     }
   }
 };
