@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "core/finance/RateRoots.h"
 
@@ -36,11 +35,11 @@ struct PreparedFlows {
     amounts.reserve(n);
     roughAmounts.reserve(n);
     counts.reserve(n);
-    for (const CashFlow& f : std::ranges::subrange(first, last)) {
-      amounts.push_back(static_cast<Extended>(f.amount.Raw()));
-      roughAmounts.push_back(static_cast<double>(f.amount.Raw()));
-      counts.push_back(f.count);
-      single = single && f.count == 1;
+    for (It f = first; f != last; ++f) {
+      amounts.push_back(static_cast<Extended>(f->amount.Raw()));
+      roughAmounts.push_back(static_cast<double>(f->amount.Raw()));
+      counts.push_back(f->count);
+      single = single && f->count == 1;
     }
   }
 };
@@ -190,8 +189,10 @@ std::int64_t LastPeriod(const std::vector<CashFlow>& flows) {
 
 Extended NPV(double rate, const std::vector<CashFlow>& flows) {
   if (rate < 0) return PresentValueOf(flows, rate, [](double) { return true; });
+  // In double: a value shown to the cent needs no Extended pass; at 0 % and above the sum is
+  // not scaled.
   return ScaledNPV(-std::log1p(static_cast<Extended>(rate)),
-                   PreparedFlows(flows.begin(), flows.end()), Sum::FineValue) /
+                   PreparedFlows(flows.begin(), flows.end()), Sum::Value) /
          10000;
 }
 

@@ -316,7 +316,7 @@ std::vector<Extended> ZerosOf(const ExponentialSum& f, const ValueAt& value) {
     return static_cast<Extended>(
         Value(t, rough, consecutive, static_cast<double>(x), IsSize(what)));
   };
-  std::vector<Extended> roots;  // of the level below the one being solved
+  std::vector<Extended> roots;  // of the sum derived from the one being solved
   for (std::size_t m = changes - 1; m >= 1 && changes >= 2; --m) {
     std::vector<Extended> ends = {lo};
     ends.insert(ends.end(), roots.begin(), roots.end());
