@@ -1,10 +1,10 @@
 #include "app/extras/QtChartPlot.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QBuffer>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
@@ -39,6 +39,21 @@ QCategoryAxis* MoneyAxis(double low, double high) {
   return axis;
 }
 
+// Period ticks from 0 to `periods`, thousands grouped as the amounts are.
+QCategoryAxis* PeriodAxis(int periods) {
+  auto* axis = new QCategoryAxis;
+  const int high = std::max(1, periods);
+  axis->setStartValue(0);
+  for (double t : NiceTicks(0, high, 5)) {
+    if (t > high) break;
+    if (t != std::floor(t)) continue;  // a period is whole: no "0.5" under two periods
+    axis->append(ToQString(FloatToGroupedText(t, 0, false)), t);
+  }
+  axis->setRange(0, high);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  return axis;
+}
+
 }  // namespace
 
 TQtChartPlot::TQtChartPlot(QObject* parent)
@@ -54,6 +69,7 @@ void TQtChartPlot::Clear() {
   fBalanceChart = fBarChart = nullptr;
   fLine = nullptr;
   fBars = nullptr;
+  fBarAxis = nullptr;
   fReducedWidth = -1;
 }
 
@@ -97,12 +113,8 @@ void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
   fLine->setPen(pen);
   fBalanceChart->addSeries(fLine);
 
-  auto* x = new QValueAxis;
+  QCategoryAxis* x = PeriodAxis(fData.periods);
   x->setTitleText(QStringLiteral("Period"));
-  x->setLabelFormat(QStringLiteral("%.0f"));
-  x->setRange(0, std::max(1, fData.periods));
-  x->applyNiceNumbers();
-  x->setRange(0, std::max(1, fData.periods));
   const auto [low, high] = std::minmax_element(fData.balance.begin(), fData.balance.end());
   const bool any = !fData.balance.empty();
   QCategoryAxis* y = MoneyAxis(any ? std::min(0.0, static_cast<double>(low->Value())) : 0,
@@ -149,11 +161,15 @@ void TQtChartPlot::BuildBarChart(const ChartLook& look) {
     fBars->append(set);
   }
   fBarChart->addSeries(fBars);
-  auto* x = new QBarCategoryAxis;
-  QStringList labels;
-  for (int b = 0; b < fData.BarCount(); ++b) labels.append(ToQString(fData.BarLabel(b)));
-  x->append(labels);
+  // Bar b stands at b; its label is set once the plot's width is known (LabelBars).
+  auto* x = new QCategoryAxis;
+  x->setStartValue(-0.5);
+  x->setRange(-0.5, std::max(1, fData.BarCount()) - 0.5);
+  x->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  x->setGridLineVisible(false);
   x->setTitleText(ToQString(fData.UnitName()));
+  fBarAxis = x;
+  fBarLabelStep = 0;
   QCategoryAxis* y = MoneyAxis(low, high > low ? high : low + 1);
   y->setTitleText(QStringLiteral("Amount"));
   fBarChart->addAxis(x, Qt::AlignBottom);
@@ -186,6 +202,37 @@ void TQtChartPlot::Resize(const QSizeF& size) {
     chart->layout()->activate();
   }
   ReduceLine();
+  LabelBars();
+}
+
+static int BarLabelStep(int bars, qreal width, qreal labelWidth) {
+  // Qt Charts gives each label the axis' width shared among its labels and one more, less
+  // some padding, and elides what does not fit.
+  constexpr qreal kPadding = 12;
+  static constexpr int kSteps[] = {1, 2, 5};
+  for (int scale = 1;; scale *= 10) {
+    for (int s : kSteps) {
+      const int step = s * scale;
+      const int labels = bars / step;
+      if (step >= bars || width / (labels + 1) - kPadding >= labelWidth) return step;
+    }
+  }
+}
+
+void TQtChartPlot::LabelBars() {
+  const int bars = fData.BarCount();
+  if (!fBarAxis || bars == 0) return;
+  const QFontMetricsF metrics(fBarAxis->labelsFont());
+  qreal widest = 0;
+  for (int b = 0; b < bars; ++b)
+    widest = std::max(widest, metrics.horizontalAdvance(ToQString(fData.BarLabel(b))));
+  const int step = BarLabelStep(bars, fBarChart->plotArea().width(), widest);
+  if (step == fBarLabelStep) return;
+  fBarLabelStep = step;
+  for (const QString& label : fBarAxis->categoriesLabels()) fBarAxis->remove(label);
+  // Every step-th bar from the step-th on (1, 2, 3... or 5, 10, 15...), as charts count.
+  for (int b = step - 1; b < bars; b += step) fBarAxis->append(ToQString(fData.BarLabel(b)), b);
+  fBarChart->layout()->activate();
 }
 
 void TQtChartPlot::ReduceLine() {

@@ -6,6 +6,7 @@
 
 #include "app/report/ChartPlot.h"
 
+class QCategoryAxis;
 class QChart;
 class QLineSeries;
 class QStackedBarSeries;
@@ -27,6 +28,7 @@ class TQtChartPlot : public TChartPlot {
   QChart* BarChart() const { return fBarChart; }
   QLineSeries* BalanceSeries() const { return fLine; }
   QStackedBarSeries* BarSeries() const { return fBars; }
+  QCategoryAxis* BarAxis() const { return fBarAxis; }
 
  private:
   void Clear();
@@ -34,6 +36,8 @@ class TQtChartPlot : public TChartPlot {
   void BuildBarChart(const ChartLook& look);
   void StyleChart(QChart* chart, const ChartLook& look) const;
   void ReduceLine();
+  // Labels every bar, or every k-th where not all fit the plot's width whole.
+  void LabelBars();
 
   std::unique_ptr<QGraphicsScene> fScene;
   QChart* fBalanceChart = nullptr;
@@ -41,6 +45,8 @@ class TQtChartPlot : public TChartPlot {
   QLineSeries* fLine = nullptr;
   QStackedBarSeries* fBars = nullptr;
   int fReducedWidth = -1;
+  QCategoryAxis* fBarAxis = nullptr;
+  int fBarLabelStep = 0;  // the bars labelled are every step-th; 0 before the first layout
 };
 
 }  // namespace numora

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -42,6 +43,38 @@ const QString CalcPage::kCopyCalcHint = QStringLiteral(
     "<b>Copies</b> the current calculation<br>details to the Clipboard.<br>ShortCut: [Ctrl-C]");
 const QString CalcPage::kCopyDetailsHint = QStringLiteral(
     "<b>Copies</b> the Sheet<br>to the Clipboard<br>with tab delimiters.<br>ShortCut: [Ctrl-C]");
+
+namespace {
+
+// The page's title: it gives way first when the tool bar is short of room, shortened with an
+// ellipsis, so that the controls beside it keep their whole size.
+class TitleLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  // The blanks around the title keep it apart from its neighbours; the tool bar's spacing does
+  // that here.
+  QSize sizeHint() const override {
+    const QMargins m = contentsMargins();
+    return {fontMetrics().horizontalAdvance(text().trimmed()) + m.left() + m.right() + 8,
+            QLabel::sizeHint().height()};
+  }
+  QSize minimumSizeHint() const override {
+    return {fontMetrics().horizontalAdvance(QStringLiteral("MMM")),
+            QLabel::minimumSizeHint().height()};
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    // A little room to spare: a text measured to its exact width can still be elided.
+    const QRect r = contentsRect().adjusted(2, 0, 0, 0);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(r, static_cast<int>(alignment()),
+                     fontMetrics().elidedText(text().trimmed(), Qt::ElideRight, r.width()));
+  }
+};
+
+}  // namespace
 
 QToolButton* CalcPage::AddButton(const char* name, const QString& caption, const QString& hint) {
   QToolBar* bar = ToolBar;
@@ -79,6 +112,18 @@ CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFram
 
 CalcPage::~CalcPage() = default;
 
+void CalcPage::FitDecimalsSpin() {
+  const QFontMetrics fm(DPSpin->font());
+  const int frame = 2 * DPSpin->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
+  constexpr int kArrows = 21;
+  DPSpin->setFixedWidth(fm.horizontalAdvance(QStringLiteral("188")) + kArrows + frame);
+}
+
+void CalcPage::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange && DPSpin) FitDecimalsSpin();
+}
+
 void CalcPage::SetPicture(const QIcon& picture) {
   fFrame.picture = picture;
   Picture->setPixmap(picture.isNull() ? QPixmap() : picture.pixmap(24, 24));
@@ -97,7 +142,7 @@ void CalcPage::CreateToolBar() {
   SetPicture(fFrame.picture);
   ToolBar->addWidget(Picture);
 
-  TitleLbl = new QLabel(fFrame.title, ToolBar);
+  TitleLbl = new TitleLabel(fFrame.title, ToolBar);
   TitleLbl->setObjectName(QStringLiteral("TitleLbl"));
   TitleLbl->setAccessibleName(fFrame.title);
   QFont titleFont = TitleLbl->font();
@@ -130,6 +175,9 @@ void CalcPage::CreateToolBar() {
   DPSpin->setAccessibleName(QStringLiteral("Decimal Places"));
   DPSpin->SetMin(0);
   DPSpin->SetMax(18);
+  // Never narrower than its value and arrows, and no wider: the title gives way instead.
+  DPSpin->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  FitDecimalsSpin();
   SetHint(DPSpin, QStringLiteral("Number of Decimal Places"));
   DPLbl->setBuddy(DPSpin);
   ToolBar->addWidget(DPSpin);

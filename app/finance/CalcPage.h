@@ -193,9 +193,10 @@ class CalcPage : public QWidget {
     // annum follows.
     SolveChoice Solving(std::function<std::optional<Extended>()> solve) const;
   };
-  // The framed "RateBox" beside `rate`, in the right column from `boxRow`; the three fields
-  // (four with `compounding`) wired to convert and recompute.
-  RateFields CreateRateFields(TOrvPercentEdit* rate, int boxRow, bool compounding = false);
+  // The framed "RateBox" beside `rate`, in the right column (or `boxColumn`) from `boxRow`; the
+  // three fields (four with `compounding`) wired to convert and recompute.
+  RateFields CreateRateFields(TOrvPercentEdit* rate, int boxRow, bool compounding = false,
+                              int boxColumn = 1);
   // A panel above the schedule on "Period Details".
   void AddDetailsPanel(QWidget* panel);
 
@@ -373,6 +374,7 @@ class CalcPage : public QWidget {
   ScheduleModel* GridModel() const { return fGridModel; }
 
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -398,6 +400,8 @@ class CalcPage : public QWidget {
 
  private:
   void CreateToolBar();
+  // The decimal places spin as wide as its largest value and its arrows at its font.
+  void FitDecimalsSpin();
   QToolButton* AddButton(const char* name, const QString& caption, const QString& hint);
   void CreateSheets();
   // "SaveCsvBtn" below the grid and its entry in the grid's context menu.

@@ -1,6 +1,5 @@
 // The frame's "Chart" tab: the schedule drawn as the balance over the periods and what each
 // period is made of, saved as PNG or SVG and put into the page's report.
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -9,6 +8,7 @@
 
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/finance/CalcPage.h"
+#include "app/platform/ConfigLocation.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/report/ChartPlot.h"
 #include "app/shell/DataModule.h"
@@ -93,7 +93,7 @@ void CalcPage::SaveChartBtnClick() {
     dialog.FileName = fChartFileName.isEmpty()
                           ? fFrame.title.trimmed() + QStringLiteral(" Chart.png")
                           : fChartFileName;
-    dialog.InitialDir = QDir::homePath();
+    dialog.InitialDir = SaveFolder();
     dialog.OverwritePrompt = true;
   });
   if (!fileName) return;
@@ -110,9 +110,9 @@ void CalcPage::SaveChart(const QString& fileName) {
   const QSizeF size =
       ChartView->isVisible() ? QSizeF(ChartView->viewport()->size()) : kDefaultChartSize;
   const QByteArray bytes = fChartPlot->ImageBytes(size, svg);
-  ReplaceFile(FromQString(fileName),
-              std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-              svg ? "SVG file" : "PNG file");
+  SaveUserFile(FromQString(fileName),
+               std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+               svg ? "SVG file" : "PNG file");
 }
 
 std::shared_ptr<TChartPlot> CalcPage::ReportChart() {

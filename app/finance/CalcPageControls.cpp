@@ -89,8 +89,8 @@ TMoneyEdit* CalcPage::CreateFVEdit(int row, const QString& note) {
   return fv;
 }
 
-CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRow,
-                                                bool compounding) {
+CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRow, bool compounding,
+                                                int boxColumn) {
   RateFields f;
   f.rate = rate;
   f.box = new QGroupBox(SolveSheet());
@@ -122,7 +122,7 @@ CalcPage::RateFields CalcPage::CreateRateFields(TOrvPercentEdit* rate, int boxRo
     grid->Field(f.compoundsPA, 2);
   }
   grid->Refresh();
-  fGrid->Field(f.box, boxRow, 1, compounding ? 3 : 2);
+  fGrid->Box(f.box, boxRow, boxColumn, compounding ? 3 : 2);
   // The rate per annum first, so that what derives from it follows the new rate.
   RecomputeOnExit({f.rate}, [f] { f.RateToPerAnnum(); });
   RecomputeOnExit({f.ratePA, f.periodsPA}, [f] { f.PerAnnumToRate(); });

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "app/calculator/OrvKitCalculator.h"
@@ -26,6 +29,8 @@ namespace {
 
 enum { kAmountCol = 0, kCountCol = 1, kDateCol = 2 };
 constexpr int kStartRows = 8;
+// The sheet rows the grid spans, beside the rates and the first results.
+constexpr int kGridRows = 8;
 
 // A grid amount reads as a money field's text does: the regional number or arithmetic.
 Extended ReadAmount(const String& text, String& error) {
@@ -66,12 +71,15 @@ void TCashFlowsForm::CreateGrid() {
       {QStringLiteral("Amount"), QStringLiteral("Count"), QStringLiteral("Date")});
   FlowGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   FlowGrid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field
+  // One block of rows is highlighted, the rows Ctrl+Del acts on; Shift extends it.
+  FlowGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);
   FlowGrid->installEventFilter(this);
   SetHint(FlowGrid,
           QStringLiteral("One <b>cash flow</b> a row: the amount (outflows negative, arithmetic "
                          "allowed),<br>how many periods it repeats (empty: once) and, for "
                          "dated flows, its date.<br><b>Ins</b> inserts a row, <b>Ctrl+Del</b> "
-                         "deletes one,<br><b>Ctrl+V</b> pastes rows copied from a spreadsheet."));
+                         "deletes the highlighted ones,<br><b>Ctrl+V</b> pastes rows copied from "
+                         "a spreadsheet, <b>Ctrl+Z</b> undoes a delete or paste."));
   const QFontMetrics fm(FlowGrid->font());
   const int pad = fm.horizontalAdvance(QStringLiteral("MM"));
   FlowGrid->setColumnWidth(kAmountCol,
@@ -90,7 +98,9 @@ void TCashFlowsForm::CreateGrid() {
     --fFilling;
     RunGuardedHandler([this] { Process(); });
   });
-  Grid().Wide(FlowGrid, 0, 0, 1);
+  // The flows on the left, the rates and results beside them: the page shows whole without
+  // scrolling at the program's start size.
+  Grid().Layout()->addWidget(FlowGrid, 0, 0, kGridRows, 2);
 }
 
 void TCashFlowsForm::CreateControls() {
@@ -101,74 +111,74 @@ void TCashFlowsForm::CreateControls() {
   SetHint(DatedFlows, QStringLiteral("Each flow on its own <b>date</b>: the present value and the "
                                      "rate of return<br>are then yearly, on an actual/365 basis "
                                      "from the first date."));
-  Grid().Wide(DatedFlows, 1);
+  Grid().Layout()->addWidget(DatedFlows, kGridRows, 0, 1, 2);
   connect(DatedFlows, &QCheckBox::toggled, this, [this] {
     ShowDated();
     RunGuardedHandler([this] { Process(); });
   });
 
-  Rate = CreateRateEdit(2);
-  fRates = CreateRateFields(Rate, 2);
-  RatePA = fRates.ratePA;
-  PeriodsPA = fRates.periodsPA;
   auto rateEdit = [&](const char* name, const QString& caption, const QString& hint, int row) {
     TOrvPercentEdit* e = CreatePercentEdit(name, caption, hint);
-    PlaceField(e, row);
+    PlaceField(e, row, 1);
     WireRateField(e);
     return e;
   };
+  Rate = rateEdit("Rate", QStringLiteral("Rate Per Period:"), kRateHint, 0);
+  fRates = CreateRateFields(Rate, kGridRows + 1, false, 0);
+  RatePA = fRates.ratePA;
+  PeriodsPA = fRates.periodsPA;
   FinanceRate = rateEdit("FinanceRate", QStringLiteral("Finance Rate:"),
                          QStringLiteral("The rate per period paid on the money<br>that funds "
                                         "the <b>outflows</b> (for the MIRR)."),
-                         3);
+                         1);
   ReinvestRate = rateEdit("ReinvestRate", QStringLiteral("Reinvestment Rate:"),
                           QStringLiteral("The rate per period earned by<br>reinvesting the "
                                          "<b>inflows</b> (for the MIRR)."),
-                          4);
+                          2);
   RecomputeOnExit({FinanceRate, ReinvestRate});
 
   NPV = PlaceResult(CreateFloatEdit("NPV", QStringLiteral("Net Present Value:"),
                                     QStringLiteral("The flows discounted to the first one at the "
                                                    "<b>rate</b>;<br>with dated flows at the rate "
                                                    "per annum.")),
-                    5);
+                    3, 1);
   NPV->SetExactDecimals(kCurrencyDecimals);
   IRR = PlaceResult(CreatePercentEdit("IRR", QStringLiteral("IRR Per Period:"),
                                       QStringLiteral("The <b>internal rate of return</b>: the "
                                                      "rate per period<br>at which the present "
                                                      "value is zero.")),
-                    6);
+                    4, 1);
   IRRPA = PlaceResult(CreatePercentEdit("IRRPA", QStringLiteral("IRR Per Annum:"),
                                         QStringLiteral("The internal rate of return a year: "
                                                        "per period times the periods per year;"
                                                        "<br>with dated flows the yearly rate "
                                                        "(actual/365).")),
-                      7);
+                      5, 1);
   MIRR = PlaceResult(CreatePercentEdit("MIRR", QStringLiteral("Modified IRR:"),
                                        QStringLiteral("The rate per period with outflows "
                                                       "financed at the <b>finance rate</b><br>and "
                                                       "inflows reinvested at the <b>reinvestment "
                                                       "rate</b>.")),
-                     8);
+                     6, 1);
   Payback = PlaceResult(CreateFloatEdit("Payback", QStringLiteral("Payback Periods:"),
                                         QStringLiteral("Periods until the flows add up to zero "
                                                        "for good.")),
-                        5, 1);
+                        7, 1);
   DiscPayback =
       PlaceResult(CreateFloatEdit("DiscPayback", QStringLiteral("Discounted Payback:"),
                                   QStringLiteral("Periods until the flows discounted at the "
                                                  "<b>rate</b><br>add up to zero for good.")),
-                  6, 1);
+                  8, 1);
   PI = PlaceResult(CreateFloatEdit("PI", QStringLiteral("Profitability Index:"),
                                    QStringLiteral("The present value of the inflows over that "
                                                   "of the outflows.")),
-                   7, 1);
+                   9, 1);
   IrrNote = new QLabel(SolveSheet());
   IrrNote->setObjectName(QStringLiteral("IrrNote"));
   IrrNote->setWordWrap(true);
   IrrNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  // Beside the rates it speaks of, in view without scrolling.
-  Grid().Wide(IrrNote, 8, 1);
+  // Below the rates it speaks of, in view without scrolling.
+  Grid().Wide(IrrNote, 10, 1);
 
   fRates.Reset();
   fRates.ratePA->SetAsPercentage(10);
@@ -194,11 +204,7 @@ void TCashFlowsForm::SetRowTexts(int row, const FlowRowText& texts) {
 
 std::vector<FlowRowText> TCashFlowsForm::RowTexts() const {
   std::vector<FlowRowText> rows;
-  for (int r = 0; r < FlowGrid->rowCount(); ++r) {
-    rows.push_back({FromQString(CellText(FlowGrid, r, kAmountCol)),
-                    FromQString(CellText(FlowGrid, r, kCountCol)),
-                    FromQString(CellText(FlowGrid, r, kDateCol))});
-  }
+  for (int r = 0; r < FlowGrid->rowCount(); ++r) rows.push_back(RowText(r));
   return rows;
 }
 
@@ -273,6 +279,7 @@ void TCashFlowsForm::ClearBtnClick() {
   --fFilling;
   SetWarning({});
   ClearResults();
+  fUndo.clear();  // positions kept for an undo no longer mean anything
   FlowGrid->setCurrentCell(0, kAmountCol);
 }
 
@@ -294,6 +301,12 @@ void TCashFlowsForm::PasteFlows(const QString& text) {
                        "Nothing was pasted."));
     return;
   }
+  RowsUndo undo;
+  undo.paste = true;
+  undo.rowCount = FlowGrid->rowCount();
+  undo.currentRow = start;
+  for (int r = start; r < std::min(needed, undo.rowCount); ++r)
+    undo.rows.emplace_back(r, RowText(r));
   ++fFilling;
   if (FlowGrid->rowCount() < needed) FlowGrid->setRowCount(needed);
   bool anyDate = false;
@@ -302,6 +315,8 @@ void TCashFlowsForm::PasteFlows(const QString& text) {
     anyDate = anyDate || !rows[i].date.empty();
   }
   --fFilling;
+  undo.checkedDated = anyDate && !DatedFlows->isChecked();
+  PushUndo(std::move(undo));
   if (anyDate && !DatedFlows->isChecked()) {
     DatedFlows->setChecked(true);  // computes
   } else {
@@ -328,16 +343,80 @@ void TCashFlowsForm::InsertRow() {
     return;
   }
   FlowGrid->insertRow(row);
+  fUndo.clear();  // the rows have moved: an earlier delete cannot be put back in its place
   FlowGrid->setCurrentCell(row, kAmountCol);
 }
 
 void TCashFlowsForm::DeleteRow() {
-  const int row = FlowGrid->currentRow();
-  if (row < 0) return;
-  FlowGrid->removeRow(row);
-  if (FlowGrid->rowCount() == 0) FlowGrid->setRowCount(1);
-  FlowGrid->setCurrentCell(std::min(row, FlowGrid->rowCount() - 1), kAmountCol);
+  std::vector<int> rows;
+  for (const QTableWidgetSelectionRange& range : FlowGrid->selectedRanges()) {
+    for (int r = range.topRow(); r <= range.bottomRow(); ++r) rows.push_back(r);
+  }
+  if (rows.empty() && FlowGrid->currentRow() >= 0) rows.push_back(FlowGrid->currentRow());
+  if (rows.empty()) return;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  RowsUndo undo;
+  undo.currentRow = rows.front();
+  for (int r : rows) undo.rows.emplace_back(r, RowText(r));
+  ++fFilling;
+  for (auto r = rows.rbegin(); r != rows.rend(); ++r) FlowGrid->removeRow(*r);
+  if (FlowGrid->rowCount() == 0) {
+    FlowGrid->setRowCount(1);
+    undo.addedBlank = true;
+  }
+  --fFilling;
+  PushUndo(std::move(undo));
+  FlowGrid->setCurrentCell(std::min(rows.front(), FlowGrid->rowCount() - 1), kAmountCol);
   Process();
+}
+
+FlowRowText TCashFlowsForm::RowText(int row) const {
+  return {FromQString(CellText(FlowGrid, row, kAmountCol)),
+          FromQString(CellText(FlowGrid, row, kCountCol)),
+          FromQString(CellText(FlowGrid, row, kDateCol))};
+}
+
+void TCashFlowsForm::PushUndo(RowsUndo undo) {
+  constexpr std::size_t kMaxUndo = 50;
+  if (fUndo.size() == kMaxUndo) fUndo.erase(fUndo.begin());
+  fUndo.push_back(std::move(undo));
+}
+
+bool TCashFlowsForm::UndoRows() {
+  if (fUndo.empty()) return false;
+  const RowsUndo undo = std::move(fUndo.back());
+  fUndo.pop_back();
+  ++fFilling;
+  if (undo.paste) {
+    for (const auto& [row, texts] : undo.rows) SetRowTexts(row, texts);
+    // The rows the paste added go again.
+    FlowGrid->setRowCount(undo.rowCount);
+  } else {
+    if (undo.addedBlank) FlowGrid->setRowCount(0);
+    for (const auto& [row, texts] : undo.rows) {
+      FlowGrid->insertRow(row);
+      SetRowTexts(row, texts);
+    }
+  }
+  --fFilling;
+  FlowGrid->setCurrentCell(std::min(undo.currentRow, FlowGrid->rowCount() - 1), kAmountCol);
+  if (undo.checkedDated) {
+    DatedFlows->setChecked(false);  // computes
+  } else {
+    Process();
+  }
+  return true;
+}
+
+void TCashFlowsForm::showEvent(QShowEvent* event) {
+  CalcPage::showEvent(event);
+  if (event->spontaneous()) return;
+  // The grid is what this page is worked in: it takes the keys, with its current row
+  // highlighted.
+  if (FlowGrid->currentRow() < 0 || FlowGrid->selectedRanges().isEmpty())
+    FlowGrid->setCurrentCell(std::max(0, FlowGrid->currentRow()), kAmountCol);
+  FlowGrid->setFocus(Qt::OtherFocusReason);
 }
 
 bool TCashFlowsForm::eventFilter(QObject* watched, QEvent* event) {
@@ -349,6 +428,7 @@ bool TCashFlowsForm::eventFilter(QObject* watched, QEvent* event) {
     // The page's own Copy key would copy the whole page: in the grid it copies the rows.
     if (event->type() == QEvent::ShortcutOverride) {
       if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
+          (key->matches(QKeySequence::Undo) && !fUndo.empty()) ||
           (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) ||
           (key->key() == Qt::Key_Insert && mods == Qt::NoModifier)) {
         key->accept();
@@ -362,6 +442,10 @@ bool TCashFlowsForm::eventFilter(QObject* watched, QEvent* event) {
     }
     if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) {
       DeleteRow();
+      return true;
+    }
+    if (key->matches(QKeySequence::Undo)) {
+      RunGuardedHandler([this] { UndoRows(); });
       return true;
     }
     if (key->matches(QKeySequence::Paste)) {

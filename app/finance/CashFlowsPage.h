@@ -1,6 +1,9 @@
 #pragma once
 
+#include <utility>
+#include <vector>
 #include "app/finance/CalcPage.h"
+
 #include "core/finance/CashFlowEntry.h"
 
 class QCheckBox;
@@ -33,7 +36,10 @@ class TCashFlowsForm : public CalcPage {
   // The grid's rows as tab-separated lines.
   QString FlowsText() const;
   void InsertRow();
+  // Deletes the highlighted rows, or the current one when none is highlighted.
   void DeleteRow();
+  // Undoes the last delete or paste of rows; false when there is none left to undo.
+  bool UndoRows();
 
   QTableWidget* FlowGrid = nullptr;
   QCheckBox* DatedFlows = nullptr;
@@ -54,6 +60,7 @@ class TCashFlowsForm : public CalcPage {
  protected:
   QStringList CalcLines() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void CreateControls();
@@ -64,6 +71,19 @@ class TCashFlowsForm : public CalcPage {
   void ClearResults();
   QString PercentText(double rate) const;
 
+  // What a delete or paste of rows changed, to put it back.
+  struct RowsUndo {
+    std::vector<std::pair<int, FlowRowText>> rows;  // deleted, or overwritten by the paste
+    bool paste = false;
+    int rowCount = 0;           // before a paste
+    bool checkedDated = false;  // the paste turned dated flows on
+    bool addedBlank = false;    // the delete left one blank row in an emptied grid
+    int currentRow = 0;
+  };
+  void PushUndo(RowsUndo undo);
+  FlowRowText RowText(int row) const;
+
+  std::vector<RowsUndo> fUndo;
   RateFields fRates;
   int fFilling = 0;  // the grid is being filled by the program: no recompute per cell
   QString fLogFlows;

@@ -91,6 +91,12 @@ void FieldGrid::Field(QWidget* field, int row, int column, int rowSpan) {
   fColumns = std::max(fColumns, column + 1);
 }
 
+void FieldGrid::Box(QWidget* box, int row, int column, int rowSpan) {
+  fLayout->addWidget(box, row, CaptionLane(column), rowSpan, 2, Qt::AlignLeft | Qt::AlignTop);
+  fPlaced.push_back({box, row, column});
+  fColumns = std::max(fColumns, column + 1);
+}
+
 void FieldGrid::Wide(QWidget* w, int row, int column, int rowSpan) {
   fLayout->addWidget(w, row, CaptionLane(column), rowSpan, -1);
   w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -21,6 +21,9 @@ class FieldGrid : public QObject {
 
   // A field (or a box of fields) in `column`, spanning `rowSpan` rows.
   void Field(QWidget* field, int row, int column = 0, int rowSpan = 1);
+  // A box that brings its own captions: in `column` from its caption lane on, so that it
+  // lines up with the captions above and below and takes no room beside them.
+  void Box(QWidget* box, int row, int column, int rowSpan = 1);
   // A group across the sheet from `column` on.
   void Wide(QWidget* w, int row, int column = 0, int rowSpan = 1);
 

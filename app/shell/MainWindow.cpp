@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,11 +14,13 @@
 #include <QMap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QToolBox>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include "app/calculator/OrvKitCalculator.h"
 #include "app/platform/Colors.h"
@@ -48,6 +51,7 @@ namespace {
 constexpr int kNavWidth = 190;
 constexpr int kBottomHeight = 46;
 constexpr QSize kMinimumSize(950, 650);
+constexpr QSize kLargestStart(1366, 720);
 
 struct NavItem {
   TNavPanel Panel;
@@ -338,6 +342,17 @@ void TMainForm::UpdateNavWidth() {
   IBar->setFixedWidth(std::max(kNavWidth, widest + 6 * fm.averageCharWidth()));
 }
 
+QSize TMainForm::StartSize(const QSize& screen) const {
+  // The pages are laid out to show whole in the minimum size at the program's own font; at a
+  // larger one they need about as much more room as the font's line is higher.
+  QFont reference(QStringLiteral("Verdana"));
+  reference.setPixelSize(12);
+  const qreal scale =
+      std::max<qreal>(1, QFontMetricsF(font()).height() / QFontMetricsF(reference).height());
+  const QSize grown(qCeil(kMinimumSize.width() * scale), qCeil(kMinimumSize.height() * scale));
+  return grown.boundedTo(kLargestStart).boundedTo(screen).expandedTo(minimumSize());
+}
+
 void TMainForm::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange && IBar) UpdateNavWidth();
@@ -372,7 +387,12 @@ void TMainForm::FormCreate() {
   }
   const TGenPrefs& p = Prefs();
   move(p.WinLeft, p.WinTop);
-  resize(std::max(p.WinWidth, minimumWidth()), std::max(p.WinHeight, minimumHeight()));
+  if (p.WinWidth <= 0 || p.WinHeight <= 0) {
+    const QScreen* where = screen();
+    resize(StartSize(where ? where->availableGeometry().size() : kLargestStart));
+  } else {
+    resize(std::max(p.WinWidth, minimumWidth()), std::max(p.WinHeight, minimumHeight()));
+  }
   if (TOrvDM* dm = OrvDM()) dm->SaveDialog().InitialDir = SaveFolder();
   BringPanel(npCalculations);
 }

@@ -51,6 +51,11 @@ class TMainForm : public QWidget {
   // The window on top of the log window, or null.
   QWidget* ActiveHostedForm() const;
 
+  // The size of a first window, when no placement is stored: the minimum size, grown with the
+  // font so that every page still shows whole, within `screen` and within the smallest common
+  // laptop screen (1366 x 720 less its panel).
+  QSize StartSize(const QSize& screen) const;
+
   TDoCalcsForm* LogForm() const { return fLog; }
   // The navigation list of a panel.
   QListWidget* PanelList(TNavPanel panel) const;

@@ -83,13 +83,16 @@ int ScheduleChart::LastPeriod(int bar) const {
   return std::min(periods, (bar + 1) * unitsPerBar * unitPeriods);
 }
 
-String ScheduleChart::BarLabel(int bar) const {
+String ScheduleChart::BarLabel(int bar, const ConvertOptions& options) const {
+  ConvertOptions plain = options;
+  plain.BlankWhenZero = plain.ShowPlusSign = false;
+  const auto text = [&plain](int n) { return Int64ToGroupedText(n, false, plain); };
   const int first = bar * unitsPerBar + 1;
-  if (unitsPerBar == 1) return Int64ToText(first, ConvertOptions{});
+  if (unitsPerBar == 1) return text(first);
   const int units = (periods + unitPeriods - 1) / unitPeriods;
   const int last = std::min(units, first + unitsPerBar - 1);
-  if (last == first) return Int64ToText(first, ConvertOptions{});
-  return Int64ToText(first, ConvertOptions{}) + u"-" + Int64ToText(last, ConvertOptions{});
+  if (last == first) return text(first);
+  return text(first) + u"-" + text(last);
 }
 
 String ScheduleChart::BalanceTip(int index, int decimals, const ConvertOptions& options) const {
@@ -100,7 +103,7 @@ String ScheduleChart::BalanceTip(int index, int decimals, const ConvertOptions& 
 
 String ScheduleChart::BarTip(int bar, int decimals, const ConvertOptions& options) const {
   if (bar < 0 || bar >= BarCount()) return String();
-  const String label = BarLabel(bar);
+  const String label = BarLabel(bar, options);
   const bool run = label.find(u'-') != String::npos;
   String tip = UnitName() + (run ? u"s " : u" ") + label;
   Currency total;

@@ -35,8 +35,8 @@ struct ScheduleChart {
   int LastPeriod(int bar) const;
   // "Period" or "Year": the bars' axis.
   String UnitName() const { return byYear ? u"Year" : u"Period"; }
-  // The bar's category: "7", or "11-20" when a bar sums a run of units.
-  String BarLabel(int bar) const;
+  // The bar's category: "7", or "11-20" when a bar sums a run of units; thousands grouped.
+  String BarLabel(int bar, const ConvertOptions& options = CurrentConvertOptions()) const;
   // What hovering shows, the amounts in the given number format.
   String BalanceTip(int index, int decimals,
                     const ConvertOptions& options = CurrentConvertOptions()) const;

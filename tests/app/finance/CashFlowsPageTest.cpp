@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -103,6 +104,55 @@ TEST_F(CashFlowsPageTest, BadRowsAreNamedAndKeepWhatWasTyped) {
   fPage->ComputeBtnClick();
   EXPECT_EQ(fPage->WarningLbl->text(),
             QStringLiteral("There are no cash flows: enter at least one amount."));
+}
+
+QStringList Amounts(const QTableWidget* grid) {
+  QStringList amounts;
+  for (int r = 0; r < grid->rowCount(); ++r)
+    amounts << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
+  return amounts;
+}
+
+// The page opens with the keys in the grid and the row they act on highlighted; Ctrl+Del
+// deletes the rows highlighted (clicked, or extended with Shift), and Ctrl+Z puts back the
+// last delete or paste, one at a time.
+TEST_F(CashFlowsPageTest, GridHasTheFocusDeletesTheHighlightedRowsAndUndoes) {
+  QTableWidget* grid = fPage->FlowGrid;
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(grid->currentRow(), 0);
+  ASSERT_EQ(grid->selectedRanges().size(), 1);
+  EXPECT_EQ(grid->selectedRanges()[0].topRow(), 0);
+  const QStringList start = Amounts(grid);
+
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                    grid->visualItemRect(grid->item(1, 0)).center());
+  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Amounts(grid).mid(0, 3), QStringList({"-1000", "1100", ""}));
+  EXPECT_EQ(fPage->IRR->text(), QStringLiteral("10.00%"));  // -1,000 then 1,100 a period later
+
+  QTest::keyClick(grid, Qt::Key_Up);
+  QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+  QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(Amounts(grid).mid(0, 1), QStringList({""}));
+  EXPECT_EQ(grid->rowCount(), start.size() - 3);
+
+  QApplication::clipboard()->setText(QStringLiteral("-500\t\t01/01/2020\r\n600\t\t01/01/2021\r\n"));
+  grid->setCurrentCell(grid->rowCount() - 1, 0);
+  QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_TRUE(fPage->DatedFlows->isChecked());
+  EXPECT_EQ(grid->rowCount(), start.size() - 3 + 1);
+
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the paste
+  EXPECT_FALSE(fPage->DatedFlows->isChecked());
+  EXPECT_EQ(grid->rowCount(), start.size() - 3);
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the two rows
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the first row
+  EXPECT_EQ(Amounts(grid), start);
+  EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(fPage->IRR->text(), QStringLiteral("10.00%"));
+  EXPECT_EQ(grid->currentRow(), 1);
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left: nothing changes
+  EXPECT_EQ(Amounts(grid), start);
 }
 
 }  // namespace

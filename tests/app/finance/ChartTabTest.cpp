@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <QBarCategoryAxis>
+#include <QApplication>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedBarSeries>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 #include "app/extras/QtChartPlot.h"
 #include "app/finance/CompoundInterest.h"
@@ -19,6 +25,7 @@
 #include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
 #include "app/finance/SimpleInterest.h"
+#include "app/platform/ConfigLocation.h"
 #include "tests/app/finance/PageTest.h"
 
 namespace numora {
@@ -119,6 +126,54 @@ TEST_F(ChartTabTest, LongScheduleIsReducedToThePlotsWidth) {
   EXPECT_LE(Line()->count(), 2 * Plot()->BalanceChart()->plotArea().width());
 }
 
+// Every text the chart shows, as drawn: an axis label that does not fit is drawn as "...".
+QStringList ShownTexts(QGraphicsScene* scene) {
+  QStringList texts;
+  for (QGraphicsItem* item : scene->items()) {
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+      texts << text->toPlainText();
+  }
+  return texts;
+}
+
+// A 30-year mortgage's yearly bars are labelled every year or every k-th year, whole, and so
+// are the runs of years of 100,000 periods, whose period axis groups thousands.
+TEST_F(ChartTabTest, BarLabelsAreWholeAndRegular) {
+  const struct {
+    QString periods;
+    int bars;
+    QString lastPeriodTick;
+  } cases[] = {{QStringLiteral("360"), 30, QStringLiteral("300")},
+               {QStringLiteral("100000"), 120, QStringLiteral("100,000")}};  // runs of 70 years
+  for (const auto& c : cases) {
+    for (const QSize size : {QSize(900, 500), QSize(600, 420), QSize(1400, 700)}) {
+      SCOPED_TRACE(c.periods.toStdString() + " at " + std::to_string(size.width()));
+      ShowTab(0);
+      TypeInto(fPage->Periods, c.periods);
+      fPage->resize(size);
+      ShowTab(kChartTab);
+      QApplication::processEvents();
+      ASSERT_EQ(Bars()[0]->count(), c.bars);
+      const QStringList shown = ShownTexts(Plot()->Scene());
+      EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("...")))
+          << shown.join(u'|').toStdString();
+      EXPECT_TRUE(shown.contains(c.lastPeriodTick)) << shown.join(u'|').toStdString();
+
+      // Labels at bars k, 2k, 3k... each naming its own bar.
+      QCategoryAxis* axis = Plot()->BarAxis();
+      const QStringList labels = axis->categoriesLabels();
+      ASSERT_GE(labels.size(), 2);
+      const int step = qRound(axis->endValue(labels[0])) + 1;
+      for (int i = 0; i < labels.size(); ++i) {
+        const int bar = (i + 1) * step - 1;
+        EXPECT_EQ(axis->endValue(labels[i]), bar);
+        EXPECT_EQ(labels[i], ToQString(Plot()->Data().BarLabel(bar)));
+        EXPECT_TRUE(shown.contains(labels[i])) << labels[i].toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(ChartTabTest, SaveChartWritesPngOrSvgByTheChosenType) {
   QTemporaryDir dir;
   ShowTab(kChartTab);
@@ -161,6 +216,56 @@ TEST_F(ChartTabTest, SaveChartToAPathThatCannotBeWrittenSaysWhy) {
       << Messages().toStdString();
   EXPECT_TRUE(Messages().endsWith(QStringLiteral("Not a directory"))) << Messages().toStdString();
   EXPECT_FALSE(QFile::exists(target));
+}
+
+// A mistyped folder: the CSV, the chart and the PDF are refused with the folder named, and
+// no folder is made.
+TEST_F(ChartTabTest, ExportsIntoAFolderThatDoesNotExistAreRefusedAndMakeNothing) {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("typo"));
+  const QString refused = QStringLiteral("The folder \"%1\" does not exist").arg(folder);
+  const std::function<void()> exports[] = {
+      [this] {
+        ShowTab(1);
+        fPage->SaveCsvBtn->click();
+      },
+      [this] {
+        ShowTab(kChartTab);
+        fPage->SaveChartBtn->click();
+      },
+      [this] { fPage->PrintBtn->menu()->actions().value(1)->trigger(); },
+  };
+  int i = 0;
+  for (const auto& run : exports) {
+    SCOPED_TRACE(i++);
+    fMessages.Clear();
+    SaveDialogAnswer answer(folder + QStringLiteral("/loan.file"));
+    run();
+    EXPECT_EQ(Messages(), refused);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+}
+
+// After a save into /proc is refused, the dialog does not open there again but in the
+// documents folder, under the name chosen.
+TEST_F(ChartTabTest, AfterARefusedSaveIntoProcTheDialogStartsInTheDocumentsFolder) {
+  ShowTab(kChartTab);
+  {
+    SaveDialogAnswer answer(QStringLiteral("/proc/loan.svg"));
+    fPage->SaveChartBtn->click();
+    EXPECT_TRUE(
+        Messages().startsWith(QStringLiteral("Cannot write the SVG file \"/proc/loan.svg\"")))
+        << Messages().toStdString();
+  }
+  SaveDialogAnswer again(fDir.filePath(QStringLiteral("loan.svg")));
+  fPage->SaveChartBtn->click();
+  EXPECT_EQ(again.Asked().FileName, QStringLiteral("/proc/loan.svg"));
+  EXPECT_EQ(again.Asked().Start, QDir(SaveFolder()).filePath(QStringLiteral("loan.svg")));
+  EXPECT_TRUE(QFile::exists(fDir.filePath(QStringLiteral("loan.svg"))));
+  // The folder chosen last is kept where it is an ordinary one.
+  SaveDialogAnswer third(fDir.filePath(QStringLiteral("other.svg")));
+  fPage->SaveChartBtn->click();
+  EXPECT_EQ(third.Asked().Start, fDir.filePath(QStringLiteral("loan.svg")));
 }
 
 // A missing module: the chart and the report say what failed and the page stays on its tab;

@@ -246,7 +246,7 @@ TEST_F(LogWindowTest, FailedSaveNamesThePathAndTheReasonAndKeepsTheLog) {
   plain.close();
   QDir(fDir.path()).mkdir(QStringLiteral("folder.txt"));
   struct Case {
-    QString path, reason;
+    QString path, message;
   } cases[] = {
       {fDir.filePath(QStringLiteral("no-such-folder/log.txt")),
        QStringLiteral("The folder \"%1\" does not exist")

@@ -108,8 +108,8 @@ TEST_F(ScheduleChartTest, EachPageReadsItsOwnColumns) {
   ASSERT_EQ(longStraight.BarCount(), 112);  // nine periods a bar
   EXPECT_EQ(longStraight.BarLabel(110), u"991-999");
   EXPECT_EQ(longStraight.parts[0][110], Cents(900));
-  EXPECT_EQ(longStraight.BarLabel(111), u"1000");
-  EXPECT_EQ(longStraight.BarTip(111, 2), u"Period 1000\nDepreciation: 1.00");
+  EXPECT_EQ(longStraight.BarLabel(111), u"1,000");  // grouped as the amounts are
+  EXPECT_EQ(longStraight.BarTip(111, 2), u"Period 1,000\nDepreciation: 1.00");
 
   EXPECT_EQ(
       ChartOfSchedule(ScheduleChartKind::None, InterestSchedule(InterestKind::Simple, terms), 1)
