@@ -33,7 +33,10 @@ numora_install_missing() {
 numora_build() {
   local dir="$1"; shift
   if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$NUMORA_ROOT" -B "$dir" -G Ninja "$@"
+    # A compiler cache, where the machine has one, makes a rebuild in a fresh clone quick.
+    local launcher=()
+    if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+    cmake -S "$NUMORA_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@"
   fi
   cmake --build "$dir" -j2
 }
