@@ -11,7 +11,7 @@
 
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/extras/QtChartPlot.h"
-#include "app/finance/Loans.h"
+#include "app/pages/Loans.h"
 #include "app/platform/MessageBox.h"
 #include "bench/GuiBenchMain.h"
 

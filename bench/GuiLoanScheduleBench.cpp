@@ -13,7 +13,7 @@
 #include <string>
 
 #include "app/controls/OrvKitSpinEdit.h"
-#include "app/finance/Loans.h"
+#include "app/pages/Loans.h"
 #include "app/platform/MessageBox.h"
 #include "bench/GuiBenchMain.h"
 

@@ -8,9 +8,9 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
-#include "app/finance/CalcPage.h"
+#include "app/frame/CalcPage.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/DataModule.h"
+#include "app/services/DataModule.h"
 #include "app/shell/LogWindow.h"
 #include "bench/GuiBenchMain.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "app/controls/OrvKitSpinEdit.h"
-#include "app/finance/Loans.h"
+#include "app/pages/Loans.h"
 #include "app/platform/MessageBox.h"
 #include "app/report/ReportPreview.h"
 #include "bench/GuiBenchMain.h"

@@ -12,12 +12,12 @@
 #include <cmath>
 #include <memory>
 
-#include "app/finance/CalcPage.h"
+#include "app/frame/CalcPage.h"
 #include "app/platform/Extras.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/report/ChartPlot.h"
-#include "app/shell/DataModule.h"
+#include "app/services/DataModule.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/SafeFile.h"

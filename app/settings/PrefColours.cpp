@@ -11,7 +11,7 @@
 #include "app/calculator/OrvKitCalculator.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
-#include "app/finance/PageStyle.h"
+#include "app/frame/PageStyle.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitCheckBox.h"

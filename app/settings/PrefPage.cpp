@@ -9,8 +9,8 @@
 
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
-#include "app/shell/DataModule.h"
-#include "app/shell/HelpViewer.h"
+#include "app/services/DataModule.h"
+#include "app/services/HelpViewer.h"
 #include "app/shell/MainWindow.h"
 #include "app/widgets/OrvKitColorComboBox.h"
 #include "core/settings/GenPref.h"

@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "app/finance/PageStyle.h"
+#include "app/frame/PageStyle.h"
 #include "app/platform/Colors.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/services/DataModule.h"
+#include "app/services/HelpViewer.h"
 #include "app/settings/PrefPage.h"
-#include "app/shell/DataModule.h"
-#include "app/shell/HelpViewer.h"
 #include "app/shell/ShellWidgets.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "core/settings/GenPref.h"

@@ -4,8 +4,8 @@
 
 #include "app/platform/RegionalSettings.h"
 #include "app/platform/SecretStore.h"
+#include "app/services/DataModule.h"
 #include "app/settings/PrefUpdates.h"
-#include "app/shell/DataModule.h"
 #include "app/shell/UpdateCheck.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/settings/GenPref.h"

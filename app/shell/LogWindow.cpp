@@ -18,15 +18,15 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
-#include "app/finance/CalcPage.h"
+#include "app/frame/CalcPage.h"
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/report/ReportPreview.h"
-#include "app/shell/DataModule.h"
-#include "app/shell/HelpViewer.h"
+#include "app/services/DataModule.h"
+#include "app/services/HelpViewer.h"
+#include "app/services/ShellIcons.h"
 #include "app/shell/PaperComments.h"
-#include "app/shell/ShellIcons.h"
 #include "app/shell/ShellWidgets.h"
 #include "core/Error.h"
 #include "core/dates/OrvKitDateTime.h"

@@ -1,15 +1,15 @@
 #include "app/shell/PageRegistry.h"
 
-#include "app/finance/Bonds.h"
-#include "app/finance/CashFlowsPage.h"
-#include "app/finance/CompoundInterest.h"
-#include "app/finance/CouponDates.h"
-#include "app/finance/DaysApart.h"
-#include "app/finance/Depreciation.h"
-#include "app/finance/Investments.h"
-#include "app/finance/Loans.h"
-#include "app/finance/SimpleInterest.h"
-#include "app/shell/ShellIcons.h"
+#include "app/pages/Bonds.h"
+#include "app/pages/CashFlowsPage.h"
+#include "app/pages/CompoundInterest.h"
+#include "app/pages/CouponDates.h"
+#include "app/pages/DaysApart.h"
+#include "app/pages/Depreciation.h"
+#include "app/pages/Investments.h"
+#include "app/pages/Loans.h"
+#include "app/pages/SimpleInterest.h"
+#include "app/services/ShellIcons.h"
 
 namespace numora {
 

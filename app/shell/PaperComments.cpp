@@ -12,9 +12,9 @@
 #include <QVBoxLayout>
 
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/HelpViewer.h"
-#include "app/shell/HintCtrl.h"
-#include "app/shell/ShellIcons.h"
+#include "app/services/HelpViewer.h"
+#include "app/services/HintCtrl.h"
+#include "app/services/ShellIcons.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/dates/OrvKitDateTime.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/shell/DataModule.h"
+#include "app/services/DataModule.h"
 
 class QLineEdit;
 class QPushButton;

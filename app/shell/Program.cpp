@@ -9,7 +9,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/platform/ShutdownSignals.h"
 #include "app/platform/SingleInstance.h"
-#include "app/shell/DataModule.h"
+#include "app/services/DataModule.h"
 #include "app/shell/MainWindow.h"
 
 namespace numora {

@@ -9,7 +9,7 @@
 #include "app/platform/Extras.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/SecretStore.h"
-#include "app/shell/DataModule.h"
+#include "app/services/DataModule.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {

@@ -12,11 +12,11 @@
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
-#include "app/finance/Loans.h"
+#include "app/pages/Loans.h"
 #include "app/report/ReportPreview.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "core/Error.h"
-#include "tests/app/finance/PageTest.h"
+#include "tests/app/frame/PageTest.h"
 
 namespace numora {
 namespace {

@@ -19,7 +19,7 @@
 
 #include "app/calculator/OrvKitCalculator.h"
 #include "app/platform/Colors.h"
-#include "app/shell/HintCtrl.h"
+#include "app/services/HintCtrl.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "tests/app/shell/ShellTestSupport.h"
 

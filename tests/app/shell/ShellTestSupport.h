@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/finance/CalcPage.h"
+#include "app/frame/CalcPage.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/shell/DataModule.h"
-#include "app/shell/HelpViewer.h"
+#include "app/services/DataModule.h"
+#include "app/services/HelpViewer.h"
 #include "app/shell/LogWindow.h"
 #include "app/shell/MainWindow.h"
 #include "core/settings/GenPref.h"

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/frame/CalcPage.h"
+#include "core/finance/LoanCalc.h"
+
+class QGroupBox;
+class QLabel;
+class QTableWidget;
+class QTableWidgetItem;
+
+namespace numora {
+
+class TOrvCheckBox;
+class TOrvKitLabel;
+class TOrvRadioGroup;
+
+// The Loans page: a loan repaid by level payments. Solves one of payment, amount borrowed,
+// rate per period and number of periods, and lists the repayment schedule, with the extra
+// payments and the rounding to the cent asked for on "Period Details".
+class TLoanForm : public CalcPage {
+  Q_OBJECT
+ public:
+  static constexpr int kHelpContext = 36150;
+  static const QString kBalanceGrowsWarning;
+
+  explicit TLoanForm(QWidget* parent = nullptr);
+
+  QString GetLogInfo() override;
+  void ClearBtnClick() override;
+
+  TMoneyEdit* PV = nullptr;
+  TMoneyEdit* Payment = nullptr;
+  TMoneyEdit* FV = nullptr;
+  TOrvPercentEdit* Rate = nullptr;
+  TOrvIntSpinEdit* Periods = nullptr;
+  TOrvFloatEdit* IntAmount = nullptr;
+  TOrvPercentEdit* PVPercent = nullptr;
+  QGroupBox* RateBox = nullptr;
+  TOrvPercentEdit* RatePA = nullptr;
+  TOrvIntSpinEdit* PeriodsPA = nullptr;
+  TOrvPercentEdit* APR = nullptr;
+  TOrvRadioGroup* SolveRG = nullptr;
+  TOrvRadioGroup* PTypeRG = nullptr;
+  TOrvIntSpinEdit* CompoundsPA = nullptr;
+
+  // "Period Details": extra payments, their effect and the rounding to the cent.
+  TMoneyEdit* ExtraAmt = nullptr;
+  TOrvIntSpinEdit* ExtraEverySE = nullptr;
+  TOrvIntSpinEdit* ExtraFromSE = nullptr;
+  QTableWidget* OneOffGrid = nullptr;
+  TOrvRadioGroup* ExtraEffectRG = nullptr;
+  TOrvCheckBox* RoundCentCB = nullptr;
+  QLabel* SavingsLbl = nullptr;
+  QLabel* LastPaymentLbl = nullptr;
+  // On "Solve": the extras and the rounding in force, a link to "Period Details"; hidden
+  // without either.
+  QLabel* InForceLbl = nullptr;
+
+ protected:
+  QStringList CalcLines() override;
+  Schedule BuildSchedule() override;
+  void ShowFigures() override;
+  bool IsBoldRow(int row) const override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool ReportsEveryField() const override { return true; }
+  ReportField OwnReportField(QWidget* control) const override;
+  QStringList ReportNotes() override;
+
+ private:
+  void CreateControls();
+  // LoansExtras.cpp
+  void CreateExtrasPanel();
+  void SizeOneOffGrid();
+  void ExtrasChanged();
+  void ExtraAmtExit();
+  void OneOffChanged(QTableWidgetItem* item);
+  LoanExtras ReadExtras() const;
+  void ShowExtrasFigures(const LoanFigures& figures);
+  // The extras as the log and the copied text give them; empty without extras.
+  QString ExtrasText() const;
+  QString ExtrasLogText() const;
+  // The copied lines of what the user asked for beyond today's loan.
+  QStringList ExtrasLines();
+  void CreateInForceLine(int row);
+  // Shows what is in force on "Solve".
+  void ShowInForce();
+  // Empties the extra amounts; their choices stay, as the page's other choices do.
+  void ClearExtras();
+  // The one-off extras as listed: "200.00 at 2, 50.00 at 5".
+  QString OneOffText() const;
+  bool fLastRowBold = false;  // the last payment differs from the others
+  Extended fExtraAmt = 0;     // the amount last accepted
+  bool fFillingOneOff = false;
+  LoanSolveFor SolveFor() const;
+  LoanTerms ReadTerms();
+  bool PaymentAtStart() const;
+  RateFields fRates;
+};
+
+}  // namespace numora
