@@ -176,8 +176,10 @@ TEST(BondCalc, RefusesBadTermsWithAMessage) {
       {Bond(s, m, 0.0575, B::US30_360, Fq::HalfYearly, -5), "Redemption must be greater than 0"},
   };
   for (const auto& [terms, message] : bad) {
-    EXPECT_EQ(MessageOf([&] { BondFromYield(terms, 0.05); }), message);
-    EXPECT_EQ(MessageOf([&] { BondFromPrice(terms, 95); }), message);
+    // Clang 14 cannot capture a structured binding in a lambda: name it again.
+    const BondTerms& b = terms;
+    EXPECT_EQ(MessageOf([&] { BondFromYield(b, 0.05); }), message);
+    EXPECT_EQ(MessageOf([&] { BondFromPrice(b, 95); }), message);
   }
   EXPECT_EQ(MessageOf([&] { BondFromPrice(t, 0); }), "Price must be greater than 0");
   EXPECT_EQ(MessageOf([&] { BondFromPrice(t, -1); }), "Price must be greater than 0");
