@@ -13,7 +13,7 @@
 #include "app/calculator/OrvKitCalcForm.h"
 #include "app/calculator/OrvKitCalcGlyphs.h"
 #include "app/calculator/OrvKitCalculator.h"
-#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/controls/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/settings/GenPref.h"

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/controls/OrvKitExprExitCheck.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/dates/OrvKitDateTime.h"
 

@@ -20,8 +20,8 @@
 #include <QVBoxLayout>
 
 #include "app/calculator/OrvKitCalcEdit.h"
-#include "app/calculator/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitCalEdit.h"
+#include "app/controls/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/FieldGrid.h"

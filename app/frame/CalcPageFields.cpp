@@ -9,7 +9,7 @@
 #include <QToolBar>
 
 #include "app/calculator/OrvKitCalculator.h"
-#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/controls/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/CalcPage.h"

@@ -10,7 +10,7 @@
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/calculator/OrvKitCalcForm.h"
 #include "app/calculator/OrvKitCalculator.h"
-#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/controls/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "core/settings/GenPref.h"
 #include "tests/support/AppTestSupport.h"

@@ -1,4 +1,4 @@
-#include "app/calculator/OrvKitExprExitCheck.h"
+#include "app/controls/OrvKitExprExitCheck.h"
 
 #include <QFocusEvent>
 #include <QSignalBlocker>
