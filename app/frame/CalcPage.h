@@ -33,6 +33,7 @@ namespace numora {
 class FieldGrid;
 class ScheduleModel;
 class TChartPlot;
+class TReport;
 class TChartView;
 class TChoiceSettler;
 class TOrvCalcEdit;
@@ -444,5 +445,8 @@ class CalcPage : public QWidget {
   TOrvCustomRadioGroup* fSolveFor = nullptr;
   std::vector<SolveChoice> fSolveTable;
 };
+
+// The report of what the page shows: its title, fields, chart and schedule.
+TReport PageReport(CalcPage& page);
 
 }  // namespace numora

@@ -8,6 +8,8 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/CalcPage.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/ChartPlot.h"
+#include "app/report/Report.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/settings/GenPref.h"
@@ -109,6 +111,13 @@ QString CalcPage::LogRateText(TOrvPercentEdit* rate) {
   int first = decimals;
   while (first < 18 && ShownValue(percent, first) == 0) ++first;
   return Precise(percent, decimals, std::max(first, kRateDecimals)) + QStringLiteral("%");
+}
+
+TReport PageReport(CalcPage& page) {
+  QString title = page.ReportTitle();
+  std::vector<ReportField> fields = page.ReportFields();
+  std::shared_ptr<TChartPlot> chart = page.ReportChart();
+  return PageReport(title, std::move(fields), std::move(chart), page.ReportSchedule());
 }
 
 }  // namespace numora

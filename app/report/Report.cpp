@@ -12,7 +12,6 @@
 #include <cmath>
 #include <memory>
 
-#include "app/frame/CalcPage.h"
 #include "app/platform/Extras.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
@@ -279,16 +278,17 @@ std::optional<QByteArray> TReport::PdfBytes(const std::function<bool(int, int)>&
   return bytes;
 }
 
-TReport PageReport(CalcPage& page) {
+TReport PageReport(const QString& title, std::vector<ReportField> fields,
+                   std::shared_ptr<TChartPlot> chart, Schedule schedule) {
   TReport::Content c;
-  c.title = page.ReportTitle();
+  c.title = title;
   c.stamp = NowStamp();
-  c.fields = page.ReportFields();
-  if (std::shared_ptr<TChartPlot> chart = page.ReportChart()) {
+  c.fields = std::move(fields);
+  if (chart) {
     c.chartShape = chart->Size();
     c.chart = [chart](QPainter& painter, const QRectF& target) { chart->Render(painter, target); };
   }
-  c.schedule = page.ReportSchedule();
+  c.schedule = std::move(schedule);
   c.decimals = Prefs().DecimalPlaces;
   return TReport(std::move(c));
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,7 +19,7 @@ class QWidget;
 
 namespace numora {
 
-class CalcPage;
+class TChartPlot;
 
 // A page or the log on paper: the heading (program, title, date and time), the fields as
 // caption and value, then the schedule with its header row on every sheet, or the log's
@@ -81,9 +82,10 @@ class TReport {
   std::optional<Pagination> fPages;
 };
 
-// The report of a calculation page (its fields as copied, and its schedule when it has one),
-// and of the log.
-TReport PageReport(CalcPage& page);
+// The report of what a calculation page shows: its title, its fields as copied, its chart and
+// its schedule (each may be empty); and the report of the log.
+TReport PageReport(const QString& title, std::vector<ReportField> fields,
+                   std::shared_ptr<TChartPlot> chart, Schedule schedule);
 TReport LogReport(const QStringList& entries);
 
 // Writes the report as a PDF through a temporary file renamed into place, with a progress
