@@ -1,4 +1,4 @@
-// TOrvDM: the data module, holding the settings, the log file, dialogs and the update check.
+// TOrvDM: the data module, holding the settings, the log file, the dialogs and the secret store.
 #include "app/services/DataModule.h"
 
 #include <QDir>
@@ -11,8 +11,8 @@
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/platform/SecretStore.h"
 #include "app/services/HintCtrl.h"
-#include "app/settings/PrefUpdates.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/SafeFile.h"
 
@@ -117,12 +117,11 @@ TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObje
   OrvCalculator1().SetUICtrl(&fUICtrl);
   OrvCalendar1().SetUICtrl(&fUICtrl);
   DataModuleCreate(std::move(location));
-  CreateUpdateCheck();
+  fProxyPassword = new TProxyPasswordKeeper(MakeSecretStore(), this);
   Instance() = this;
 }
 
 TOrvDM::~TOrvDM() {
-  SetCheckWebsiteHandler(nullptr);
   if (Instance() == this) Instance() = nullptr;
   if (OrvCalculator1().UICtrl() == &fUICtrl) OrvCalculator1().SetUICtrl(nullptr);
   if (OrvCalendar1().UICtrl() == &fUICtrl) OrvCalendar1().SetUICtrl(nullptr);

@@ -1,9 +1,8 @@
 #pragma once
 
-// TOrvDM: the data module, holding the settings, the log file, dialogs and the update check.
+// TOrvDM: the data module, holding the settings, the log file, the dialogs and the secret store.
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,9 +20,7 @@ class QWidget;
 namespace numora {
 
 class TOrvHintCtrl;
-class TPrefUpdatesForm;
 class TProxyPasswordKeeper;
-class TUpdateCheck;
 
 // The comment settings of the log window: live for the whole run, never stored.
 struct TPaperCommentsRec {
@@ -99,25 +96,8 @@ class TOrvDM : public QObject {
   // The calculation log kept between runs, beside the configuration file.
   String LogFile() const { return fLocation.Folder + fLocation.Name + u".log"; }
 
-  // The update check: downloads the version file into the configuration folder. Made on
-  // first use, which loads the network library.
-  TUpdateCheck& HttpGet();
+  // Keeps the proxy password from the desktop's secret store for the run.
   TProxyPasswordKeeper& ProxyPassword() { return *fProxyPassword; }
-  // Starts one check with the proxy settings as they stand, without waiting for it; false
-  // while one runs. UpdateCheckFinished follows, and then WebVersion and "Last Update" hold
-  // its outcome.
-  bool CheckForUpdates();
-  void CancelUpdateCheck();
-  bool UpdateCheckRunning() const;
-  // The version text found by the last check: empty before the first and after a failure.
-  const QString& WebVersion() const { return fWebVersion; }
-  // Why the last check failed, in one line; empty after success.
-  const QString& UpdateFailure() const { return fUpdateFailure; }
-  // The weekly check: a few seconds after this call, when "Update Check" is on and the last
-  // check is a week old, one quiet check; `onDifferent` runs only when it finds a different
-  // version.
-  void ScheduleWeeklyCheck(std::function<void()> onDifferent);
-  void SetWeeklyCheckDelay(int ms) { fWeeklyCheckDelay = ms; }
 
   // Writes the store's memory image to the configuration file now, through the same safe
   // replace as at the end; a failure goes to the error box.
@@ -130,13 +110,14 @@ class TOrvDM : public QObject {
   void ReportWriteError(const Error& e);
 
  Q_SIGNALS:
-  void UpdateCheckFinished();
+  // A preference page changed settings that the main window, its log and the page it shows
+  // apply; the window listens, as the pages sit below it.
+  void PreferencesChanged();
+  // The tool-tip settings changed.
+  void HintSettingsChanged();
 
  private:
   void DataModuleCreate(std::optional<TConfigLocation> location);
-  void CreateUpdateCheck();
-  void UpdateCheckDone(const QString& webVersion, const QString& failure);
-  void CheckWebsiteBtnClick(TPrefUpdatesForm& page);
 
   TConfigLocation fLocation;
   std::vector<String> fFailedFolders;
@@ -147,13 +128,7 @@ class TOrvDM : public QObject {
   TOrvUICtrl fGrpUICtrl;
   TOrvSaveDialog fSaveDialog;
   std::unique_ptr<TOrvHintCtrl> fHintCtrl;
-  TUpdateCheck* fHttpGet = nullptr;
   TProxyPasswordKeeper* fProxyPassword = nullptr;
-  int fWeeklyCheckDelay = 5000;
-  bool fCheckWaiting = false;  // for the proxy password from the secret store
-  QString fWebVersion;
-  QString fUpdateFailure;
-  QPointer<TPrefUpdatesForm> fCheckPage;  // the page that shows the running check
 };
 
 // The data module of this run; null before it is created and after it is destroyed.

@@ -11,7 +11,6 @@
 #include "app/platform/MessageBox.h"
 #include "app/services/DataModule.h"
 #include "app/services/HelpViewer.h"
-#include "app/shell/MainWindow.h"
 #include "app/widgets/OrvKitColorComboBox.h"
 #include "core/settings/GenPref.h"
 
@@ -211,11 +210,11 @@ TOrvUICtrl* TPrefPage::GrpUICtrl() {
 }
 
 void TPrefPage::ReapplyMainWindow() {
-  if (TMainForm* main = MainForm()) main->UpdatePreferences();
+  if (TOrvDM* dm = OrvDM()) Q_EMIT dm->PreferencesChanged();
 }
 
 void TPrefPage::ReapplyHintSettings() {
-  if (TMainForm* main = MainForm()) main->UpdateHintSettings();
+  if (TOrvDM* dm = OrvDM()) Q_EMIT dm->HintSettingsChanged();
 }
 
 }  // namespace numora

@@ -39,6 +39,7 @@
 #include "app/shell/LogWindow.h"
 #include "app/shell/OrvFileViewer.h"
 #include "app/shell/ShellWidgets.h"
+#include "app/shell/UpdateCheckDriver.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "core/settings/ConfigFolder.h"
 #include "core/settings/GenPref.h"
@@ -225,6 +226,11 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   fHelpFilter = new THelpKeyFilter(this);
   qApp->installEventFilter(this);
   FormCreate();
+  if (TOrvDM* dm = OrvDM()) {
+    UpdateChecks(*dm);
+    connect(dm, &TOrvDM::PreferencesChanged, this, &TMainForm::UpdatePreferences);
+    connect(dm, &TOrvDM::HintSettingsChanged, this, &TMainForm::UpdateHintSettings);
+  }
 }
 
 TMainForm::~TMainForm() {
@@ -421,7 +427,7 @@ void TMainForm::FormActivate() {
   UpdatePreferences();
   if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   if (TOrvDM* dm = OrvDM()) {
-    dm->ScheduleWeeklyCheck([self = QPointer<TMainForm>(this)] {
+    UpdateChecks(*dm).ScheduleWeeklyCheck([self = QPointer<TMainForm>(this)] {
       if (self) self->ShowUpdateNotice();
     });
   }
@@ -585,11 +591,11 @@ void TMainForm::DisplayVersionCheck(bool AutoCheck) {
 }
 
 void TMainForm::ShowUpdateNotice() {
-  const TOrvDM* dm = OrvDM();
+  TOrvDM* dm = OrvDM();
   if (!dm) return;
   // The text comes from the web site: plain text, and no longer than a line.
-  QString version =
-      QFontMetrics(UpdateNoticeBtn->font()).elidedText(dm->WebVersion(), Qt::ElideRight, 240);
+  QString version = QFontMetrics(UpdateNoticeBtn->font())
+                        .elidedText(UpdateChecks(*dm).WebVersion(), Qt::ElideRight, 240);
   version.replace(QLatin1Char('&'), QStringLiteral("&&"));
   UpdateNoticeBtn->setText(QStringLiteral("A different version is on the website: ") + version);
   UpdateNoticeBtn->setAccessibleName(UpdateNoticeBtn->text());
@@ -602,9 +608,11 @@ void TMainForm::UpdateNoticeBtnClick() {
   UpdateNoticeBtn->setVisible(false);
   NoticeLbl->setVisible(true);
   DisplayVersionCheck(false);
-  const TOrvDM* dm = OrvDM();
-  if (auto* page = qobject_cast<TPrefUpdatesForm*>(ActiveHostedForm()); page && dm)
-    page->ShowCheckResult(dm->WebVersion(), dm->UpdateFailure());
+  TOrvDM* dm = OrvDM();
+  if (auto* page = qobject_cast<TPrefUpdatesForm*>(ActiveHostedForm()); page && dm) {
+    const TUpdateCheckDriver& checks = UpdateChecks(*dm);
+    page->ShowCheckResult(checks.WebVersion(), checks.UpdateFailure());
+  }
 }
 
 void TMainForm::UpdatePreferences() {

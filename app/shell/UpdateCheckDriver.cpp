@@ -1,4 +1,5 @@
-// TOrvDM, continued: the update check, the proxy password and the weekly check.
+#include "app/shell/UpdateCheckDriver.h"
+
 #include <QDir>
 #include <QTimer>
 
@@ -13,23 +14,32 @@
 
 namespace numora {
 
-void TOrvDM::CreateUpdateCheck() {
-  fProxyPassword = new TProxyPasswordKeeper(MakeSecretStore(), this);
+TUpdateCheckDriver::TUpdateCheckDriver(TOrvDM& dm) : QObject(&dm), fDM(dm) {
+  setObjectName(QStringLiteral("UpdateCheckDriver"));
   SetCheckWebsiteHandler([this](TPrefUpdatesForm& page) { CheckWebsiteBtnClick(page); });
 }
 
-TUpdateCheck& TOrvDM::HttpGet() {
+TUpdateCheckDriver::~TUpdateCheckDriver() {
+  SetCheckWebsiteHandler(nullptr);
+}
+
+TUpdateCheckDriver& UpdateChecks(TOrvDM& dm) {
+  auto* driver = dm.findChild<TUpdateCheckDriver*>(QString(), Qt::FindDirectChildrenOnly);
+  return driver ? *driver : *new TUpdateCheckDriver(dm);
+}
+
+TUpdateCheck& TUpdateCheckDriver::HttpGet() {
   if (!fHttpGet) {
     fHttpGet = MakeUpdateCheck(this);
     fHttpGet->SetDestination(
-        QDir(ToQString(fLocation.Folder)).filePath(ToQString(kVersionFileName)));
+        QDir(ToQString(fDM.ConfigFolder())).filePath(ToQString(kVersionFileName)));
     connect(fHttpGet, &TUpdateCheck::Finished, this,
             [this] { UpdateCheckDone(fHttpGet->WebVersion(), fHttpGet->FailureText()); });
   }
   return *fHttpGet;
 }
 
-bool TOrvDM::CheckForUpdates() {
+bool TUpdateCheckDriver::CheckForUpdates() {
   if (UpdateCheckRunning()) return false;
   auto start = [this] {
     const TGenPrefs& p = Prefs();
@@ -43,13 +53,13 @@ bool TOrvDM::CheckForUpdates() {
     HttpGet().Start(proxy);
   };
   const TGenPrefs& p = Prefs();
-  if (p.BrowserDefault || !p.UseProxy || fProxyPassword->Loaded()) {
+  if (p.BrowserDefault || !p.UseProxy || fDM.ProxyPassword().Loaded()) {
     start();
     return true;
   }
   // The own proxy needs its password, which the secret store may still have to hand over.
   fCheckWaiting = true;
-  fProxyPassword->Load([this, start] {
+  fDM.ProxyPassword().Load([this, start] {
     if (!fCheckWaiting) return;
     fCheckWaiting = false;
     start();
@@ -57,7 +67,7 @@ bool TOrvDM::CheckForUpdates() {
   return true;
 }
 
-void TOrvDM::CancelUpdateCheck() {
+void TUpdateCheckDriver::CancelUpdateCheck() {
   if (fCheckWaiting) {
     fCheckWaiting = false;
     UpdateCheckDone(QString(), ToQString(UpdateFailureText(TUpdateFailure::Cancelled)));
@@ -66,17 +76,17 @@ void TOrvDM::CancelUpdateCheck() {
   }
 }
 
-bool TOrvDM::UpdateCheckRunning() const {
+bool TUpdateCheckDriver::UpdateCheckRunning() const {
   return fCheckWaiting || (fHttpGet && fHttpGet->Running());
 }
 
-void TOrvDM::UpdateCheckDone(const QString& webVersion, const QString& failure) {
+void TUpdateCheckDriver::UpdateCheckDone(const QString& webVersion, const QString& failure) {
   fWebVersion = webVersion;
   fUpdateFailure = failure;
   Prefs().LastUpdate = Now();
   // The weekly check must not run again because the program was killed afterwards.
-  fStoreCtrl->WriteDate(u"Last Update", Prefs().LastUpdate);
-  FlushSettings();
+  fDM.StoreCtrl().WriteDate(u"Last Update", Prefs().LastUpdate);
+  fDM.FlushSettings();
   if (TPrefUpdatesForm* page = fCheckPage) {
     fCheckPage = nullptr;
     page->SetCheckRunning(false);
@@ -85,7 +95,7 @@ void TOrvDM::UpdateCheckDone(const QString& webVersion, const QString& failure) 
   Q_EMIT UpdateCheckFinished();
 }
 
-void TOrvDM::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
+void TUpdateCheckDriver::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
   if (UpdateCheckRunning()) {
     // The button of the page that shows the check cancels it; a page opened meanwhile takes
     // the running check over.
@@ -102,17 +112,18 @@ void TOrvDM::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
   CheckForUpdates();
 }
 
-void TOrvDM::ScheduleWeeklyCheck(std::function<void()> onDifferent) {
+void TUpdateCheckDriver::ScheduleWeeklyCheck(std::function<void()> onDifferent) {
   QTimer::singleShot(fWeeklyCheckDelay, this, [this, onDifferent = std::move(onDifferent)] {
     if (UpdateCheckRunning() || !WeeklyCheckDue(Prefs().UpdateCheck, Prefs().LastUpdate, Now()))
       return;
     auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(this, &TOrvDM::UpdateCheckFinished, this, [this, once, onDifferent] {
-      disconnect(*once);
-      // Silence when the version is the same or the check failed.
-      if (fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion)) && onDifferent)
-        onDifferent();
-    });
+    *once =
+        connect(this, &TUpdateCheckDriver::UpdateCheckFinished, this, [this, once, onDifferent] {
+          disconnect(*once);
+          // Silence when the version is the same or the check failed.
+          if (fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion)) && onDifferent)
+            onDifferent();
+        });
     CheckForUpdates();
   });
 }

@@ -13,6 +13,7 @@
 #include "app/extras/NetUpdateCheck.h"
 #include "app/settings/PrefUpdates.h"
 #include "app/shell/UpdateCheck.h"
+#include "app/shell/UpdateCheckDriver.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "tests/app/shell/ShellTestSupport.h"
@@ -54,18 +55,20 @@ class UpdateCheckTest : public ShellTest {
     ASSERT_TRUE(fServer->Listen());
   }
 
+  TUpdateCheckDriver& Updates() { return UpdateChecks(*fDM); }
+
   // Program start with the settings in memory as the test left them.
   void StartProgram() {
     fDM = std::make_unique<TOrvDM>(Location());
     Aim(fServer->Url());
-    fDM->SetWeeklyCheckDelay(0);
+    Updates().SetWeeklyCheckDelay(0);
     fMain = std::make_unique<TMainForm>();
     fMain->show();
   }
   void Aim(const QUrl& url) {
-    fDM->HttpGet().SetUrl(url);
+    Updates().HttpGet().SetUrl(url);
     // The network check, which the test program links.
-    static_cast<TNetUpdateCheck&>(fDM->HttpGet())
+    static_cast<TNetUpdateCheck&>(Updates().HttpGet())
         .SetSslConfiguration(TrustOnly(fCerts->Trusted->Cert));
   }
   TPrefUpdatesForm* OpenUpdates() {
@@ -77,7 +80,7 @@ class UpdateCheckTest : public ShellTest {
   // Presses "Check Website" and waits for the outcome.
   void Check(TPrefUpdatesForm* page) {
     QTest::mouseClick(page->CheckWebsiteBtn, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 15000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 15000));
   }
   // The own proxy on this machine, for the user "me".
   static void SetOwnProxy(bool browserDefault, int port) {
@@ -132,7 +135,7 @@ TEST_F(UpdateCheckTest, ThePublishedFirstLineDecidesAndEveryCheckReachesTheServe
     ++checks;
     EXPECT_EQ(page->VersionCheckLbl->text(), c.label);
     EXPECT_EQ(page->WebSiteVersion->text(), c.web);
-    EXPECT_EQ(fDM->WebVersion(), c.web);
+    EXPECT_EQ(Updates().WebVersion(), c.web);
     EXPECT_EQ(VersionFileBytes(), c.file);
     EXPECT_EQ(fServer->Requests.size(), checks);  // no cache answers in the server's place
     EXPECT_EQ(Prefs().LastUpdate, 45300.5);
@@ -165,7 +168,7 @@ TEST_F(UpdateCheckTest, AFailedCheckSaysWhyInOneLineAndLeavesNoStaleResult) {
       {"no reply",
        [&] {
          fServer->Silent();
-         fDM->HttpGet().SetTimeout(300);
+         Updates().HttpGet().SetTimeout(300);
        },
        QStringLiteral("timed out")},
       {"too big, announced", [&] { fServer->Serve(tooBig); },
@@ -191,7 +194,7 @@ TEST_F(UpdateCheckTest, AFailedCheckSaysWhyInOneLineAndLeavesNoStaleResult) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Aim(fServer->Url());
-    fDM->HttpGet().SetTimeout(TUpdateCheck::kDefaultTimeoutMs);
+    Updates().HttpGet().SetTimeout(TUpdateCheck::kDefaultTimeoutMs);
     fServer->Serve("Numora Pro v1.2.0\r\n");
     Check(page);
     ASSERT_EQ(page->VersionCheckLbl->text(), QStringLiteral("You have a different version."));
@@ -201,7 +204,7 @@ TEST_F(UpdateCheckTest, AFailedCheckSaysWhyInOneLineAndLeavesNoStaleResult) {
     Check(page);
     EXPECT_EQ(page->VersionCheckLbl->text(), kFailed + c.reason);
     EXPECT_TRUE(page->WebSiteVersion->text().isEmpty());
-    EXPECT_TRUE(fDM->WebVersion().isEmpty());
+    EXPECT_TRUE(Updates().WebVersion().isEmpty());
     EXPECT_NE(Prefs().LastUpdate, 0);
     // The earlier file stays as it was, and no part of the failed download is left behind.
     EXPECT_EQ(VersionFileBytes(), QByteArray("Numora Pro v1.2.0\r\n"));
@@ -218,20 +221,20 @@ TEST_F(UpdateCheckTest, TheButtonCancelsARunningCheckWithoutFreezingTheWindow) {
   fServer->Silent();
   Click(page->CheckWebsiteBtn);
   // The click returned while the server says nothing: the window goes on.
-  ASSERT_TRUE(fDM->UpdateCheckRunning());
+  ASSERT_TRUE(Updates().UpdateCheckRunning());
   EXPECT_TRUE(QTest::qWaitFor([this] { return fServer->Requests.size() == 2; }, 10000));
-  EXPECT_TRUE(fDM->UpdateCheckRunning());
+  EXPECT_TRUE(Updates().UpdateCheckRunning());
   EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Cancel Check"));
   EXPECT_EQ(page->cursor().shape(), Qt::BusyCursor);
   EXPECT_EQ(fMain->cursor().shape(), Qt::ArrowCursor);  // the page only
   EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("Checking the website..."));
 
   Click(page->CheckWebsiteBtn);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 2000));
   EXPECT_EQ(page->VersionCheckLbl->text(), kFailed + QStringLiteral("cancelled"));
   EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Check Website"));
   EXPECT_FALSE(page->testAttribute(Qt::WA_SetCursor));
-  EXPECT_TRUE(fDM->WebVersion().isEmpty());
+  EXPECT_TRUE(Updates().WebVersion().isEmpty());
   EXPECT_EQ(VersionFileBytes(), QByteArray("Numora Pro v1.1.1"));
   EXPECT_EQ(FolderFiles(), QStringList({"numoraprover.txt", "tester.cfg"}));
 }
@@ -324,9 +327,9 @@ TEST_F(UpdateCheckTest, WithoutItsModuleTheCheckSaysWhyAndThePasswordStaysInMemo
   ExtrasFromFile extras(missing);
   Start();
   EXPECT_EQ(fDM->findChild<TUpdateCheck*>(), nullptr);
-  ASSERT_TRUE(fDM->CheckForUpdates());
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 5000));
-  EXPECT_EQ(fDM->UpdateFailure(),
+  ASSERT_TRUE(Updates().CheckForUpdates());
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 5000));
+  EXPECT_EQ(Updates().UpdateFailure(),
             kFailed + missing +
                 QStringLiteral(": cannot open shared object file: No such file or directory"));
 
@@ -340,9 +343,9 @@ TEST_F(UpdateCheckTest, WithoutItsModuleTheCheckSaysWhyAndThePasswordStaysInMemo
 TEST_F(UpdateCheckTest, NoNetworkObjectBeforeACheckStarts) {
   StartProgram();
   EXPECT_EQ(fDM->findChild<QNetworkAccessManager*>(), nullptr);
-  ASSERT_TRUE(fDM->CheckForUpdates());
+  ASSERT_TRUE(Updates().CheckForUpdates());
   EXPECT_NE(fDM->findChild<QNetworkAccessManager*>(), nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 15000));
+  EXPECT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 15000));
 }
 
 TEST_F(UpdateCheckTest, TheWeeklyCheckRunsQuietlyAndOnlyADifferentVersionLeavesANotice) {
@@ -373,7 +376,7 @@ TEST_F(UpdateCheckTest, TheWeeklyCheckRunsQuietlyAndOnlyADifferentVersionLeavesA
     QFile::remove(ConfigFile());  // a new user: the settings in memory count
     StartProgram();
     QTest::qWait(100);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 10000));
     EXPECT_EQ(fServer->Requests.size(), c.checks ? 1 : 0);
     EXPECT_EQ(Prefs().LastUpdate == today, c.checks);
     EXPECT_EQ(fMain->UpdateNoticeBtn->isVisible(), c.notice);
