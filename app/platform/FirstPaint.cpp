@@ -38,8 +38,9 @@ void OnFirstPaint(QWidget* window, std::function<void()> done) {
 
 void QuitAfterFirstPaintIfAsked(QWidget* window) {
   if (qEnvironmentVariableIsEmpty("NUMORA_QUIT_AFTER_FIRST_PAINT")) return;
-  OnFirstPaint(window, [] {
-    std::fputs("painted\n", stdout);
+  OnFirstPaint(window, [window] {
+    // The size lets a benchmark start its reference window at the same one.
+    std::printf("painted %dx%d\n", window->width(), window->height());
     std::fflush(stdout);
     QCoreApplication::quit();
   });

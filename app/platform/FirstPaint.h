@@ -9,8 +9,9 @@ namespace numora {
 // included). Start-up is measured up to that moment.
 void OnFirstPaint(QWidget* window, std::function<void()> done);
 
-// When the environment variable NUMORA_QUIT_AFTER_FIRST_PAINT is set, prints "painted" on
-// standard output once `window` is first painted and quits the application.
+// When the environment variable NUMORA_QUIT_AFTER_FIRST_PAINT is set, prints "painted WxH"
+// (the window's size) on standard output once `window` is first painted and quits the
+// application.
 void QuitAfterFirstPaintIfAsked(QWidget* window);
 
 }  // namespace numora
