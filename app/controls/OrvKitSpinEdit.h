@@ -23,8 +23,9 @@ class TOrvBaseSpinEdit : public TOrvCustomBtnPanel {
 
   // The value part's integer, repaired into Min..Max (the repair is written back).
   virtual std::int64_t GetValue();
-  // Clamped into Min..Max; written only when it differs from the value part's integer.
-  virtual void SetValue(std::int64_t value);
+  // Clamped into Min..Max; written only when it differs from the value part's integer. Not
+  // virtual: the typed edits below narrow it under the same name.
+  void SetValue(std::int64_t value);
 
   bool Unbounded() const { return fUnbounded; }
   void SetUnbounded(bool value);
