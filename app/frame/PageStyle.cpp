@@ -45,7 +45,7 @@ void ApplyPageControlStyle(QTabWidget* pages) {
   const QColor form = ToQColor(Prefs().FormColor);
   const QColor hot = ReadableOn(pages->palette().color(QPalette::Link), form);
   const QColor text = ReadableOn(QGuiApplication::palette().color(QPalette::WindowText), form);
-  QFont font(QStringLiteral("Verdana"));
+  QFont font = QGuiApplication::font();
   font.setPixelSize(11);
   pages->tabBar()->setFont(font);
   pages->tabBar()->setUsesScrollButtons(false);

@@ -9,8 +9,8 @@ namespace numora {
 // and "Grid Font Color" for the cells, "Grid Font" and "Grid Font Size"; no tool tips.
 void ApplyGridStyle(QTableView* grid);
 
-// The look of a page control: "Form Color" sheets and tabs, Verdana 11 pixels, the active tab
-// bold in the hot-light colour.
+// The look of a page control: "Form Color" sheets and tabs, the application font at 11 pixels,
+// the active tab bold in the hot-light colour.
 void ApplyPageControlStyle(QTabWidget* pages);
 
 }  // namespace numora

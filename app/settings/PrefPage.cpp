@@ -1,5 +1,6 @@
 #include "app/settings/PrefPage.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
@@ -34,7 +35,7 @@ TPrefPage::TPrefPage(const QString& title, int helpContext, QWidget* parent)
     : QWidget(parent), fHelpContext(helpContext) {
   setWindowTitle(QStringLiteral("Preferences"));
   setAccessibleName(title.trimmed());
-  QFont f(QStringLiteral("Verdana"));
+  QFont f = QApplication::font();
   f.setPixelSize(11);
   setFont(f);
   SetHelpContext(this, helpContext);

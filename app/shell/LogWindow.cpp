@@ -220,7 +220,7 @@ void TDoCalcsForm::CreateLogPanel() {
   TrailLB->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   TrailLB->setFrameShape(QFrame::NoFrame);
   TrailLB->setUniformItemSizes(true);
-  QFont f(QStringLiteral("Verdana"));
+  QFont f = QApplication::font();
   f.setPixelSize(12);
   TrailLB->setFont(f);
   // The font height counts negative, as pixels: |h| + |h| div 2.

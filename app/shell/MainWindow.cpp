@@ -201,9 +201,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("Numora Pro"));
   setWindowIcon(ProgramIcon());
   setMinimumSize(kMinimumSize);
-  QFont f(QStringLiteral("Verdana"));
-  f.setPixelSize(12);
-  setFont(f);
+  // The window keeps the application's font, the desktop's or the one the user chose: a family
+  // the system lacks would cost a search for a substitute at every start.
   SetHelpContext(this, kMainHelpContext);
 
   CreateNavigation();
@@ -349,9 +348,9 @@ void TMainForm::UpdateNavWidth() {
 }
 
 QSize TMainForm::StartSize(const QSize& screen) const {
-  // The pages are laid out to show whole in the minimum size at the program's own font; at a
-  // larger one they need about as much more room as the font's line is higher.
-  QFont reference(QStringLiteral("Verdana"));
+  // The pages are laid out to show whole in the minimum size at a 12-pixel font; at a larger
+  // one they need about as much more room as the font's line is higher.
+  QFont reference = font();
   reference.setPixelSize(12);
   const qreal scale =
       std::max<qreal>(1, QFontMetricsF(font()).height() / QFontMetricsF(reference).height());

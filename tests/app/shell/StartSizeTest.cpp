@@ -62,5 +62,20 @@ TEST_F(StartSizeTest, EveryPageShowsWholeAtTheStartSizeFrom8To11Points) {
   }
 }
 
+// The window takes the desktop's font, the application's, and a larger one grows its start.
+TEST_F(StartSizeTest, TheWindowTakesTheApplicationFont) {
+  struct AppFont {
+    QFont saved = QApplication::font();
+    ~AppFont() { QApplication::setFont(saved); }
+  } restore;
+  QFont larger = restore.saved;
+  larger.setPointSize(12);
+  QApplication::setFont(larger);
+  Start();
+  EXPECT_EQ(fMain->font().pointSize(), 12);
+  EXPECT_EQ(QFontInfo(fMain->font()).family(), QFontInfo(larger).family());
+  EXPECT_GT(fMain->StartSize(kLaptop).width(), 950);
+}
+
 }  // namespace
 }  // namespace numora
