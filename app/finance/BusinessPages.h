@@ -7,9 +7,9 @@
 #include "core/finance/BusinessCalc.h"
 #include "core/finance/Currency.h"
 
-namespace numora {
+class QCheckBox;
 
-class TOrvCheckBox;
+namespace numora {
 
 // What the worksheets share: money read from and written to their fields.
 class TBusinessPage : public CalcPage {
@@ -18,6 +18,8 @@ class TBusinessPage : public CalcPage {
   using CalcPage::CalcPage;
 
   bool ReportsEveryField() const override { return true; }
+  // The "Continuous" boxes, as "Yes" or "No".
+  ReportField OwnReportField(QWidget* control) const override;
 
   static Currency MoneyIn(TMoneyEdit* edit);
   static void ShowMoney(TMoneyEdit* edit, Currency value);
@@ -31,9 +33,9 @@ class TBusinessPage : public CalcPage {
   // A compounding count, 1 to 365, with a "Continuous" box beside it that stands in for it.
   TOrvIntSpinEdit* CreateCompoundsEdit(const char* name, const char* boxName,
                                        const QString& caption, const QString& hint, int row,
-                                       TOrvCheckBox*& continuous);
-  static int Compounds(TOrvIntSpinEdit* count, const TOrvCheckBox* continuous);
-  static QString CompoundsText(TOrvIntSpinEdit* count, const TOrvCheckBox* continuous);
+                                       QCheckBox*& continuous);
+  static int Compounds(TOrvIntSpinEdit* count, const QCheckBox* continuous);
+  static QString CompoundsText(TOrvIntSpinEdit* count, const QCheckBox* continuous);
 };
 
 class TIntConvForm : public TBusinessPage {
@@ -48,10 +50,10 @@ class TIntConvForm : public TBusinessPage {
 
   TOrvPercentEdit* Nominal = nullptr;
   TOrvIntSpinEdit* CompoundsPA = nullptr;
-  TOrvCheckBox* ContinuousCB = nullptr;
+  QCheckBox* ContinuousCB = nullptr;
   TOrvPercentEdit* Effective = nullptr;
   TOrvIntSpinEdit* OtherCompoundsPA = nullptr;
-  TOrvCheckBox* OtherContinuousCB = nullptr;
+  QCheckBox* OtherContinuousCB = nullptr;
   TOrvPercentEdit* Equivalent = nullptr;
   TOrvRadioGroup* SolveRG = nullptr;
 

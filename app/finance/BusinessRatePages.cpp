@@ -1,7 +1,7 @@
 // The business worksheets' shared fields, and the two rate worksheets: interest conversion and
 // percent change.
+#include <QCheckBox>
 #include <QGridLayout>
-#include <QSignalBlocker>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
@@ -9,7 +9,6 @@
 #include "app/finance/BusinessPages.h"
 #include "app/finance/FieldGrid.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/text/OrvKitConvert.h"
 
@@ -43,41 +42,48 @@ TOrvFloatEdit* TBusinessPage::CreateAmountEdit(const char* name, const QString& 
 
 TOrvIntSpinEdit* TBusinessPage::CreateCompoundsEdit(const char* name, const char* boxName,
                                                     const QString& caption, const QString& hint,
-                                                    int row, TOrvCheckBox*& continuous) {
+                                                    int row, QCheckBox*& continuous) {
   auto* count =
       CreateIntSpinEdit(name, caption, hint, 1, kMaxCompounds, nullptr, u"a whole number");
   count->SetValue(12);
   PlaceField(count, row);
-  continuous = new TOrvCheckBox(QStringLiteral("Continuous"), SolveSheet());
+  continuous = new QCheckBox(QStringLiteral("Continuous"), SolveSheet());
   continuous->setObjectName(QString::fromLatin1(boxName));
-  continuous->setAccessibleName(caption + QStringLiteral(" Continuous"));
+  // Named after the count it stands in for: "Continuous (Compounds Per Year)".
+  continuous->setAccessibleName(QStringLiteral("Continuous (%1)").arg(caption.chopped(1)));
   SetHint(continuous, QStringLiteral("Interest added <b>continuously</b>:<br>the limit of ever "
                                      "more periods a year."));
   // In the lane beside the count, where a field's note goes.
   Grid().Layout()->addWidget(continuous, row, 2, Qt::AlignLeft | Qt::AlignVCenter);
   RegisterReportControl(continuous);
-  connect(continuous, &TOrvCheckBox::OnClick, this, Guarded([this, count, continuous] {
-            count->setEnabled(!continuous->Checked());
+  // Only the user's click computes: Clear sets the box without computing.
+  connect(continuous, &QCheckBox::clicked, this, Guarded([this, count, continuous] {
+            count->setEnabled(!continuous->isChecked());
             ComputeBtnClick();
           }));
   RecomputeOnExit({count});
   return count;
 }
 
-int TBusinessPage::Compounds(TOrvIntSpinEdit* count, const TOrvCheckBox* continuous) {
-  return continuous->Checked() ? kContinuous : count->Value();
+int TBusinessPage::Compounds(TOrvIntSpinEdit* count, const QCheckBox* continuous) {
+  return continuous->isChecked() ? kContinuous : count->Value();
 }
 
-QString TBusinessPage::CompoundsText(TOrvIntSpinEdit* count, const TOrvCheckBox* continuous) {
-  return continuous->Checked() ? QStringLiteral("Continuous") : count->Text();
+QString TBusinessPage::CompoundsText(TOrvIntSpinEdit* count, const QCheckBox* continuous) {
+  return continuous->isChecked() ? QStringLiteral("Continuous") : count->Text();
+}
+
+ReportField TBusinessPage::OwnReportField(QWidget* control) const {
+  if (const auto* box = qobject_cast<const QCheckBox*>(control)) {
+    return {FromQString(box->accessibleName()), box->isChecked() ? u"Yes" : u"No"};
+  }
+  return CalcPage::OwnReportField(control);
 }
 
 namespace {
 
-void SetContinuous(TOrvCheckBox* box, TOrvIntSpinEdit* count, bool on) {
-  // Clearing sets the box without computing.
-  const QSignalBlocker block(box);
-  box->SetChecked(on);
+void SetContinuous(QCheckBox* box, TOrvIntSpinEdit* count, bool on) {
+  box->setChecked(on);
   count->setEnabled(!on);
 }
 
@@ -85,9 +91,9 @@ void SetContinuous(TOrvCheckBox* box, TOrvIntSpinEdit* count, bool on) {
 
 // --- Interest conversion ---
 
+// The navigation says "Interest Conversion"; the shorter title keeps the tool bar whole.
 TIntConvForm::TIntConvForm(QWidget* parent)
-    : TBusinessPage({QStringLiteral(" Interest Conversion "), kHelpContext, false, QIcon()},
-                    parent) {
+    : TBusinessPage({QStringLiteral(" Rate Conversion "), kHelpContext, false, QIcon()}, parent) {
   setObjectName(QStringLiteral("IntConvForm"));
   Nominal = CreatePercentEdit("Nominal", QStringLiteral("Nominal Rate:"),
                               QStringLiteral("The yearly <b>Nominal Rate</b>,<br>compounded the "

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/finance/BusinessPages.h"
-#include "app/widgets/OrvKitCheckBox.h"
 #include "tests/app/finance/PageTest.h"
 
 namespace numora {
@@ -31,6 +31,11 @@ TEST_F(IntConvPageTest, ConvertsEitherRateAndGivesTheEquivalent) {
   QTest::mouseClick(fPage->ContinuousCB, Qt::LeftButton);
   EXPECT_FALSE(fPage->CompoundsPA->isEnabled());
   EXPECT_EQ(fPage->Effective->Text(), QStringLiteral("10.5171%"));
+  bool reported = false;
+  for (const ReportField& f : fPage->ReportFields()) {
+    if (f.caption == u"Continuous (Compounds Per Year)") reported = f.value == u"Yes";
+  }
+  EXPECT_TRUE(reported);
 
   Choose(fPage->SolveRG, 1);
   EXPECT_TRUE(fPage->Nominal->ReadOnly());
