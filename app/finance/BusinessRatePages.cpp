@@ -168,10 +168,10 @@ QStringList TIntConvForm::CalcLines() {
 
 QString TIntConvForm::GetLogInfo() {
   return QStringLiteral("IC(") + ToQString(IntToText(SolveRG->ItemIndex())) +
-         QStringLiteral(") Nominal: ") + LogRateText(Nominal) + QStringLiteral(" x") +
+         QStringLiteral(") Nominal: ") + LogRateText(Nominal) + QStringLiteral(" Compounds: ") +
          CompoundsText(CompoundsPA, ContinuousCB) + QStringLiteral(" Effective: ") +
          LogRateText(Effective) + QStringLiteral(" Equivalent: ") + LogRateText(Equivalent) +
-         QStringLiteral(" x") + CompoundsText(OtherCompoundsPA, OtherContinuousCB);
+         QStringLiteral(" Compounds: ") + CompoundsText(OtherCompoundsPA, OtherContinuousCB);
 }
 
 // --- Percent change and growth ---

@@ -18,7 +18,8 @@ TEST_F(IntConvPageTest, ConvertsEitherRateAndGivesTheEquivalent) {
   EXPECT_EQ(fPage->Effective->Text(), QStringLiteral("6.17%"));
   EXPECT_EQ(fPage->Equivalent->Text(), QStringLiteral("6.03%"));
   EXPECT_EQ(fPage->GetLogInfo(),
-            QStringLiteral("IC(0) Nominal: 6.00% x12 Effective: 6.17% Equivalent: 6.03% x4"));
+            QStringLiteral("IC(0) Nominal: 6.00% Compounds: 12 Effective: 6.17% Equivalent: 6.03% "
+                           "Compounds: 4"));
   // Exactly halfway at four decimals: shown at six.
   fPage->DPSpin->SetValue(6);
   EXPECT_EQ(fPage->Equivalent->Text(), QStringLiteral("6.030050%"));
@@ -36,6 +37,7 @@ TEST_F(IntConvPageTest, ConvertsEitherRateAndGivesTheEquivalent) {
     if (f.caption == u"Continuous (Compounds Per Year)") reported = f.value == u"Yes";
   }
   EXPECT_TRUE(reported);
+  EXPECT_TRUE(fPage->GetLogInfo().contains(QStringLiteral(" Compounds: Continuous Effective: ")));
 
   Choose(fPage->SolveRG, 1);
   EXPECT_TRUE(fPage->Nominal->ReadOnly());
@@ -44,8 +46,9 @@ TEST_F(IntConvPageTest, ConvertsEitherRateAndGivesTheEquivalent) {
   QTest::mouseClick(fPage->ContinuousCB, Qt::LeftButton);
   EXPECT_EQ(fPage->Nominal->Text(), QStringLiteral("8.1858%"));  // 12 x (1.085^(1/12) - 1)
   // Twice a year: 2 x (1.085^(1/2) - 1) = 8.3267 %.
-  EXPECT_EQ(fPage->GetLogInfo(), QStringLiteral("IC(1) Nominal: 8.1858% x12 Effective: 8.5000% "
-                                                "Equivalent: 8.3267% x2"));
+  EXPECT_EQ(fPage->GetLogInfo(),
+            QStringLiteral("IC(1) Nominal: 8.1858% Compounds: 12 Effective: 8.5000% "
+                           "Equivalent: 8.3267% Compounds: 2"));
   EXPECT_EQ(Messages(), QString());
 }
 
