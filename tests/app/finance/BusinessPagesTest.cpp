@@ -49,6 +49,14 @@ TEST_F(IntConvPageTest, ConvertsEitherRateAndGivesTheEquivalent) {
   EXPECT_EQ(fPage->GetLogInfo(),
             QStringLiteral("IC(1) Nominal: 8.1858% Compounds: 12 Effective: 8.5000% "
                            "Equivalent: 8.3267% Compounds: 2"));
+
+  // Clear resets the boxes without computing: the rates stay empty.
+  QTest::mouseClick(fPage->ContinuousCB, Qt::LeftButton);
+  fPage->ClearBtn->click();
+  EXPECT_FALSE(fPage->ContinuousCB->isChecked());
+  EXPECT_TRUE(fPage->CompoundsPA->isEnabled());
+  EXPECT_EQ(fPage->Nominal->Text(), QString());
+  EXPECT_EQ(fPage->Equivalent->Text(), QString());
   EXPECT_EQ(Messages(), QString());
 }
 
