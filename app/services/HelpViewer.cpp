@@ -83,6 +83,18 @@ QUrl HelpTopicUrl(int context) {
     case 36400:
       topic = QStringLiteral("bonds.html");
       break;
+    case 36450:
+      topic = QStringLiteral("interest-conversion.html");
+      break;
+    case 36500:
+      topic = QStringLiteral("percent-change.html");
+      break;
+    case 36550:
+      topic = QStringLiteral("breakeven.html");
+      break;
+    case 36600:
+      topic = QStringLiteral("profit-margin.html");
+      break;
     case 10800:
       topic = QStringLiteral("user-interface.html");
       break;

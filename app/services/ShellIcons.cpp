@@ -107,6 +107,14 @@ Tile NavTile(int tag) {
       return {QColor(0x00, 0x69, 0x5c), QStringLiteral("NPV")};
     case 104:
       return {QColor(0x28, 0x35, 0x93), QStringLiteral("BND")};
+    case 401:
+      return {QColor(0x00, 0x79, 0x6b), QStringLiteral("EFF")};
+    case 402:
+      return {QColor(0x8e, 0x24, 0xaa), QStringLiteral("%")};
+    case 403:
+      return {QColor(0xe6, 0x51, 0x00), QStringLiteral("BE")};
+    case 404:
+      return {QColor(0x2e, 0x7d, 0x32), QStringLiteral("GM")};
     case 201:
       return {QColor(0xef, 0x6c, 0x00), QStringLiteral("UI")};
     case 202:

@@ -102,9 +102,11 @@ QMap<int, THostedFormCreator>& HostedCreators() {
   return creators;
 }
 
-// The first five modules sit on "Calculations", the others on "Other Calculations".
+// The first five modules sit on "Calculations", the business worksheets on "Business", the
+// others on "Other Calculations".
 TNavPanel PanelOfModule(TModule module) {
-  return module <= mdDepreciation ? npCalculations : npOtherCalculations;
+  if (module <= mdDepreciation) return npCalculations;
+  return module <= mdBonds ? npOtherCalculations : npBusiness;
 }
 
 TModule StoredModule() {
@@ -243,9 +245,11 @@ void TMainForm::CreateNavigation() {
   IBar->setObjectName(QStringLiteral("IBar"));
   IBar->setAccessibleName(QStringLiteral("Navigation"));
   const QString panels[] = {QStringLiteral("Calculations"), QStringLiteral("Other Calculations"),
-                            QStringLiteral("Setup"), QStringLiteral("Info")};
-  const char* names[] = {"CalculationsPanel", "OtherCalculationsPanel", "SetupPanel", "InfoPanel"};
-  for (int i = 0; i < 4; ++i) {
+                            QStringLiteral("Business"), QStringLiteral("Setup"),
+                            QStringLiteral("Info")};
+  const char* names[] = {"CalculationsPanel", "OtherCalculationsPanel", "BusinessPanel",
+                         "SetupPanel", "InfoPanel"};
+  for (int i = 0; i < 5; ++i) {
     auto* list = new QListWidget(IBar);
     list->setObjectName(QString::fromLatin1(names[i]));
     list->setAccessibleName(panels[i]);
@@ -267,9 +271,10 @@ void TMainForm::CreateNavigation() {
     auto* item = new QListWidgetItem(NavIcon(m.NavTag), ModuleCaption(m.Module),
                                      PanelList(PanelOfModule(m.Module)));
     item->setData(Qt::UserRole, m.NavTag);
-    item->setToolTip(QStringLiteral("<b>%1</b><br>ShortCut: [Ctrl-%2]")
-                         .arg(item->text().toHtmlEscaped())
-                         .arg(static_cast<int>(m.Module)));
+    const QString caption = QStringLiteral("<b>%1</b>").arg(item->text().toHtmlEscaped());
+    item->setToolTip(m.Module <= kHighestShortcutModule
+                         ? caption + QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(m.Module)
+                         : caption);
   }
   for (const NavItem& n : kNavItems) {
     auto* item =
@@ -646,8 +651,9 @@ void TMainForm::UpdateCaption() {
 }
 
 bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
+  // Only the digit keys: the keys after Qt::Key_9 would reach the higher modules.
   if (const std::optional<TModule> module = ModuleOfNumber(key - Qt::Key_0);
-      mods == Qt::ControlModifier && module) {
+      mods == Qt::ControlModifier && key <= Qt::Key_0 + kHighestShortcutModule && module) {
     BringPanel(PanelOfModule(*module), ModuleInfo(*module).NavTag);
     QApplication::processEvents();
     ShowCalcs(*module);

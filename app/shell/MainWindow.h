@@ -21,7 +21,13 @@ class THelpKeyFilter;
 class TOrvUrlLabel;
 
 // Navigation panels of the bar, top to bottom.
-enum TNavPanel { npCalculations = 0, npOtherCalculations = 1, npSetup = 2, npInfo = 3 };
+enum TNavPanel {
+  npCalculations = 0,
+  npOtherCalculations = 1,
+  npBusiness = 2,
+  npSetup = 3,
+  npInfo = 4
+};
 
 // The main window: navigation bar on the left, the display area with the log window (and at
 // most one further window) on the right, the help line at the bottom.

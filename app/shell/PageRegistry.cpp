@@ -1,6 +1,7 @@
 #include "app/shell/PageRegistry.h"
 
 #include "app/pages/Bonds.h"
+#include "app/pages/BusinessPages.h"
 #include "app/pages/CashFlowsPage.h"
 #include "app/pages/CompoundInterest.h"
 #include "app/pages/CouponDates.h"
@@ -37,6 +38,11 @@ const std::array<TModuleInfo, kModuleCount> kModules = {{
     {mdCouponDates, "Coupon Dates", TCouponDatesForm::kHelpContext, 102, &Create<TCouponDatesForm>},
     {mdCashFlows, "Cash Flows", TCashFlowsForm::kHelpContext, 103, &Create<TCashFlowsForm>},
     {mdBonds, "Bonds", TBondForm::kHelpContext, 104, &Create<TBondForm>},
+    {mdIntConversion, "Interest Conversion", TIntConvForm::kHelpContext, 401,
+     &Create<TIntConvForm>},
+    {mdPctChange, "Percent Change", TPctChangeForm::kHelpContext, 402, &Create<TPctChangeForm>},
+    {mdBreakeven, "Breakeven", TBreakevenForm::kHelpContext, 403, &Create<TBreakevenForm>},
+    {mdProfitMargin, "Profit Margin", TMarginForm::kHelpContext, 404, &Create<TMarginForm>},
 }};
 
 const TModuleInfo& ModuleInfo(TModule module) {

@@ -24,11 +24,17 @@ enum TModule {
   mdCouponDates = 7,
   mdCashFlows = 8,
   mdBonds = 9,
+  mdIntConversion = 10,
+  mdPctChange = 11,
+  mdBreakeven = 12,
+  mdProfitMargin = 13,
 };
 
 // Rows of kModules; module numbers run from 1 to kHighestModule.
-inline constexpr int kModuleCount = 9;
-inline constexpr int kHighestModule = 9;
+inline constexpr int kModuleCount = 13;
+inline constexpr int kHighestModule = 13;
+// Ctrl+1 to Ctrl+9 open the modules of those numbers.
+inline constexpr int kHighestShortcutModule = 9;
 
 struct TModuleInfo {
   TModule Module;

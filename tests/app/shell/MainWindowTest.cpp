@@ -276,6 +276,10 @@ TEST_F(MainWindowTest, EveryHelpContextHasATopicInTheProgram) {
                                                        {36250, "days-apart.html"},
                                                        {36300, "coupon-dates.html"},
                                                        {36400, "bonds.html"},
+                                                       {36450, "interest-conversion.html"},
+                                                       {36500, "percent-change.html"},
+                                                       {36550, "breakeven.html"},
+                                                       {36600, "profit-margin.html"},
                                                        {60100, "file-viewer.html"},
                                                        {60120, "file-viewer.html"},
                                                        {60130, "file-viewer.html"},
@@ -324,7 +328,7 @@ TEST_F(MainWindowTest, HintSettingsReachTheToolTips) {
 }
 
 // A keyboard user reaches every page: Enter or Space on the highlighted item of the navigation
-// bar, or Ctrl+1 to Ctrl+8 from anywhere, as the items' hints say.
+// bar, or Ctrl+1 to Ctrl+9 from anywhere, as the items' hints say.
 TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   Start();
   QListWidget* calcs = fMain->PanelList(npCalculations);
@@ -346,7 +350,7 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
   QTest::keyClick(others, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(Log().ActiveModule(), mdCouponDates);
 
-  for (int module = 1; module <= kModuleCount; ++module) {
+  for (int module = 1; module <= kHighestShortcutModule; ++module) {
     SCOPED_TRACE(module);
     // From the page before (for the first, a page the test has shown already).
     QTest::keyClick(Log().Page(TModule(module == 1 ? mdCouponDates : module - 1)),
@@ -365,6 +369,34 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
     EXPECT_EQ(picture->pixmap().toImage(), item->icon().pixmap(24, 24).toImage());
   }
   EXPECT_TRUE(fMain->PanelList(npSetup)->item(0)->toolTip().isEmpty());
+}
+
+// The business worksheets have no Ctrl+digit: the key after Ctrl+9 opens nothing, and each is
+// reached from its own panel.
+TEST_F(MainWindowTest, BusinessPanelOpensTheWorksheets) {
+  Start();
+  QTest::keyClick(Log().Page(mdSimpleInterest), Qt::Key_Colon, Qt::ControlModifier);
+  EXPECT_EQ(Log().ActiveModule(), mdSimpleInterest);
+
+  fMain->IBar->setCurrentIndex(npBusiness);
+  EXPECT_EQ(fMain->IBar->itemText(npBusiness), QStringLiteral("Business"));
+  QListWidget* business = fMain->PanelList(npBusiness);
+  ASSERT_EQ(business->count(), 4);
+  const TModule modules[] = {mdIntConversion, mdPctChange, mdBreakeven, mdProfitMargin};
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row);
+    business->setFocus();
+    business->setCurrentRow(row);
+    QTest::keyClick(business, Qt::Key_Return);
+    EXPECT_EQ(Log().ActiveModule(), modules[row]);
+    EXPECT_EQ(fMain->IBar->currentIndex(), npBusiness);
+    const QListWidgetItem* item = business->item(row);
+    EXPECT_EQ(item->toolTip(), QStringLiteral("<b>%1</b>").arg(item->text()));
+    const auto* picture = Log().Page(modules[row])->findChild<QLabel*>(QStringLiteral("Picture"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().toImage(), item->icon().pixmap(24, 24).toImage());
+  }
+  EXPECT_EQ(Prefs().Module, mdProfitMargin);
 }
 
 }  // namespace
