@@ -83,6 +83,9 @@ QUrl HelpTopicUrl(int context) {
     case 36400:
       topic = QStringLiteral("bonds.html");
       break;
+    case 36450:
+      topic = QStringLiteral("statistics.html");
+      break;
     case 10800:
       topic = QStringLiteral("user-interface.html");
       break;

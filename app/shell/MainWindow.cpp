@@ -264,7 +264,7 @@ void TMainForm::CreateNavigation() {
     item->setData(Qt::UserRole, m.NavTag);
     item->setToolTip(QStringLiteral("<b>%1</b><br>ShortCut: [Ctrl-%2]")
                          .arg(item->text().toHtmlEscaped())
-                         .arg(static_cast<int>(m.Module)));
+                         .arg(static_cast<int>(m.Module) % 10));
   }
   for (const NavItem& n : kNavItems) {
     auto* item =
@@ -639,7 +639,10 @@ void TMainForm::UpdateCaption() {
 }
 
 bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
-  if (const std::optional<TModule> module = ModuleOfNumber(key - Qt::Key_0);
+  // Ctrl+1 to Ctrl+9 open the modules of those numbers, Ctrl+0 the tenth.
+  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+  if (const std::optional<TModule> module =
+          digit ? ModuleOfNumber(key == Qt::Key_0 ? 10 : key - Qt::Key_0) : std::nullopt;
       mods == Qt::ControlModifier && module) {
     BringPanel(PanelOfModule(*module), ModuleInfo(*module).NavTag);
     QApplication::processEvents();

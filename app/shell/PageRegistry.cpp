@@ -9,6 +9,7 @@
 #include "app/finance/Investments.h"
 #include "app/finance/Loans.h"
 #include "app/finance/SimpleInterest.h"
+#include "app/finance/StatisticsPage.h"
 #include "app/shell/ShellIcons.h"
 
 namespace numora {
@@ -37,6 +38,7 @@ const std::array<TModuleInfo, kModuleCount> kModules = {{
     {mdCouponDates, "Coupon Dates", TCouponDatesForm::kHelpContext, 102, &Create<TCouponDatesForm>},
     {mdCashFlows, "Cash Flows", TCashFlowsForm::kHelpContext, 103, &Create<TCashFlowsForm>},
     {mdBonds, "Bonds", TBondForm::kHelpContext, 104, &Create<TBondForm>},
+    {mdStatistics, "Statistics", TStatisticsForm::kHelpContext, 105, &Create<TStatisticsForm>},
 }};
 
 const TModuleInfo& ModuleInfo(TModule module) {

@@ -24,11 +24,12 @@ enum TModule {
   mdCouponDates = 7,
   mdCashFlows = 8,
   mdBonds = 9,
+  mdStatistics = 10,
 };
 
 // Rows of kModules; module numbers run from 1 to kHighestModule.
-inline constexpr int kModuleCount = 9;
-inline constexpr int kHighestModule = 9;
+inline constexpr int kModuleCount = 10;
+inline constexpr int kHighestModule = 10;
 
 struct TModuleInfo {
   TModule Module;

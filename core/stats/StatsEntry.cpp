@@ -24,8 +24,6 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
     entry.errorRow = row;
     return entry;
   };
-  if (rows.size() > kMaxStatRows)
-    return fail(std::nullopt, u"More than 100,000 rows: at most 100,000 rows can be used.");
   // Reads one cell; an empty optional with `message` set when it cannot be used.
   auto number = [&](const String& text, const String& what, String& message) {
     String error;
@@ -77,6 +75,8 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
         return fail(i, u"the weight \"" + tText + u"\" is not a number of at least 0.");
       s.w.push_back(w);
     }
+    if (s.x.size() == kMaxStatRows)
+      return fail(std::nullopt, u"More than 100,000 rows: at most 100,000 rows can be used.");
     s.x.push_back(x);
     if (!yText.empty()) s.y.push_back(y);
     s.f.push_back(f);
