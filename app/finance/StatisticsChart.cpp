@@ -127,8 +127,19 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
       y0 = std::min(y0, p.y());
       y1 = std::max(y1, p.y());
     }
+    // A margin, so that no point sits on the frame.
+    const double dx = x1 > x0 ? (x1 - x0) / 20 : std::max(std::fabs(x0) / 20, 1.0);
+    const double dy = y1 > y0 ? (y1 - y0) / 20 : std::max(std::fabs(y0) / 20, 1.0);
+    x0 -= dx;
+    x1 += dx;
+    y0 -= dy;
+    y1 += dy;
   }
-  const int maxXTicks = std::max(2, static_cast<int>(target.width() / (fm.height() * 9)));
+  // As many X labels as fit side by side with room between them.
+  const double roughStep = x1 > x0 ? (x1 - x0) / 4 : 1;
+  const double widest = std::max(fm.horizontalAdvance(TickText(x0, roughStep)),
+                                 fm.horizontalAdvance(TickText(x1, roughStep)));
+  const int maxXTicks = std::max(2, static_cast<int>(target.width() / (widest + fm.height() * 2)));
   const int maxYTicks = std::max(2, static_cast<int>(target.height() / (fm.height() * 2.5)));
   const Axis ax = AxisOver(x0, x1, maxXTicks);
   const Axis ay = AxisOver(y0, y1, maxYTicks);
@@ -188,7 +199,7 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
     QPolygonF dots;
     dots.reserve(static_cast<int>(fPoints.size()));
     for (const QPointF& p : fPoints) dots << QPointF(px(p.x()), py(p.y()));
-    painter.setPen(QPen(series, std::max(4.0, fm.height() / 3), Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(series, std::max(5.0, fm.height() / 2), Qt::SolidLine, Qt::RoundCap));
     painter.drawPoints(dots);
     if (fCurve.size() > 1) {
       QPainterPath path(QPointF(px(fCurve.front().x()), py(fCurve.front().y())));

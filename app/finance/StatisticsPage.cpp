@@ -389,12 +389,9 @@ void TStatisticsForm::PasteRows(const QString& text) {
   PushUndo();
   if (tooMany || !fModel->Overwrite(start, rows)) {
     fUndo.pop_back();
-    SetWarning(
-        QStringLiteral("More than 100,000 rows: at most 100,000 rows can be used. "
-                       "Nothing was pasted."));
+    SetWarning(ToQString(TooManyStatRowsText()) + QStringLiteral(" Nothing was pasted."));
     return;
   }
-  // Two or three columns pasted into one variable's data switch it to two.
   DataGrid->setCurrentIndex(fModel->index(start, TStatsGridModel::XCol));
   Process();
 }
@@ -415,7 +412,7 @@ QString TStatisticsForm::RowsText() const {
 void TStatisticsForm::InsertRow() {
   const int row = std::max(0, DataGrid->currentIndex().row());
   if (!fModel->InsertBlank(row)) {
-    SetWarning(QStringLiteral("At most 100,000 rows can be used."));
+    SetWarning(ToQString(TooManyStatRowsText()));
     return;
   }
   fUndo.clear();  // the rows have moved: an earlier state no longer lines up with them

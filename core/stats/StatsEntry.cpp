@@ -11,6 +11,11 @@ bool StatRowText::Blank() const {
   return TrimText(x).empty() && TrimText(y).empty() && TrimText(third).empty();
 }
 
+String TooManyStatRowsText() {
+  const String most = Int64ToGroupedText(static_cast<std::int64_t>(kMaxStatRows), false);
+  return u"More than " + most + u" rows: at most " + most + u" rows can be used.";
+}
+
 String StatRowPrefix(std::size_t row) {
   return u"Row " + Int64ToText(static_cast<std::int64_t>(row + 1)) + u": ";
 }
@@ -66,8 +71,9 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
     if (third == StatThird::Frequency && !tText.empty()) {
       f = number(tText, u"frequency", message);
       if (!message.empty() || f != std::floor(f) || f < 1 || f > kMaxFrequency)
-        return fail(
-            i, u"the frequency \"" + tText + u"\" is not a whole number from 1 to 1,000,000,000.");
+        return fail(i, u"the frequency \"" + tText + u"\" is not a whole number from 1 to " +
+                           Int64ToGroupedText(static_cast<std::int64_t>(kMaxFrequency), false) +
+                           u".");
     }
     if (third == StatThird::Weight) {
       const Extended w = tText.empty() ? 1 : number(tText, u"weight", message);
@@ -75,8 +81,7 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
         return fail(i, u"the weight \"" + tText + u"\" is not a number of at least 0.");
       s.w.push_back(w);
     }
-    if (s.x.size() == kMaxStatRows)
-      return fail(std::nullopt, u"More than 100,000 rows: at most 100,000 rows can be used.");
+    if (s.x.size() == kMaxStatRows) return fail(std::nullopt, TooManyStatRowsText());
     s.x.push_back(x);
     if (!yText.empty()) s.y.push_back(y);
     s.f.push_back(f);

@@ -47,6 +47,9 @@ struct StatEntry {
   bool Ok() const { return error.empty(); }
 };
 
+// "More than 100,000 rows: ...", grouped in the regional format.
+String TooManyStatRowsText();
+
 // "Row 3: " for the 0-based row 2.
 String StatRowPrefix(std::size_t row);
 

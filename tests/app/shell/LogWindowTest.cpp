@@ -132,10 +132,11 @@ TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
     int number;
     TModule module;
     int help;
-  } cases[] = {
-      {1, mdSimpleInterest, 36000}, {2, mdCompoundInterest, 36050}, {3, mdInvestments, 36100},
-      {4, mdLoans, 36150},          {5, mdDepreciation, 36200},     {6, mdDaysApart, 36250},
-      {7, mdCouponDates, 36300},    {8, mdCashFlows, 36350},        {9, mdBonds, 36400}};
+  } cases[] = {{1, mdSimpleInterest, 36000}, {2, mdCompoundInterest, 36050},
+               {3, mdInvestments, 36100},    {4, mdLoans, 36150},
+               {5, mdDepreciation, 36200},   {6, mdDaysApart, 36250},
+               {7, mdCouponDates, 36300},    {8, mdCashFlows, 36350},
+               {9, mdBonds, 36400},          {10, mdStatistics, 36450}};
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);
