@@ -135,11 +135,8 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
     y0 -= dy;
     y1 += dy;
   }
-  // As many X labels as fit side by side with room between them.
-  const double roughStep = x1 > x0 ? (x1 - x0) / 4 : 1;
-  const double widest = std::max(fm.horizontalAdvance(TickText(x0, roughStep)),
-                                 fm.horizontalAdvance(TickText(x1, roughStep)));
-  const int maxXTicks = std::max(2, static_cast<int>(target.width() / (widest + fm.height() * 2)));
+  // Grid lines a few letters apart; labels too wide for them go on every second or third.
+  const int maxXTicks = std::max(4, static_cast<int>(target.width() / (fm.height() * 5)));
   const int maxYTicks = std::max(2, static_cast<int>(target.height() / (fm.height() * 2.5)));
   const Axis ax = AxisOver(x0, x1, maxXTicks);
   const Axis ay = AxisOver(y0, y1, maxYTicks);
@@ -175,11 +172,18 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
     painter.drawText(QRectF(target.left(), py(t) - fm.height() / 2, labelWidth + pad, fm.height()),
                      Qt::AlignRight | Qt::AlignVCenter, TickText(t, ay.Step()));
   }
-  for (double t : ax.ticks) {
-    const QString label = TickText(t, ax.Step());
+  double widest = 0;
+  for (double t : ax.ticks) widest = std::max(widest, fm.horizontalAdvance(TickText(t, ax.Step())));
+  const double spacing =
+      plot.width() / std::max<double>(1, static_cast<double>(ax.ticks.size()) - 1);
+  const auto every = static_cast<std::size_t>(std::ceil((widest + fm.height()) / spacing));
+  for (std::size_t i = 0; i < ax.ticks.size(); i += std::max<std::size_t>(every, 1)) {
+    const QString label = TickText(ax.ticks[i], ax.Step());
     const double w = fm.horizontalAdvance(label);
-    painter.drawText(QRectF(px(t) - w / 2, plot.bottom() + pad / 2, w + 1, fm.height()),
-                     Qt::AlignCenter, label);
+    // Kept inside the chart at both ends.
+    const double left = std::clamp(px(ax.ticks[i]) - w / 2, target.left(), target.right() - w - 1);
+    painter.drawText(QRectF(left, plot.bottom() + pad / 2, w + 1, fm.height()), Qt::AlignCenter,
+                     label);
   }
   painter.drawRect(plot);
 

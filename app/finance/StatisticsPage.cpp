@@ -41,6 +41,8 @@ Extended ReadCell(const String& text, String& error) {
 void Show(TOrvFloatEdit* edit, const std::optional<Extended>& value) {
   if (value) {
     edit->SetAsFloat(*value);
+    // A figure wider than its field (a sum of squares far from zero) shows its first digits.
+    edit->setCursorPosition(0);
   } else {
     edit->Clear();
   }
@@ -89,6 +91,9 @@ void TStatisticsForm::CreateGrid() {
   const int number = fm.horizontalAdvance(QStringLiteral("-9,999,999.99")) + pad;
   DataGrid->setColumnWidth(TStatsGridModel::XCol, number);
   DataGrid->setColumnWidth(TStatsGridModel::YCol, number);
+  // X and Y share what the grid has beyond its minimum.
+  DataGrid->horizontalHeader()->setSectionResizeMode(TStatsGridModel::XCol, QHeaderView::Stretch);
+  DataGrid->horizontalHeader()->setSectionResizeMode(TStatsGridModel::YCol, QHeaderView::Stretch);
   DataGrid->setColumnWidth(TStatsGridModel::ThirdCol,
                            fm.horizontalAdvance(QStringLiteral("Frequency")) + pad);
   const int rowHeight = fm.height() + fm.height() / 2;
@@ -291,23 +296,23 @@ void TStatisticsForm::Process() {
   const StatSample& s = entry.sample;
   QStringList notes;
   const OneVarStats x = DescribeValues(s.x, s.f);
-  Count->SetAsFloat(x.n);
-  SumX->SetAsFloat(x.sum);
-  SumX2->SetAsFloat(x.sumSquares);
-  MeanX->SetAsFloat(x.mean);
+  Show(Count, x.n);
+  Show(SumX, x.sum);
+  Show(SumX2, x.sumSquares);
+  Show(MeanX, x.mean);
   String note;
   Show(WeightedMean, numora::WeightedMean(s, note));
   if (!note.empty()) notes << ToQString(note);
   Show(SampleSdX, x.sampleSd);
   Show(SampleVarX, x.sampleVariance);
   if (!x.sampleSd) notes << QStringLiteral("The sample figures need at least two values.");
-  PopSdX->SetAsFloat(x.populationSd);
-  PopVarX->SetAsFloat(x.populationVariance);
-  MinX->SetAsFloat(x.min);
-  Q1X->SetAsFloat(x.q1);
-  MedianX->SetAsFloat(x.median);
-  Q3X->SetAsFloat(x.q3);
-  MaxX->SetAsFloat(x.max);
+  Show(PopSdX, x.populationSd);
+  Show(PopVarX, x.populationVariance);
+  Show(MinX, x.min);
+  Show(Q1X, x.q1);
+  Show(MedianX, x.median);
+  Show(Q3X, x.q3);
+  Show(MaxX, x.max);
   const QString rows = QString::number(s.Size()) +
                        (s.Size() == 1 ? QStringLiteral(" row") : QStringLiteral(" rows"));
   fLogLine = rows + QStringLiteral(": n ") + Count->text() + QStringLiteral(", mean ") +
@@ -317,12 +322,12 @@ void TStatisticsForm::Process() {
     Chart->ShowHistogram(HistogramOf(s.x, s.f));
   } else {
     const PairSums p = SumPairs(s.x, s.y, s.f);
-    SumY->SetAsFloat(p.sumY);
-    SumY2->SetAsFloat(p.sumY2);
-    SumXY->SetAsFloat(p.sumXY);
-    MeanY->SetAsFloat(p.meanY);
-    PopSdY->SetAsFloat(std::sqrt(p.syy / p.n));
-    if (p.n >= 2) SampleSdY->SetAsFloat(std::sqrt(p.syy / (p.n - 1)));
+    Show(SumY, p.sumY);
+    Show(SumY2, p.sumY2);
+    Show(SumXY, p.sumXY);
+    Show(MeanY, p.meanY);
+    Show(PopSdY, std::sqrt(p.syy / p.n));
+    if (p.n >= 2) Show(SampleSdY, std::sqrt(p.syy / (p.n - 1)));
     std::vector<QPointF> points;
     points.reserve(s.Size());
     for (std::size_t i = 0; i < s.Size(); ++i)
@@ -333,8 +338,8 @@ void TStatisticsForm::Process() {
       if (fit.errorRow) SelectRow(*fit.errorRow);
       Chart->ShowScatter(std::move(points), std::nullopt);
     } else {
-      A->SetAsFloat(fit.fit.a);
-      B->SetAsFloat(fit.fit.b);
+      Show(A, fit.fit.a);
+      Show(B, fit.fit.b);
       Show(R, fit.fit.r);
       Show(R2, fit.fit.r2);
       if (!fit.fit.r) notes << QStringLiteral("r is not defined: every Y is the same.");
