@@ -41,7 +41,7 @@ class TBusinessPage : public CalcPage {
 class TIntConvForm : public TBusinessPage {
   Q_OBJECT
  public:
-  static constexpr int kHelpContext = 36450;
+  static constexpr int kHelpContext = 36500;
 
   explicit TIntConvForm(QWidget* parent = nullptr);
 
@@ -68,7 +68,7 @@ class TIntConvForm : public TBusinessPage {
 class TPctChangeForm : public TBusinessPage {
   Q_OBJECT
  public:
-  static constexpr int kHelpContext = 36500;
+  static constexpr int kHelpContext = 36550;
 
   explicit TPctChangeForm(QWidget* parent = nullptr);
 
@@ -94,7 +94,7 @@ class TPctChangeForm : public TBusinessPage {
 class TBreakevenForm : public TBusinessPage {
   Q_OBJECT
  public:
-  static constexpr int kHelpContext = 36550;
+  static constexpr int kHelpContext = 36600;
 
   explicit TBreakevenForm(QWidget* parent = nullptr);
 
@@ -121,7 +121,7 @@ class TBreakevenForm : public TBusinessPage {
 class TMarginForm : public TBusinessPage {
   Q_OBJECT
  public:
-  static constexpr int kHelpContext = 36600;
+  static constexpr int kHelpContext = 36650;
 
   explicit TMarginForm(QWidget* parent = nullptr);
 

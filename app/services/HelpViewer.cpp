@@ -84,15 +84,18 @@ QUrl HelpTopicUrl(int context) {
       topic = QStringLiteral("bonds.html");
       break;
     case 36450:
-      topic = QStringLiteral("interest-conversion.html");
+      topic = QStringLiteral("statistics.html");
       break;
     case 36500:
-      topic = QStringLiteral("percent-change.html");
+      topic = QStringLiteral("interest-conversion.html");
       break;
     case 36550:
-      topic = QStringLiteral("breakeven.html");
+      topic = QStringLiteral("percent-change.html");
       break;
     case 36600:
+      topic = QStringLiteral("breakeven.html");
+      break;
+    case 36650:
       topic = QStringLiteral("profit-margin.html");
       break;
     case 10800:

@@ -107,6 +107,8 @@ Tile NavTile(int tag) {
       return {QColor(0x00, 0x69, 0x5c), QStringLiteral("NPV")};
     case 104:
       return {QColor(0x28, 0x35, 0x93), QStringLiteral("BND")};
+    case 105:
+      return {QColor(0x8e, 0x24, 0xaa), QStringLiteral("STAT")};
     case 401:
       return {QColor(0x00, 0x79, 0x6b), QStringLiteral("EFF")};
     case 402:

@@ -106,7 +106,7 @@ QMap<int, THostedFormCreator>& HostedCreators() {
 // others on "Other Calculations".
 TNavPanel PanelOfModule(TModule module) {
   if (module <= mdDepreciation) return npCalculations;
-  return module <= mdBonds ? npOtherCalculations : npBusiness;
+  return module <= mdStatistics ? npOtherCalculations : npBusiness;
 }
 
 TModule StoredModule() {
@@ -273,7 +273,7 @@ void TMainForm::CreateNavigation() {
     item->setData(Qt::UserRole, m.NavTag);
     const QString caption = QStringLiteral("<b>%1</b>").arg(item->text().toHtmlEscaped());
     item->setToolTip(m.Module <= kHighestShortcutModule
-                         ? caption + QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(m.Module)
+                         ? caption + QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(static_cast<int>(m.Module) % 10)
                          : caption);
   }
   for (const NavItem& n : kNavItems) {
@@ -651,9 +651,11 @@ void TMainForm::UpdateCaption() {
 }
 
 bool TMainForm::HandleKey(int key, Qt::KeyboardModifiers mods) {
-  // Only the digit keys: the keys after Qt::Key_9 would reach the higher modules.
-  if (const std::optional<TModule> module = ModuleOfNumber(key - Qt::Key_0);
-      mods == Qt::ControlModifier && key <= Qt::Key_0 + kHighestShortcutModule && module) {
+  // Ctrl+1 to Ctrl+9 open the modules of those numbers, Ctrl+0 the tenth.
+  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+  if (const std::optional<TModule> module =
+          digit ? ModuleOfNumber(key == Qt::Key_0 ? 10 : key - Qt::Key_0) : std::nullopt;
+      mods == Qt::ControlModifier && module) {
     BringPanel(PanelOfModule(*module), ModuleInfo(*module).NavTag);
     QApplication::processEvents();
     ShowCalcs(*module);

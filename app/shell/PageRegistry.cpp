@@ -10,6 +10,7 @@
 #include "app/pages/Investments.h"
 #include "app/pages/Loans.h"
 #include "app/pages/SimpleInterest.h"
+#include "app/pages/StatisticsPage.h"
 #include "app/services/ShellIcons.h"
 
 namespace numora {
@@ -38,6 +39,7 @@ const std::array<TModuleInfo, kModuleCount> kModules = {{
     {mdCouponDates, "Coupon Dates", TCouponDatesForm::kHelpContext, 102, &Create<TCouponDatesForm>},
     {mdCashFlows, "Cash Flows", TCashFlowsForm::kHelpContext, 103, &Create<TCashFlowsForm>},
     {mdBonds, "Bonds", TBondForm::kHelpContext, 104, &Create<TBondForm>},
+    {mdStatistics, "Statistics", TStatisticsForm::kHelpContext, 105, &Create<TStatisticsForm>},
     {mdIntConversion, "Interest Conversion", TIntConvForm::kHelpContext, 401,
      &Create<TIntConvForm>},
     {mdPctChange, "Percent Change", TPctChangeForm::kHelpContext, 402, &Create<TPctChangeForm>},

@@ -24,17 +24,18 @@ enum TModule {
   mdCouponDates = 7,
   mdCashFlows = 8,
   mdBonds = 9,
-  mdIntConversion = 10,
-  mdPctChange = 11,
-  mdBreakeven = 12,
-  mdProfitMargin = 13,
+  mdStatistics = 10,
+  mdIntConversion = 11,
+  mdPctChange = 12,
+  mdBreakeven = 13,
+  mdProfitMargin = 14,
 };
 
 // Rows of kModules; module numbers run from 1 to kHighestModule.
-inline constexpr int kModuleCount = 13;
-inline constexpr int kHighestModule = 13;
-// Ctrl+1 to Ctrl+9 open the modules of those numbers.
-inline constexpr int kHighestShortcutModule = 9;
+inline constexpr int kModuleCount = 14;
+inline constexpr int kHighestModule = 14;
+// Ctrl+1 to Ctrl+9 open the modules of those numbers, Ctrl+0 the tenth.
+inline constexpr int kHighestShortcutModule = 10;
 
 struct TModuleInfo {
   TModule Module;

@@ -6,6 +6,7 @@
 #include "core/dates/OrvKitDateTime.h"
 #include "core/text/FormatSettings.h"
 #include "core/text/OrvKitConvert.h"
+#include "core/text/PastedRows.h"
 
 namespace numora {
 
@@ -13,18 +14,6 @@ namespace {
 
 String RowText(std::size_t row) {
   return u"Row " + Int64ToText(static_cast<std::int64_t>(row + 1)) + u": ";
-}
-
-std::vector<String> SplitOn(const String& text, char16_t mark) {
-  std::vector<String> parts;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    if (i == text.size() || text[i] == mark) {
-      parts.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return parts;
 }
 
 }  // namespace
@@ -97,25 +86,17 @@ FlowEntry ReadFlowRows(const std::vector<FlowRowText>& rows, bool withDates,
 }
 
 std::vector<FlowRowText> SplitPastedFlows(const String& text, bool& tooMany) {
-  tooMany = false;
   std::vector<FlowRowText> rows;
   const char16_t dateMark = GlobalFormatSettings().DateSeparator;
-  for (String line : SplitOn(text, u'\n')) {
-    if (!line.empty() && line.back() == u'\r') line.pop_back();
-    if (TrimText(line).empty()) continue;
-    if (rows.size() == kMaxCashFlowRows) {
-      tooMany = true;
-      return {};
-    }
-    const std::vector<String> cells = SplitOn(line, u'\t');
+  for (const std::vector<String>& cells : SplitPastedRows(text, kMaxCashFlowRows, tooMany)) {
     FlowRowText row;
-    row.amount = TrimText(cells[0]);
+    row.amount = cells[0];
     if (cells.size() == 2) {
-      const String second = TrimText(cells[1]);
+      const String& second = cells[1];
       (second.find(dateMark) != String::npos ? row.date : row.count) = second;
     } else if (cells.size() >= 3) {
-      row.count = TrimText(cells[1]);
-      row.date = TrimText(cells[2]);
+      row.count = cells[1];
+      row.date = cells[2];
     }
     rows.push_back(row);
   }

@@ -136,8 +136,8 @@ TEST_F(LogWindowTest, EachModuleKeepsItsStoredNumberAndItsPageOpensItsHelp) {
       {1, mdSimpleInterest, 36000}, {2, mdCompoundInterest, 36050}, {3, mdInvestments, 36100},
       {4, mdLoans, 36150},          {5, mdDepreciation, 36200},     {6, mdDaysApart, 36250},
       {7, mdCouponDates, 36300},    {8, mdCashFlows, 36350},        {9, mdBonds, 36400},
-      {10, mdIntConversion, 36450}, {11, mdPctChange, 36500},       {12, mdBreakeven, 36550},
-      {13, mdProfitMargin, 36600}};
+      {10, mdStatistics, 36450},    {11, mdIntConversion, 36500},   {12, mdPctChange, 36550},
+      {13, mdBreakeven, 36600},     {14, mdProfitMargin, 36650}};
   Start();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.number);

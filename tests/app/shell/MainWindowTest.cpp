@@ -276,10 +276,11 @@ TEST_F(MainWindowTest, EveryHelpContextHasATopicInTheProgram) {
                                                        {36250, "days-apart.html"},
                                                        {36300, "coupon-dates.html"},
                                                        {36400, "bonds.html"},
-                                                       {36450, "interest-conversion.html"},
-                                                       {36500, "percent-change.html"},
-                                                       {36550, "breakeven.html"},
-                                                       {36600, "profit-margin.html"},
+                                                       {36450, "statistics.html"},
+                                                       {36500, "interest-conversion.html"},
+                                                       {36550, "percent-change.html"},
+                                                       {36600, "breakeven.html"},
+                                                       {36650, "profit-margin.html"},
                                                        {60100, "file-viewer.html"},
                                                        {60120, "file-viewer.html"},
                                                        {60130, "file-viewer.html"},
@@ -354,12 +355,13 @@ TEST_F(MainWindowTest, NavigationBarAndCtrlDigitsOpenThePagesFromTheKeyboard) {
     SCOPED_TRACE(module);
     // From the page before (for the first, a page the test has shown already).
     QTest::keyClick(Log().Page(TModule(module == 1 ? mdCouponDates : module - 1)),
-                    Qt::Key(Qt::Key_0 + module), Qt::ControlModifier);
+                    Qt::Key(Qt::Key_0 + module % 10), Qt::ControlModifier);
     EXPECT_EQ(Log().ActiveModule(), module);
     EXPECT_EQ(fMain->IBar->currentIndex(), module <= 5 ? npCalculations : npOtherCalculations);
     QListWidget* list = fMain->PanelList(module <= 5 ? npCalculations : npOtherCalculations);
     const QListWidgetItem* item = list->item(module <= 5 ? module - 1 : module - 6);
-    EXPECT_TRUE(item->toolTip().endsWith(QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(module)))
+    EXPECT_TRUE(
+        item->toolTip().endsWith(QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(module % 10)))
         << item->toolTip().toStdString();
     // The page's picture beside its title is its navigation tile.
     const auto* picture =

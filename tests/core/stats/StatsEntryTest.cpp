@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "core/Error.h"
+#include "core/stats/StatsEntry.h"
+#include "core/text/OrvKitConvert.h"
+#include "tests/support/CoreTestSupport.h"
+
+namespace numora {
+namespace {
+
+class StatsEntryTest : public RegionalSettingsTest {};
+
+// Plain numbers only: the page's own reader also takes arithmetic.
+Extended ReadNumber(const String& text, String& error) {
+  Extended v = 0;
+  try {
+    if (ParseFloatText(text, v)) return v;
+  } catch (const Error&) {
+  }
+  error = u"unreadable";
+  return 0;
+}
+
+TEST_F(StatsEntryTest, RowsReadOrRefusedNamingTheRow) {
+  struct Case {
+    const char* what;
+    std::vector<StatRowText> rows;
+    StatThird third;
+    const char* error;  // "" when read
+  } cases[] = {
+      {"grouped numbers, a blank row skipped",
+       {{u"1,000,000,000.1", u"", u"2"}, {}, {u"-3", u"", u""}},
+       StatThird::Frequency,
+       ""},
+      {"empty grid", {{}, {}}, StatThird::Frequency, "There is no data: enter at least one X."},
+      {"unreadable X",
+       {{u"1", u"", u""}, {u"12x", u"", u""}},
+       StatThird::Frequency,
+       "Row 2: the X \"12x\" cannot be read."},
+      {"unreadable Y",
+       {{u"1", u"2", u""}, {u"3", u"y", u""}},
+       StatThird::Frequency,
+       "Row 2: the Y \"y\" cannot be read."},
+      {"Y without X", {{u"", u"2", u""}}, StatThird::Frequency, "Row 1: enter an X."},
+      {"fractional frequency",
+       {{u"5", u"", u"1.5"}},
+       StatThird::Frequency,
+       "Row 1: the frequency \"1.5\" is not a whole number from 1 to 1,000,000,000."},
+      {"zero frequency",
+       {{u"5", u"", u"0"}},
+       StatThird::Frequency,
+       "Row 1: the frequency \"0\" is not a whole number from 1 to 1,000,000,000."},
+      {"fractional weight is fine", {{u"5", u"", u"0.25"}}, StatThird::Weight, ""},
+      {"negative weight",
+       {{u"5", u"", u"-1"}},
+       StatThird::Weight,
+       "Row 1: the weight \"-1\" is not a number of at least 0."},
+      {"Y missing below rows that have one",
+       {{u"1", u"2", u""}, {u"3", u"4", u""}, {u"5", u"", u""}},
+       StatThird::Frequency,
+       "Row 3: enter a Y: the rows above have one."},
+      {"Y appearing after a row without one",
+       {{u"1", u"", u""}, {}, {u"3", u"4", u""}},
+       StatThird::Frequency,
+       "Row 3: a Y is typed here, but not in row 1: give every row a Y, or none."},
+      {"beyond the range",
+       {{u"1e301", u"", u""}},
+       StatThird::Frequency,
+       "Row 1: the X \"1e301\" is beyond 1E+300 either side of zero."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const StatEntry e = ReadStatRows(c.rows, c.third, ReadNumber);
+    EXPECT_EQ(ToUtf8(e.error), c.error);
+    EXPECT_EQ(e.sample.Size() == 0, !e.Ok());
+  }
+}
+
+TEST_F(StatsEntryTest, SampleKeepsExtendedPrecisionFrequenciesAndGridRows) {
+  const StatEntry e = ReadStatRows({{}, {u"1,000,000,000.1", u"7", u"3"}, {u"2", u"8", u""}},
+                                   StatThird::Frequency, ReadNumber);
+  ASSERT_TRUE(e.Ok()) << ToUtf8(e.error);
+  ASSERT_EQ(e.sample.Size(), 2u);
+  // A double would hold 1,000,000,000.1 only to about 1e-7.
+  EXPECT_NEAR(static_cast<double>((e.sample.x[0] - 1000000000) * 10), 1.0, 1e-9);
+  EXPECT_EQ(e.sample.y, (std::vector<Extended>{7, 8}));
+  EXPECT_EQ(e.sample.f, (std::vector<Extended>{3, 1}));
+  EXPECT_EQ(e.sample.row, (std::vector<std::size_t>{1, 2}));
+  EXPECT_TRUE(e.sample.w.empty());
+}
+
+TEST_F(StatsEntryTest, PastedColumnsFillXYAndThird) {
+  bool tooMany = true;
+  const auto rows = SplitPastedStats(u"1\r\n\r\n2\t3\n 4 \t5\t6\n", tooMany);
+  EXPECT_FALSE(tooMany);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].x, u"1");
+  EXPECT_TRUE(rows[0].y.empty());
+  EXPECT_EQ(rows[1].y, u"3");
+  EXPECT_EQ(rows[2].x, u"4");
+  EXPECT_EQ(rows[2].third, u"6");
+
+  String many;
+  for (std::size_t i = 0; i <= kMaxStatRows; ++i) many += u"1\n";
+  EXPECT_TRUE(SplitPastedStats(many, tooMany).empty());
+  EXPECT_TRUE(tooMany);
+}
+
+}  // namespace
+}  // namespace numora
