@@ -123,6 +123,7 @@ TOrvDM::TOrvDM(std::optional<TConfigLocation> location, QObject* parent) : QObje
 
 TOrvDM::~TOrvDM() {
   SetCheckWebsiteHandler(nullptr);
+  SetCheckPageShownHandler(nullptr);
   if (Instance() == this) Instance() = nullptr;
   if (OrvCalculator1().UICtrl() == &fUICtrl) OrvCalculator1().SetUICtrl(nullptr);
   if (OrvCalendar1().UICtrl() == &fUICtrl) OrvCalendar1().SetUICtrl(nullptr);

@@ -114,9 +114,12 @@ class TOrvDM : public QObject {
   // Why the last check failed, in one line; empty after success.
   const QString& UpdateFailure() const { return fUpdateFailure; }
   // The weekly check: a few seconds after this call, when "Update Check" is on and the last
-  // check is a week old, one quiet check; `onDifferent` runs only when it finds a different
-  // version.
-  void ScheduleWeeklyCheck(std::function<void()> onDifferent);
+  // check is a week old, one check, shown like any other.
+  void ScheduleWeeklyCheck();
+  // The last check of this run found a version other than the program's.
+  bool DifferentVersionFound() const;
+  // An Updates page is on show, and shows the check.
+  bool UpdateCheckOnShow() const;
   void SetWeeklyCheckDelay(int ms) { fWeeklyCheckDelay = ms; }
 
   // Writes the store's memory image to the configuration file now, through the same safe
@@ -137,6 +140,7 @@ class TOrvDM : public QObject {
   void CreateUpdateCheck();
   void UpdateCheckDone(const QString& webVersion, const QString& failure);
   void CheckWebsiteBtnClick(TPrefUpdatesForm& page);
+  void CheckPageShown(TPrefUpdatesForm& page);
 
   TConfigLocation fLocation;
   std::vector<String> fFailedFolders;
@@ -153,7 +157,8 @@ class TOrvDM : public QObject {
   bool fCheckWaiting = false;  // for the proxy password from the secret store
   QString fWebVersion;
   QString fUpdateFailure;
-  QPointer<TPrefUpdatesForm> fCheckPage;  // the page that shows the running check
+  bool fHasCheckResult = false;           // a check ended in this run
+  QPointer<TPrefUpdatesForm> fCheckPage;  // the Updates page, while it lives
 };
 
 // The data module of this run; null before it is created and after it is destroyed.

@@ -16,6 +16,7 @@ namespace numora {
 void TOrvDM::CreateUpdateCheck() {
   fProxyPassword = new TProxyPasswordKeeper(MakeSecretStore(), this);
   SetCheckWebsiteHandler([this](TPrefUpdatesForm& page) { CheckWebsiteBtnClick(page); });
+  SetCheckPageShownHandler([this](TPrefUpdatesForm& page) { CheckPageShown(page); });
 }
 
 TUpdateCheck& TOrvDM::HttpGet() {
@@ -31,6 +32,7 @@ TUpdateCheck& TOrvDM::HttpGet() {
 
 bool TOrvDM::CheckForUpdates() {
   if (UpdateCheckRunning()) return false;
+  if (TPrefUpdatesForm* page = fCheckPage) page->SetCheckRunning(true);
   auto start = [this] {
     const TGenPrefs& p = Prefs();
     TUpdateProxy proxy;
@@ -73,48 +75,50 @@ bool TOrvDM::UpdateCheckRunning() const {
 void TOrvDM::UpdateCheckDone(const QString& webVersion, const QString& failure) {
   fWebVersion = webVersion;
   fUpdateFailure = failure;
+  fHasCheckResult = true;
   Prefs().LastUpdate = Now();
   // The weekly check must not run again because the program was killed afterwards.
   fStoreCtrl->WriteDate(u"Last Update", Prefs().LastUpdate);
   FlushSettings();
   if (TPrefUpdatesForm* page = fCheckPage) {
-    fCheckPage = nullptr;
     page->SetCheckRunning(false);
     page->ShowCheckResult(fWebVersion, fUpdateFailure);
   }
   Q_EMIT UpdateCheckFinished();
 }
 
-void TOrvDM::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
-  if (UpdateCheckRunning()) {
-    // The button of the page that shows the check cancels it; a page opened meanwhile takes
-    // the running check over.
-    if (fCheckPage == &page) {
-      CancelUpdateCheck();
-      return;
-    }
-    fCheckPage = &page;
-    page.SetCheckRunning(true);
-    return;
-  }
+void TOrvDM::CheckPageShown(TPrefUpdatesForm& page) {
+  // The check goes on while the user looks elsewhere; the page now on show follows it.
   fCheckPage = &page;
-  page.SetCheckRunning(true);
-  CheckForUpdates();
+  if (UpdateCheckRunning())
+    page.SetCheckRunning(true);
+  else if (fHasCheckResult)
+    page.ShowCheckResult(fWebVersion, fUpdateFailure);
 }
 
-void TOrvDM::ScheduleWeeklyCheck(std::function<void()> onDifferent) {
-  QTimer::singleShot(fWeeklyCheckDelay, this, [this, onDifferent = std::move(onDifferent)] {
+bool TOrvDM::UpdateCheckOnShow() const {
+  return fCheckPage && fCheckPage->isVisible();
+}
+
+void TOrvDM::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
+  fCheckPage = &page;
+  // While a check runs the button reads "Cancel Check": only that cancels it.
+  if (UpdateCheckRunning())
+    CancelUpdateCheck();
+  else
+    CheckForUpdates();
+}
+
+void TOrvDM::ScheduleWeeklyCheck() {
+  QTimer::singleShot(fWeeklyCheckDelay, this, [this] {
     if (UpdateCheckRunning() || !WeeklyCheckDue(Prefs().UpdateCheck, Prefs().LastUpdate, Now()))
       return;
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(this, &TOrvDM::UpdateCheckFinished, this, [this, once, onDifferent] {
-      disconnect(*once);
-      // Silence when the version is the same or the check failed.
-      if (fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion)) && onDifferent)
-        onDifferent();
-    });
     CheckForUpdates();
   });
+}
+
+bool TOrvDM::DifferentVersionFound() const {
+  return fHasCheckResult && fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion));
 }
 
 }  // namespace numora

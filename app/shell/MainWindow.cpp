@@ -421,9 +421,8 @@ void TMainForm::FormActivate() {
   UpdatePreferences();
   if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   if (TOrvDM* dm = OrvDM()) {
-    dm->ScheduleWeeklyCheck([self = QPointer<TMainForm>(this)] {
-      if (self) self->ShowUpdateNotice();
-    });
+    connect(dm, &TOrvDM::UpdateCheckFinished, this, [this] { UpdateCheckFinished(); });
+    dm->ScheduleWeeklyCheck();
   }
 }
 
@@ -557,6 +556,7 @@ void TMainForm::OptionsHints() {
 }
 void TMainForm::OptionsUpdates() {
   ShowHosted(204);
+  HideUpdateNotice();  // the page shows what the notice says
 }
 void TMainForm::DisplayReadme() {
   ShowHosted(302);
@@ -599,12 +599,24 @@ void TMainForm::ShowUpdateNotice() {
 }
 
 void TMainForm::UpdateNoticeBtnClick() {
+  HideUpdateNotice();
+  DisplayVersionCheck(false);  // the page shows the check's result
+}
+
+void TMainForm::HideUpdateNotice() {
   UpdateNoticeBtn->setVisible(false);
   NoticeLbl->setVisible(true);
-  DisplayVersionCheck(false);
+}
+
+void TMainForm::UpdateCheckFinished() {
   const TOrvDM* dm = OrvDM();
-  if (auto* page = qobject_cast<TPrefUpdatesForm*>(ActiveHostedForm()); page && dm)
-    page->ShowCheckResult(dm->WebVersion(), dm->UpdateFailure());
+  if (!dm) return;
+  // The notice and the Updates page tell the same: the notice stands for a different version
+  // that the user has not seen on the page.
+  if (dm->DifferentVersionFound() && !dm->UpdateCheckOnShow())
+    ShowUpdateNotice();
+  else
+    HideUpdateNotice();
 }
 
 void TMainForm::UpdatePreferences() {
