@@ -32,6 +32,7 @@
 #include "app/services/DataModule.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "core/Error.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/settings/GenPref.h"
@@ -95,14 +96,14 @@ CalcPage::CalcPage(const Frame& frame, QWidget* parent) : QWidget(parent), fFram
   layout->setSpacing(0);
   CreateToolBar();
   layout->addWidget(ToolBar);
-  WarningLbl = new QLabel(this);
+  WarningLbl = new TOrvMessageLbl(this);
   WarningLbl->setObjectName(QStringLiteral("WarningLbl"));
   WarningLbl->setWordWrap(true);
   WarningLbl->setContentsMargins(8, 4, 8, 4);
   QFont bold = WarningLbl->font();
   bold.setBold(true);
   WarningLbl->setFont(bold);
-  WarningLbl->hide();
+  WarningLbl->SetHideWhenEmpty(true);
   layout->addWidget(WarningLbl);
   CreateSheets();
   fGrid = new FieldGrid(fSolve);
@@ -229,6 +230,8 @@ void CalcPage::CreateSheets() {
 
   PC = new QTabWidget(this);
   PC->setObjectName(QStringLiteral("PC"));
+  // Its tab bar is the stop; the frame around the sheets is none, and unnamed.
+  PC->setFocusPolicy(Qt::NoFocus);
   PC->addTab(fSolveScroll, QStringLiteral("Solve"));
   fPeriodDetails = new QWidget(PC);
   fPeriodDetails->setObjectName(QStringLiteral("PeriodDetails"));

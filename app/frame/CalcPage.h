@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/widgets/OrvKitLabel.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "core/Types.h"
 #include "core/finance/Schedule.h"
 #include "core/finance/ScheduleChart.h"
@@ -392,7 +393,7 @@ class CalcPage : public QWidget {
   TOrvPosSpinEdit* DPSpin = nullptr;
   QToolButton* HideLogBtn = nullptr;
   QToolButton* HelpBtn = nullptr;
-  QLabel* WarningLbl = nullptr;
+  TOrvMessageLbl* WarningLbl = nullptr;
   QTabWidget* PC = nullptr;
   QTableView* PeriodGrid = nullptr;
   QPushButton* SaveCsvBtn = nullptr;

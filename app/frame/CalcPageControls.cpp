@@ -159,6 +159,8 @@ TOrvRadioGroup* CalcPage::CreateSolveGroup(const QStringList& items, int row,
 TOrvRadioGroup* CalcPage::CreateTimingGroup(const QStringList& items, int index, int row) {
   auto* group = new TOrvRadioGroup(SolveSheet());
   group->setObjectName(QStringLiteral("PTypeRG"));
+  // No caption on screen: the items say what the choice is.
+  group->setAccessibleName(QStringLiteral("Start or End of Period"));
   group->SetColumns(2);
   group->SetItems(items);
   group->SetItemIndex(index);

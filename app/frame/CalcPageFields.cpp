@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QTabWidget>
 #include <QTableView>
-#include <QTextDocumentFragment>
 #include <QToolBar>
 
 #include "app/calculator/OrvKitCalculator.h"
@@ -20,6 +19,7 @@
 #include "app/platform/Colors.h"
 #include "app/platform/MessageBox.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitDrawing.h"
 #include "core/Error.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/finance/Currency.h"
@@ -76,10 +76,7 @@ TOrvKitLabel* CalcPage::AttachLabel(QWidget* control, const QString& caption,
 void CalcPage::SetHint(QWidget* w, const QString& hint) {
   w->setProperty(kHintProperty, hint);
   // Heard whether or not hints are shown on screen.
-  w->setAccessibleDescription(QTextDocumentFragment::fromHtml(hint)
-                                  .toPlainText()
-                                  .replace(QChar::LineSeparator, u' ')
-                                  .simplified());
+  w->setAccessibleDescription(HintAsPlainText(hint));
   w->setToolTip(HintsShown() ? hint : QString());
 }
 

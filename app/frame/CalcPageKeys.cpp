@@ -13,6 +13,7 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/CalcPage.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "app/widgets/OrvKitRadioBtn.h"
 
 namespace numora {
@@ -181,8 +182,7 @@ QString CalcPage::SettledLogInfo() {
 }
 
 void CalcPage::SetWarning(const QString& text) {
-  WarningLbl->setText(text);
-  WarningLbl->setVisible(!text.isEmpty());
+  WarningLbl->SetMessage(text);
 }
 
 }  // namespace numora

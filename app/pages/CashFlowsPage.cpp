@@ -18,6 +18,7 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/FieldGrid.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/finance/PageFigures.h"
 #include "core/settings/GenPref.h"
@@ -173,10 +174,9 @@ void TCashFlowsForm::CreateControls() {
                                    QStringLiteral("The present value of the inflows over that "
                                                   "of the outflows.")),
                    9, 1);
-  IrrNote = new QLabel(SolveSheet());
+  IrrNote = new TOrvMessageLbl(SolveSheet());
   IrrNote->setObjectName(QStringLiteral("IrrNote"));
   IrrNote->setWordWrap(true);
-  IrrNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // Below the rates it speaks of, in view without scrolling.
   Grid().Wide(IrrNote, 10, 1);
 
@@ -211,7 +211,7 @@ std::vector<FlowRowText> TCashFlowsForm::RowTexts() const {
 void TCashFlowsForm::ClearResults() {
   for (TOrvFloatEdit* e : {NPV, Payback, DiscPayback, PI}) e->Clear();
   for (TOrvPercentEdit* e : {IRR, IRRPA, MIRR}) e->Clear();
-  IrrNote->clear();
+  IrrNote->SetMessage({});
   fLogFlows.clear();
 }
 
@@ -267,7 +267,7 @@ void TCashFlowsForm::Process() {
             rates.join(QStringLiteral(", ")) +
             (dated ? QStringLiteral(" a year.") : QStringLiteral(" a period."));
   }
-  IrrNote->setText(note);
+  IrrNote->SetMessage(note);
   const std::size_t n = dated ? entry.dated.size() : entry.flows.size();
   fLogFlows = QString::number(n) + (n == 1 ? QStringLiteral(" row") : QStringLiteral(" rows"));
 }

@@ -55,7 +55,7 @@ class TCashFlowsForm : public CalcPage {
   TOrvFloatEdit* Payback = nullptr;
   TOrvFloatEdit* DiscPayback = nullptr;
   TOrvFloatEdit* PI = nullptr;
-  QLabel* IrrNote = nullptr;
+  TOrvMessageLbl* IrrNote = nullptr;
 
  protected:
   QStringList CalcLines() override;

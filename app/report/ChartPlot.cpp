@@ -75,6 +75,8 @@ TChartView::TChartView(QWidget* parent) : QGraphicsView(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setRenderHint(QPainter::Antialiasing);
   setFocusPolicy(Qt::NoFocus);
+  // Nor is the drawing inside a stop: a screen reader would meet an unnamed one.
+  viewport()->setFocusPolicy(Qt::NoFocus);
   // Hover tips need moves without a button pressed.
   viewport()->setMouseTracking(true);
 }

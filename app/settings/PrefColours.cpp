@@ -31,10 +31,11 @@ constexpr int kSampleRows = 4;
 constexpr int kSampleColumns = 4;
 
 TOrvCheckBox* AddCheckBox(QWidget* parent, QVBoxLayout* layout, const char* name,
-                          const QString& caption) {
+                          const QString& caption, const QString& hint) {
   auto* box = new TOrvCheckBox(caption, parent);
   box->setObjectName(QString::fromLatin1(name));
   box->setAccessibleName(caption);
+  TPrefPage::SetHint(box, hint);
   box->SetTransparent(true);
   layout->addWidget(box);
   return box;
@@ -78,18 +79,28 @@ TPrefColoursForm::~TPrefColoursForm() = default;
 void TPrefColoursForm::CreateColourControls(QGridLayout* grid) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(6);
-  ROCCB = AddColorRow(grid, 0, "ROCCB", QStringLiteral("Read Only Colour"));
-  FocusCCB = AddColorRow(grid, 1, "FocusCCB", QStringLiteral("Focus Colour"));
-  HotCCB = AddColorRow(grid, 2, "HotCCB", QStringLiteral("Hot Colour"));
-  FormCCB = AddColorRow(grid, 3, "FormCCB", QStringLiteral("Form Colour"));
-  GridCCB = AddColorRow(grid, 4, "GridCCB", QStringLiteral("List/Grid Colour"));
-  GridTextCCB = AddColorRow(grid, 5, "GridTextCCB", QStringLiteral("List/Grid Text Colour"));
+  ROCCB =
+      AddColorRow(grid, 0, "ROCCB", QStringLiteral("Read Only Colour"),
+                  QStringLiteral("Background <b>Colour</b> of fields<br>that cannot be typed in."));
+  FocusCCB =
+      AddColorRow(grid, 1, "FocusCCB", QStringLiteral("Focus Colour"),
+                  QStringLiteral("Background <b>Colour</b> of the field<br>being typed in."));
+  HotCCB = AddColorRow(grid, 2, "HotCCB", QStringLiteral("Hot Colour"),
+                       QStringLiteral("Background <b>Colour</b> of a field<br>under the mouse."));
+  FormCCB = AddColorRow(grid, 3, "FormCCB", QStringLiteral("Form Colour"),
+                        QStringLiteral("<b>Colour</b> of the pages and panels."));
+  GridCCB =
+      AddColorRow(grid, 4, "GridCCB", QStringLiteral("List/Grid Colour"),
+                  QStringLiteral("Background <b>Colour</b> of the log<br>and the schedules."));
+  GridTextCCB = AddColorRow(grid, 5, "GridTextCCB", QStringLiteral("List/Grid Text Colour"),
+                            QStringLiteral("Text <b>Colour</b> of the log<br>and the schedules."));
 
   QWidget* parent = grid->parentWidget();
   GridFCB = new TOrvFontComboBox(parent);
   GridFCB->setObjectName(QStringLiteral("GridFCB"));
   GridFCB->SetUICtrl(UICtrl());
   GridFCB->SetFontSample(QStringLiteral("AaBb"));
+  SetHint(GridFCB, QStringLiteral("<b>Font</b> of the log and the schedules."));
   AddCaption(grid, 6, GridFCB, QStringLiteral("List/Grid Font"));
   grid->addWidget(GridFCB, 6, 1);
   GridFontSize = new TOrvIntSpinEdit(parent);
@@ -98,6 +109,7 @@ void TPrefColoursForm::CreateColourControls(QGridLayout* grid) {
   GridFontSize->SetUICtrl(UICtrl());
   GridFontSize->SetMin(1);
   GridFontSize->SetMax(99);
+  SetHint(GridFontSize, QStringLiteral("<b>Font Size</b> of the log and the schedules."));
   FitWidth(GridFontSize, QStringLiteral("0000"), 30);
   grid->addWidget(GridFontSize, 6, 2, 1, 2, Qt::AlignLeft);
 
@@ -106,6 +118,7 @@ void TPrefColoursForm::CreateColourControls(QGridLayout* grid) {
   LogHeight->SetUICtrl(UICtrl());
   LogHeight->SetMin(1);
   LogHeight->SetMax(20);
+  SetHint(LogHeight, QStringLiteral("How many lines of the <b>Log</b><br>show below the page."));
   FitWidth(LogHeight, QStringLiteral("0000"), 30);
   AddCaption(grid, 7, LogHeight, QStringLiteral("Height of Log in lines:"));
   grid->addWidget(LogHeight, 7, 1, Qt::AlignLeft);
@@ -125,16 +138,22 @@ void TPrefColoursForm::CreateSwitches(QWidget* column) {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(6);
-  FocusCB = AddCheckBox(column, layout, "FocusCB",
-                        QStringLiteral("Enable Colour Changing when Edit receives Focus?"));
-  HotCB = AddCheckBox(column, layout, "HotCB", QStringLiteral("Enable Hot Tracking in Edits?"));
+  FocusCB = AddCheckBox(
+      column, layout, "FocusCB", QStringLiteral("Enable Colour Changing when Edit receives Focus?"),
+      QStringLiteral("The field being typed in<br>takes the <b>Focus Colour</b>."));
+  HotCB = AddCheckBox(column, layout, "HotCB", QStringLiteral("Enable Hot Tracking in Edits?"),
+                      QStringLiteral("A field under the mouse<br>takes the <b>Hot Colour</b>."));
   TrimZeroesCB =
-      AddCheckBox(column, layout, "TrimZeroesCB", QStringLiteral("Trim Trailing Zeroes?"));
+      AddCheckBox(column, layout, "TrimZeroesCB", QStringLiteral("Trim Trailing Zeroes?"),
+                  QStringLiteral("Leaves out <b>zeroes</b> at the end of decimals."));
   TrimZeroesCB->hide();
-  PrefixFnCB =
-      AddCheckBox(column, layout, "PrefixFnCB", QStringLiteral("Prefix Operation for Functions?"));
-  PrecedenceCB = AddCheckBox(column, layout, "PrecedenceCB",
-                             QStringLiteral("Normal Precedence for Operators?"));
+  PrefixFnCB = AddCheckBox(
+      column, layout, "PrefixFnCB", QStringLiteral("Prefix Operation for Functions?"),
+      QStringLiteral("The calculator's <b>functions</b> act on<br>the number typed after them."));
+  PrecedenceCB = AddCheckBox(
+      column, layout, "PrecedenceCB", QStringLiteral("Normal Precedence for Operators?"),
+      QStringLiteral("The calculator works <b>* and /</b> before <b>+ and -</b>;<br>"
+                     "otherwise from left to right."));
   for (TOrvCheckBox* box : {FocusCB, HotCB, TrimZeroesCB, PrefixFnCB, PrecedenceCB})
     box->SetUICtrl(GrpUICtrl());
 
@@ -177,6 +196,7 @@ void TPrefColoursForm::CreateSamplePanel() {
   SampleEdit->setObjectName(QStringLiteral("SampleEdit"));
   SampleEdit->SetUICtrl(UICtrl());
   FitWidth(SampleEdit, QStringLiteral("-999,999,999.999999"), 16);
+  SetHint(SampleEdit, QStringLiteral("A <b>field</b> in the colours chosen."));
   AddCaption(grid, 0, SampleEdit, QStringLiteral("Normal Edit:"));
   grid->addWidget(SampleEdit, 0, 1, Qt::AlignLeft);
 
@@ -187,12 +207,14 @@ void TPrefColoursForm::CreateSamplePanel() {
   SampleROEdit->SetAlignment(Qt::AlignRight);
   SampleROEdit->SetDecimalPlaces(6);
   FitWidth(SampleROEdit, QStringLiteral("-99,99,99,999.999999"), 16);
+  SetHint(SampleROEdit, QStringLiteral("A <b>read-only field</b> in the colours chosen."));
   AddCaption(grid, 1, SampleROEdit, QStringLiteral("ReadOnly Edit:"));
   grid->addWidget(SampleROEdit, 1, 1, Qt::AlignLeft);
 
   SampleGrid = new QTableWidget(kSampleRows, kSampleColumns, SamplePanel);
   SampleGrid->setObjectName(QStringLiteral("SampleGrid"));
   SampleGrid->setAccessibleName(QStringLiteral("Sample Grid"));
+  SetHint(SampleGrid, QStringLiteral("A <b>schedule</b> in the colours and font chosen."));
   SampleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SampleGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   SampleGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -38,14 +38,23 @@ TPrefHintsForm::TPrefHintsForm(QWidget* parent)
   ToolTipCB = new TOrvCheckBox(QStringLiteral("Show Tool Tips (Hints)"), panel);
   ToolTipCB->setObjectName(QStringLiteral("ToolTipCB"));
   ToolTipCB->setAccessibleName(ToolTipCB->text());
+  SetHint(ToolTipCB,
+          QStringLiteral("Shows <b>Tool Tips</b> like this one<br>over the fields and buttons."));
   ToolTipCB->SetUICtrl(GrpUICtrl());
   ToolTipCB->SetTransparent(true);
   grid->addWidget(ToolTipCB, 0, 0, 1, 3);
   grid->setRowMinimumHeight(1, 6);
 
-  TTPause = AddPauseEdit(grid, 2, "TTPause", QStringLiteral("Pause (ms)"));
-  TTHidePause = AddPauseEdit(grid, 3, "TTHidePause", QStringLiteral("Hide Pause (ms)"));
-  TTShortPause = AddPauseEdit(grid, 4, "TTShortPause", QStringLiteral("Short Pause (ms)"));
+  TTPause = AddPauseEdit(grid, 2, "TTPause", QStringLiteral("Pause (ms)"),
+                         QStringLiteral("How long the mouse rests on a control<br>before its "
+                                        "<b>Tool Tip</b> shows, in milliseconds."));
+  TTHidePause =
+      AddPauseEdit(grid, 3, "TTHidePause", QStringLiteral("Hide Pause (ms)"),
+                   QStringLiteral("How long a <b>Tool Tip</b> stays,<br>in milliseconds."));
+  TTShortPause =
+      AddPauseEdit(grid, 4, "TTShortPause", QStringLiteral("Short Pause (ms)"),
+                   QStringLiteral("The pause before the next <b>Tool Tip</b><br>while one shows, "
+                                  "in milliseconds."));
   grid->setRowMinimumHeight(5, 6);
 
   HintCCB = AddColorRow(grid, 6, "HintCCB", QStringLiteral("Tool Tip Colour"),
@@ -55,6 +64,7 @@ TPrefHintsForm::TPrefHintsForm(QWidget* parent)
   HintFCB = new TOrvFontComboBox(panel);
   HintFCB->setObjectName(QStringLiteral("HintFCB"));
   HintFCB->SetUICtrl(UICtrl());
+  SetHint(HintFCB, QStringLiteral("<b>Font</b> for <b>Tool Tips</b> or Hints."));
   AddCaption(grid, 8, HintFCB, QStringLiteral("Tool Tip Font"));
   grid->addWidget(HintFCB, 8, 1);
   HintFontSize = new TOrvIntSpinEdit(panel);
@@ -86,12 +96,13 @@ TPrefHintsForm::TPrefHintsForm(QWidget* parent)
 TPrefHintsForm::~TPrefHintsForm() = default;
 
 TOrvPosEdit* TPrefHintsForm::AddPauseEdit(QGridLayout* grid, int row, const char* name,
-                                          const QString& caption) {
+                                          const QString& caption, const QString& hint) {
   auto* edit = new TOrvPosEdit(grid->parentWidget());
   edit->setObjectName(QString::fromLatin1(name));
   edit->SetUICtrl(UICtrl());
   edit->SetAlignment(Qt::AlignRight);
   FitWidth(edit, QStringLiteral("999,999,999"), 16);
+  SetHint(edit, hint);
   AddCaption(grid, row, edit, caption);
   grid->addWidget(edit, row, 1, Qt::AlignLeft);
   return edit;

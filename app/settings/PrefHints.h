@@ -35,7 +35,8 @@ class TPrefHintsForm : public TPrefPage {
   TOrvIntSpinEdit* HintFontSize = nullptr;
 
  private:
-  TOrvPosEdit* AddPauseEdit(QGridLayout* grid, int row, const char* name, const QString& caption);
+  TOrvPosEdit* AddPauseEdit(QGridLayout* grid, int row, const char* name, const QString& caption,
+                            const QString& hint);
 
   void ToolTipCBClick();
   // A pause edit stores its value when it is left.

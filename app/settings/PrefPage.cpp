@@ -13,6 +13,8 @@
 #include "app/services/DataModule.h"
 #include "app/services/HelpViewer.h"
 #include "app/widgets/OrvKitColorComboBox.h"
+#include "app/widgets/OrvKitDrawing.h"
+#include "app/widgets/OrvKitRadioBtn.h"
 #include "core/settings/GenPref.h"
 
 namespace numora {
@@ -120,6 +122,11 @@ void TPrefPage::FormCreate() {
 
 void TPrefPage::SetHint(QWidget* w, const QString& hint) {
   w->setProperty(kHintProperty, hint);
+  // Heard whether or not hints are shown on screen.
+  w->setAccessibleDescription(HintAsPlainText(hint));
+  // A group's choices are reached one by one: each carries the group's hint.
+  for (TOrvRadioBtn* b : w->findChildren<TOrvRadioBtn*>())
+    b->setAccessibleDescription(w->accessibleDescription());
   w->setToolTip(HintsShown() ? hint : QString());
 }
 
@@ -179,7 +186,7 @@ TOrvColorComboBox* TPrefPage::AddColorRow(QGridLayout* grid, int row, const char
   auto* combo = new TOrvColorComboBox(parent);
   combo->setObjectName(QString::fromLatin1(name));
   combo->SetUICtrl(UICtrl());
-  if (!hint.isEmpty()) SetHint(combo, hint);
+  SetHint(combo, hint);
   AddCaption(grid, row, combo, caption);
   grid->addWidget(combo, row, 1);
 

@@ -89,7 +89,7 @@ class TPrefPage : public QWidget {
   // A colour combo box in a grid row: caption, box, and its "..." button, which opens the
   // colour dialog. The box is named `name`, the button `name` + "Btn".
   TOrvColorComboBox* AddColorRow(QGridLayout* grid, int row, const char* name,
-                                 const QString& caption, const QString& hint = QString());
+                                 const QString& caption, const QString& hint);
   // Widths from the font: wide enough for `widest` plus `extra` pixels.
   static void FitWidth(QWidget* w, const QString& widest, int extra);
 

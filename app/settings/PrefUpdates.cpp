@@ -15,6 +15,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/platform/SecretStore.h"
 #include "app/widgets/OrvKitCheckBox.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/PrefDefaults.h"
 #include "core/settings/VersionCheck.h"
@@ -32,6 +33,11 @@ TCheckWebsiteHandler& CheckHandler() {
   return handler;
 }
 
+TCheckWebsiteHandler& ShownHandler() {
+  static TCheckWebsiteHandler handler;
+  return handler;
+}
+
 // The application's look, with "*" as the password character.
 class StarPasswordStyle : public QProxyStyle {
  public:
@@ -43,10 +49,12 @@ class StarPasswordStyle : public QProxyStyle {
   }
 };
 
-TOrvCheckBox* AddCheckBox(QGridLayout* grid, int row, const char* name, const QString& caption) {
+TOrvCheckBox* AddCheckBox(QGridLayout* grid, int row, const char* name, const QString& caption,
+                          const QString& hint) {
   auto* box = new TOrvCheckBox(caption, grid->parentWidget());
   box->setObjectName(QString::fromLatin1(name));
   box->setAccessibleName(caption);
+  TPrefPage::SetHint(box, hint);
   box->SetTransparent(true);
   grid->addWidget(box, row, 0, 1, 4);
   return box;
@@ -57,6 +65,12 @@ TOrvCheckBox* AddCheckBox(QGridLayout* grid, int row, const char* name, const QS
 TCheckWebsiteHandler SetCheckWebsiteHandler(TCheckWebsiteHandler handler) {
   TCheckWebsiteHandler previous = std::move(CheckHandler());
   CheckHandler() = std::move(handler);
+  return previous;
+}
+
+TCheckWebsiteHandler SetCheckPageShownHandler(TCheckWebsiteHandler handler) {
+  TCheckWebsiteHandler previous = std::move(ShownHandler());
+  ShownHandler() = std::move(handler);
   return previous;
 }
 
@@ -86,6 +100,7 @@ TPrefUpdatesForm::TPrefUpdatesForm(QWidget* parent)
     connect(keeper, &TProxyPasswordKeeper::Changed, this, [this] { ShowStoredPassword(); });
   UpdateProxyDisplay();
   ShowStoredPassword();
+  if (ShownHandler()) ShownHandler()(*this);
 }
 
 TPrefUpdatesForm::~TPrefUpdatesForm() = default;
@@ -95,13 +110,18 @@ void TPrefUpdatesForm::CreateProxyControls(QGridLayout* grid) {
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setVerticalSpacing(6);
   grid->setHorizontalSpacing(8);
-  UpdateCheckCB =
-      AddCheckBox(grid, 0, "UpdateCheckCB",
-                  QStringLiteral("Use the Internet to check for Newer Version each Week?"));
+  UpdateCheckCB = AddCheckBox(
+      grid, 0, "UpdateCheckCB",
+      QStringLiteral("Use the Internet to check for Newer Version each Week?"),
+      QStringLiteral("Once a week, shortly after the start,<br>asks the web site for the "
+                     "<b>published version</b>."));
   grid->setRowMinimumHeight(1, 6);
-  UseBrowserCB = AddCheckBox(grid, 2, "UseBrowserCB",
-                             QStringLiteral("Use Browser Settings (Default Behaviour)"));
-  UseProxyCB = AddCheckBox(grid, 3, "UseProxyCB", QStringLiteral("Use Proxy"));
+  UseBrowserCB = AddCheckBox(
+      grid, 2, "UseBrowserCB", QStringLiteral("Use Browser Settings (Default Behaviour)"),
+      QStringLiteral("Reaches the web site as the <b>system's<br>proxy settings</b> say."));
+  UseProxyCB =
+      AddCheckBox(grid, 3, "UseProxyCB", QStringLiteral("Use Proxy"),
+                  QStringLiteral("Reaches the web site through<br>the <b>proxy</b> below."));
   for (TOrvCheckBox* box : {UpdateCheckCB, UseBrowserCB, UseProxyCB}) box->SetUICtrl(GrpUICtrl());
 
   auto makeEdit = [&](auto* edit, const char* name, const QString& widest) {
@@ -130,17 +150,20 @@ void TPrefUpdatesForm::CreateProxyControls(QGridLayout* grid) {
     QWidget* Edit;
     const char* Caption;
     int Row, Column;
+    const char* Hint;
   };
-  const Field fields[] = {{ProxyName, "Proxy Name:", 4, 0},
-                          {ProxyPort, "Port:", 4, 2},
-                          {ProxyUser, "Username:", 5, 0},
-                          {ProxyPassword, "Password:", 5, 2}};
+  const Field fields[] = {
+      {ProxyName, "Proxy Name:", 4, 0, "The <b>name</b> or address of the proxy."},
+      {ProxyPort, "Port:", 4, 2, "The <b>port</b> the proxy listens on."},
+      {ProxyUser, "Username:", 5, 0, "The <b>user name</b> the proxy asks for."},
+      {ProxyPassword, "Password:", 5, 2, "The <b>password</b> the proxy asks for."}};
   int i = 0;
   for (const Field& f : fields) {
     auto* label = new QLabel(QString::fromLatin1(f.Caption), panel);
     label->setObjectName(f.Edit->objectName() + QStringLiteral("Lbl"));
     label->setBuddy(f.Edit);
     f.Edit->setAccessibleName(QString::fromLatin1(f.Caption).chopped(1));
+    SetHint(f.Edit, QString::fromLatin1(f.Hint));
     grid->addWidget(label, f.Row, f.Column);
     grid->addWidget(f.Edit, f.Row, f.Column + 1, Qt::AlignLeft);
     fProxyLabels[i++] = label;
@@ -175,6 +198,9 @@ void TPrefUpdatesForm::CreateVersionControls(QGridLayout* grid) {
     e->setFocusPolicy(Qt::ClickFocus);
     FitWidth(e, widest, 16);
   }
+  SetHint(CurrentVersion, QStringLiteral("The <b>version</b> of this program."));
+  SetHint(WebSiteVersion,
+          QStringLiteral("The <b>version</b> the web site publishes,<br>as the last check found."));
   AddCaption(grid, 0, CurrentVersion, QStringLiteral("Current Version:"));
   grid->addWidget(CurrentVersion, 0, 1, Qt::AlignLeft);
   AddCaption(grid, 1, WebSiteVersion, QStringLiteral("Website Version:"));
@@ -183,6 +209,8 @@ void TPrefUpdatesForm::CreateVersionControls(QGridLayout* grid) {
   CheckWebsiteBtn = new QPushButton(kCheckCaption, panel);
   CheckWebsiteBtn->setObjectName(QStringLiteral("CheckWebsiteBtn"));
   CheckWebsiteBtn->setAccessibleName(CheckWebsiteBtn->text());
+  SetHint(CheckWebsiteBtn, QStringLiteral("Asks the web site for the <b>published version</b>.<br>"
+                                          "While it asks, cancels the check."));
   QFont big = CheckWebsiteBtn->font();
   big.setBold(true);
   big.setPixelSize(19);
@@ -193,9 +221,8 @@ void TPrefUpdatesForm::CreateVersionControls(QGridLayout* grid) {
   CheckWebsiteBtn->setMinimumSize(captionWidth + 4 * fm.height(), 2 * fm.height() + 8);
   grid->addWidget(CheckWebsiteBtn, 0, 2, 2, 1, Qt::AlignVCenter);
 
-  VersionCheckLbl = new QLabel(QStringLiteral("Version Check"), panel);
+  VersionCheckLbl = new TOrvMessageLbl(panel);
   VersionCheckLbl->setObjectName(QStringLiteral("VersionCheckLbl"));
-  VersionCheckLbl->setAccessibleName(QStringLiteral("Version Check"));
   QFont bold = VersionCheckLbl->font();
   bold.setBold(true);
   VersionCheckLbl->setFont(bold);
@@ -221,7 +248,7 @@ void TPrefUpdatesForm::UpdateChanges() {
   ProxyUser->SetText(ToQString(p.ProxyUser));
   ProxyPassword->SetText(ToQString(p.ProxyPassword));
   CurrentVersion->SetText(ToQString(kProgramVersionText));
-  VersionCheckLbl->clear();
+  VersionCheckLbl->SetMessage({});
 }
 
 void TPrefUpdatesForm::UpdateProxyDisplay() {
@@ -237,7 +264,7 @@ void TPrefUpdatesForm::UpdateProxyDisplay() {
 }
 
 void TPrefUpdatesForm::UpdateVersionCheckLbl(const QString& webVersion) {
-  VersionCheckLbl->setText(ToQString(VersionCheckText(FromQString(webVersion))));
+  VersionCheckLbl->SetMessage(ToQString(VersionCheckText(FromQString(webVersion))));
 }
 
 void TPrefUpdatesForm::CheckWebsiteBtnClick() {
@@ -250,7 +277,7 @@ void TPrefUpdatesForm::SetCheckRunning(bool running) {
   if (running) {
     setCursor(Qt::BusyCursor);
     WebSiteVersion->SetText(QString());
-    VersionCheckLbl->setText(QStringLiteral("Checking the website..."));
+    VersionCheckLbl->SetMessage(QStringLiteral("Checking the website..."));
   } else {
     unsetCursor();
   }
@@ -261,7 +288,7 @@ void TPrefUpdatesForm::ShowCheckResult(const QString& webVersion, const QString&
   if (failure.isEmpty())
     UpdateVersionCheckLbl(webVersion);
   else
-    VersionCheckLbl->setText(failure);
+    VersionCheckLbl->SetMessage(failure);
 }
 
 void TPrefUpdatesForm::ShowStoredPassword() {

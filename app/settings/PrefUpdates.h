@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/settings/PrefPage.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 
 class QPushButton;
 
@@ -17,6 +18,9 @@ class TPrefUpdatesForm;
 // page's UpdateVersionCheckLbl. Set by the update check; without it the button does nothing.
 using TCheckWebsiteHandler = std::function<void(TPrefUpdatesForm& page)>;
 TCheckWebsiteHandler SetCheckWebsiteHandler(TCheckWebsiteHandler handler);
+// Runs when a page has been built: the check belongs to the program, not to a page, so a page
+// shows the check still running or the outcome of the last one.
+TCheckWebsiteHandler SetCheckPageShownHandler(TCheckWebsiteHandler handler);
 
 // The "Updates" page: the weekly check, the proxy for it, and the version check.
 class TPrefUpdatesForm : public TPrefPage {
@@ -51,7 +55,7 @@ class TPrefUpdatesForm : public TPrefPage {
   TOrvKitEdit* CurrentVersion = nullptr;
   TOrvKitEdit* WebSiteVersion = nullptr;
   QPushButton* CheckWebsiteBtn = nullptr;
-  QLabel* VersionCheckLbl = nullptr;
+  TOrvMessageLbl* VersionCheckLbl = nullptr;
   // Beside the password when no secret store answered: it lasts until the program ends.
   QLabel* ProxyPasswordNote = nullptr;
 

@@ -17,6 +17,7 @@
 #include "app/services/HelpViewer.h"
 #include "app/settings/PrefPage.h"
 #include "app/shell/ShellWidgets.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "core/settings/GenPref.h"
 
@@ -140,6 +141,8 @@ TAboutForm::TAboutForm(QWidget* parent) : QWidget(parent) {
 
   PC = new QTabWidget(this);
   PC->setObjectName(QStringLiteral("PC"));
+  // Its tab bar is the stop; the frame around the sheets is none.
+  PC->setFocusPolicy(Qt::NoFocus);
   CreateAboutSheet();
   CreateProductsSheet();
   CreateCreditsSheet();
@@ -185,11 +188,9 @@ void TAboutForm::CreateAboutSheet() {
 
   ConfigCaptionLbl = new QLabel(QStringLiteral("Configuration Data is stored at:"), AboutTS);
   ConfigCaptionLbl->setObjectName(QStringLiteral("ConfigCaptionLbl"));
-  ConfigLbl = new QLabel(AboutTS);
+  ConfigLbl = new TOrvMessageLbl(AboutTS);
   ConfigLbl->setObjectName(QStringLiteral("ConfigLbl"));
-  ConfigLbl->setAccessibleName(ConfigCaptionLbl->text());
-  ConfigLbl->setTextFormat(Qt::PlainText);
-  ConfigLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  ConfigLbl->SetCaption(ConfigCaptionLbl->text());
   ConfigCaptionLbl->setBuddy(ConfigLbl);
 
   auto* links = new QGridLayout;
@@ -280,16 +281,17 @@ void TAboutForm::CreateCreditsSheet() {
 }
 
 void TAboutForm::CreateToComeSheet() {
+  // Hidden: kept out of the tabs, where a screen reader would still announce it.
   ToComeTS = new QWidget(PC);
   ToComeTS->setObjectName(QStringLiteral("ToComeTS"));
-  const int index = PC->addTab(ToComeTS, QStringLiteral("Still To Come"));
+  ToComeTS->setAccessibleName(QStringLiteral("Still To Come"));
+  ToComeTS->hide();
   QLabel* text = WrappedLabel(
       QStringLiteral("Printing of the calculation log, with its own printer font and margins."),
       ToComeTS);
   auto* layout = new QVBoxLayout(ToComeTS);
   layout->addWidget(text);
   layout->addStretch(1);
-  PC->setTabVisible(index, false);
 }
 
 void TAboutForm::FormCreate() {
@@ -300,7 +302,7 @@ void TAboutForm::FormCreate() {
   PaintWidget(this, ToQColor(p.FormColor));
   ApplyPageControlStyle(PC);
 
-  if (TOrvDM* dm = OrvDM()) ConfigLbl->setText(ToQString(dm->ConfigFolder()));
+  if (TOrvDM* dm = OrvDM()) ConfigLbl->SetMessage(ToQString(dm->ConfigFolder()));
   setWindowTitle(QStringLiteral("Info about ") + kProductVersion);
   CaptionLbl->setText(windowTitle());
   ReleasedLbl->setText(kReleased);

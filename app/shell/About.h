@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "app/widgets/OrvKitMessageLbl.h"
+
 class QLabel;
 class QTabWidget;
 
@@ -46,7 +48,7 @@ class TAboutForm : public QWidget {
   TOrvUrlLabel* WebLbl = nullptr;
   TOrvUrlLabel* SupportLbl = nullptr;
   QLabel* ConfigCaptionLbl = nullptr;
-  QLabel* ConfigLbl = nullptr;
+  TOrvMessageLbl* ConfigLbl = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;

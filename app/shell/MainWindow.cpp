@@ -272,9 +272,11 @@ void TMainForm::CreateNavigation() {
                                      PanelList(PanelOfModule(m.Module)));
     item->setData(Qt::UserRole, m.NavTag);
     const QString caption = QStringLiteral("<b>%1</b>").arg(item->text().toHtmlEscaped());
-    item->setToolTip(m.Module <= kHighestShortcutModule
-                         ? caption + QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(static_cast<int>(m.Module) % 10)
-                         : caption);
+    item->setToolTip(
+        m.Module <= kHighestShortcutModule
+            ? caption +
+                  QStringLiteral("<br>ShortCut: [Ctrl-%1]").arg(static_cast<int>(m.Module) % 10)
+            : caption);
   }
   for (const NavItem& n : kNavItems) {
     auto* item =
@@ -431,9 +433,9 @@ void TMainForm::FormActivate() {
   UpdatePreferences();
   if (Prefs().WinMaximized) setWindowState(windowState() | Qt::WindowMaximized);
   if (TOrvDM* dm = OrvDM()) {
-    UpdateChecks(*dm).ScheduleWeeklyCheck([self = QPointer<TMainForm>(this)] {
-      if (self) self->ShowUpdateNotice();
-    });
+    connect(&UpdateChecks(*dm), &TUpdateCheckDriver::UpdateCheckFinished, this,
+            [this] { UpdateCheckFinished(); });
+    UpdateChecks(*dm).ScheduleWeeklyCheck();
   }
 }
 
@@ -567,6 +569,7 @@ void TMainForm::OptionsHints() {
 }
 void TMainForm::OptionsUpdates() {
   ShowHosted(204);
+  HideUpdateNotice();  // the page shows what the notice says
 }
 void TMainForm::DisplayReadme() {
   ShowHosted(302);
@@ -609,14 +612,25 @@ void TMainForm::ShowUpdateNotice() {
 }
 
 void TMainForm::UpdateNoticeBtnClick() {
+  HideUpdateNotice();
+  DisplayVersionCheck(false);  // the page shows the check's result
+}
+
+void TMainForm::HideUpdateNotice() {
   UpdateNoticeBtn->setVisible(false);
   NoticeLbl->setVisible(true);
-  DisplayVersionCheck(false);
+}
+
+void TMainForm::UpdateCheckFinished() {
   TOrvDM* dm = OrvDM();
-  if (auto* page = qobject_cast<TPrefUpdatesForm*>(ActiveHostedForm()); page && dm) {
-    const TUpdateCheckDriver& checks = UpdateChecks(*dm);
-    page->ShowCheckResult(checks.WebVersion(), checks.UpdateFailure());
-  }
+  if (!dm) return;
+  const TUpdateCheckDriver& checks = UpdateChecks(*dm);
+  // The notice and the Updates page tell the same: the notice stands for a different version
+  // that the user has not seen on the page.
+  if (checks.DifferentVersionFound() && !checks.UpdateCheckOnShow())
+    ShowUpdateNotice();
+  else
+    HideUpdateNotice();
 }
 
 void TMainForm::UpdatePreferences() {

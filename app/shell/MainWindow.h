@@ -96,6 +96,9 @@ class TMainForm : public QWidget {
   bool OpenNavItem(QObject* watched);
   void ShowUpdateNotice();
   void UpdateNoticeBtnClick();
+  void HideUpdateNotice();
+  // After every update check, weekly or from the Updates page.
+  void UpdateCheckFinished();
 
   bool fFirstTime = false;
   int fPanelGuard = 0;

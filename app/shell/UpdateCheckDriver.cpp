@@ -17,10 +17,12 @@ namespace numora {
 TUpdateCheckDriver::TUpdateCheckDriver(TOrvDM& dm) : QObject(&dm), fDM(dm) {
   setObjectName(QStringLiteral("UpdateCheckDriver"));
   SetCheckWebsiteHandler([this](TPrefUpdatesForm& page) { CheckWebsiteBtnClick(page); });
+  SetCheckPageShownHandler([this](TPrefUpdatesForm& page) { CheckPageShown(page); });
 }
 
 TUpdateCheckDriver::~TUpdateCheckDriver() {
   SetCheckWebsiteHandler(nullptr);
+  SetCheckPageShownHandler(nullptr);
 }
 
 TUpdateCheckDriver& UpdateChecks(TOrvDM& dm) {
@@ -41,6 +43,7 @@ TUpdateCheck& TUpdateCheckDriver::HttpGet() {
 
 bool TUpdateCheckDriver::CheckForUpdates() {
   if (UpdateCheckRunning()) return false;
+  if (TPrefUpdatesForm* page = fCheckPage) page->SetCheckRunning(true);
   auto start = [this] {
     const TGenPrefs& p = Prefs();
     TUpdateProxy proxy;
@@ -83,49 +86,50 @@ bool TUpdateCheckDriver::UpdateCheckRunning() const {
 void TUpdateCheckDriver::UpdateCheckDone(const QString& webVersion, const QString& failure) {
   fWebVersion = webVersion;
   fUpdateFailure = failure;
+  fHasCheckResult = true;
   Prefs().LastUpdate = Now();
   // The weekly check must not run again because the program was killed afterwards.
   fDM.StoreCtrl().WriteDate(u"Last Update", Prefs().LastUpdate);
   fDM.FlushSettings();
   if (TPrefUpdatesForm* page = fCheckPage) {
-    fCheckPage = nullptr;
     page->SetCheckRunning(false);
     page->ShowCheckResult(fWebVersion, fUpdateFailure);
   }
   Q_EMIT UpdateCheckFinished();
 }
 
-void TUpdateCheckDriver::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
-  if (UpdateCheckRunning()) {
-    // The button of the page that shows the check cancels it; a page opened meanwhile takes
-    // the running check over.
-    if (fCheckPage == &page) {
-      CancelUpdateCheck();
-      return;
-    }
-    fCheckPage = &page;
-    page.SetCheckRunning(true);
-    return;
-  }
+void TUpdateCheckDriver::CheckPageShown(TPrefUpdatesForm& page) {
+  // The check goes on while the user looks elsewhere; the page now on show follows it.
   fCheckPage = &page;
-  page.SetCheckRunning(true);
-  CheckForUpdates();
+  if (UpdateCheckRunning())
+    page.SetCheckRunning(true);
+  else if (fHasCheckResult)
+    page.ShowCheckResult(fWebVersion, fUpdateFailure);
 }
 
-void TUpdateCheckDriver::ScheduleWeeklyCheck(std::function<void()> onDifferent) {
-  QTimer::singleShot(fWeeklyCheckDelay, this, [this, onDifferent = std::move(onDifferent)] {
+bool TUpdateCheckDriver::UpdateCheckOnShow() const {
+  return fCheckPage && fCheckPage->isVisible();
+}
+
+void TUpdateCheckDriver::CheckWebsiteBtnClick(TPrefUpdatesForm& page) {
+  fCheckPage = &page;
+  // While a check runs the button reads "Cancel Check": only that cancels it.
+  if (UpdateCheckRunning())
+    CancelUpdateCheck();
+  else
+    CheckForUpdates();
+}
+
+void TUpdateCheckDriver::ScheduleWeeklyCheck() {
+  QTimer::singleShot(fWeeklyCheckDelay, this, [this] {
     if (UpdateCheckRunning() || !WeeklyCheckDue(Prefs().UpdateCheck, Prefs().LastUpdate, Now()))
       return;
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once =
-        connect(this, &TUpdateCheckDriver::UpdateCheckFinished, this, [this, once, onDifferent] {
-          disconnect(*once);
-          // Silence when the version is the same or the check failed.
-          if (fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion)) && onDifferent)
-            onDifferent();
-        });
     CheckForUpdates();
   });
+}
+
+bool TUpdateCheckDriver::DifferentVersionFound() const {
+  return fHasCheckResult && fUpdateFailure.isEmpty() && DifferentVersion(FromQString(fWebVersion));
 }
 
 }  // namespace numora

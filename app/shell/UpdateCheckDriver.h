@@ -6,7 +6,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <functional>
 
 namespace numora {
 
@@ -35,9 +34,12 @@ class TUpdateCheckDriver : public QObject {
   // Why the last check failed, in one line; empty after success.
   const QString& UpdateFailure() const { return fUpdateFailure; }
   // The weekly check: a few seconds after this call, when "Update Check" is on and the last
-  // check is a week old, one quiet check; `onDifferent` runs only when it finds a different
-  // version.
-  void ScheduleWeeklyCheck(std::function<void()> onDifferent);
+  // check is a week old, one check, shown like any other.
+  void ScheduleWeeklyCheck();
+  // The last check of this run found a version other than the program's.
+  bool DifferentVersionFound() const;
+  // An Updates page is on show, and shows the check.
+  bool UpdateCheckOnShow() const;
   void SetWeeklyCheckDelay(int ms) { fWeeklyCheckDelay = ms; }
 
  Q_SIGNALS:
@@ -46,6 +48,7 @@ class TUpdateCheckDriver : public QObject {
  private:
   void UpdateCheckDone(const QString& webVersion, const QString& failure);
   void CheckWebsiteBtnClick(TPrefUpdatesForm& page);
+  void CheckPageShown(TPrefUpdatesForm& page);
 
   TOrvDM& fDM;
   TUpdateCheck* fHttpGet = nullptr;
@@ -53,7 +56,8 @@ class TUpdateCheckDriver : public QObject {
   bool fCheckWaiting = false;  // for the proxy password from the secret store
   QString fWebVersion;
   QString fUpdateFailure;
-  QPointer<TPrefUpdatesForm> fCheckPage;  // the page that shows the running check
+  bool fHasCheckResult = false;           // a check ended in this run
+  QPointer<TPrefUpdatesForm> fCheckPage;  // the Updates page, while it lives
 };
 
 // The update check of `dm`, made on first use. The main window makes it as it opens, so that

@@ -1,5 +1,7 @@
 #include "app/widgets/OrvKitCheckBox.h"
 
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,6 +9,7 @@
 #include <QStyle>
 
 #include "app/platform/Colors.h"
+#include "app/widgets/OrvKitAccessible.h"
 #include "app/widgets/OrvKitKeys.h"
 
 namespace numora {
@@ -65,6 +68,46 @@ void DrawMark(QPainter& p, const QRect& box, TOrvCheckStyle style, const QColor&
   p.restore();
 }
 
+// Qt takes a button that is not checkable for a push button: a screen reader would never hear
+// that the box is ticked.
+class TCheckBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit TCheckBoxAccessible(TOrvCustomCheckBox* box)
+      : QAccessibleWidget(box, QAccessible::CheckBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Box()->accessibleName().isEmpty())
+      return WithoutMnemonics(Box()->text());
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Box()->Checked();
+    s.checkStateMixed = Box()->Null();
+    s.readOnly = Box()->ReadOnly();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == toggleAction() || action == pressAction()) {
+      if (Box()->isEnabled() && !Box()->ReadOnly()) Box()->Toggle();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  TOrvCustomCheckBox* Box() const { return static_cast<TOrvCustomCheckBox*>(widget()); }
+};
+
+void InstallCheckBoxAccessibility() {
+  InstallAccessibleFactory<TOrvCustomCheckBox, TCheckBoxAccessible>();
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallCheckBoxAccessibility)
+
 }  // namespace
 
 TOrvCustomCheckBox::TOrvCustomCheckBox(QWidget* parent) : TOrvCustomCheckBox(QString(), parent) {}
@@ -78,10 +121,21 @@ TOrvCustomCheckBox::TOrvCustomCheckBox(const QString& caption, QWidget* parent)
 
 void TOrvCustomCheckBox::SetState(TCheckBoxState value) {
   if (value == fState) return;
+  const TCheckBoxState was = fState;
   fState = value;
+  NotifyStateChange(was);
   Q_EMIT OnClick();
   Redraw();
   Q_EMIT OnStateChange();
+}
+
+void TOrvCustomCheckBox::NotifyStateChange(TCheckBoxState was) {
+  if (was == fState) return;
+  QAccessible::State changed;
+  changed.checked = (was == cbChecked) != (fState == cbChecked);
+  changed.checkStateMixed = (was == cbGrayed) != (fState == cbGrayed);
+  QAccessibleStateChangeEvent event(this, changed);
+  SendAccessibleEvent(event);
 }
 
 void TOrvCustomCheckBox::Toggle() {
@@ -325,8 +379,11 @@ void TOrvCustomCheckBox::keyPressEvent(QKeyEvent* event) {
     return event->accept();
   }
   if (IsEscKey(event) && fScheme.ESCAsUndo() && !fReadOnly) {
-    // Undo quietly: the state returns to what it was on entry, as if never changed.
+    // Undo quietly: the state returns to what it was on entry, as if never changed (a screen
+    // reader still hears the box change back).
+    const TCheckBoxState was = fState;
     fState = fOnEnterValue;
+    NotifyStateChange(was);
     Redraw();
     return event->accept();
   }

@@ -110,6 +110,8 @@ class TOrvCustomCheckBox : public QAbstractButton {
 
  private:
   void SchemeChanged();
+  // Tells a screen reader that the box was ticked, cleared or made null.
+  void NotifyStateChange(TCheckBoxState was);
   void UpdateTabStop();
   bool UsesSpecialColors() const;
   void Redraw();

@@ -1,6 +1,7 @@
 #include "app/widgets/OrvKitDrawing.h"
 
 #include <QPainter>
+#include <QTextDocumentFragment>
 
 #include "app/platform/Colors.h"
 
@@ -25,6 +26,13 @@ QString WithoutMnemonics(QString text) {
   text.remove(QLatin1Char('&'));
   text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
   return text;
+}
+
+QString HintAsPlainText(const QString& hint) {
+  return QTextDocumentFragment::fromHtml(hint)
+      .toPlainText()
+      .replace(QChar::LineSeparator, u' ')
+      .simplified();
 }
 
 QColor SchemeColor(TColor color) {

@@ -21,6 +21,9 @@ void DrawStyledText(QPainter& painter, const QRect& rect, int flags, const QStri
 // A caption as read aloud and measured: accelerator marks removed, "&&" kept as "&".
 QString WithoutMnemonics(QString text);
 
+// A hint in tool-tip markup as read aloud: plain text on one line.
+QString HintAsPlainText(const QString& hint);
+
 // The colour a scheme colour number stands for.
 QColor SchemeColor(TColor color);
 

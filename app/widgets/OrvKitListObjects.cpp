@@ -1,6 +1,8 @@
 #include "app/widgets/OrvKitListObjects.h"
 
 #include <QAbstractItemView>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
@@ -11,6 +13,7 @@
 
 #include "app/platform/Colors.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitAccessible.h"
 
 namespace numora {
 
@@ -33,6 +36,9 @@ TOrvFontList InstalledFonts() {
   const QStringList families = QFontDatabase::families();
   for (const QString& family : families) {
     if (QFontDatabase::isPrivateFamily(family)) continue;
+    // The font system's aliases ("Sans Serif", "Monospace") are listed beside the families;
+    // they draw in some other family, so only a family drawn as itself is installed.
+    if (QFontInfo(QFont(family)).family().compare(family, Qt::CaseInsensitive) != 0) continue;
     TOrvFontItem item;
     item.Name = FromQString(family);
     item.Pitch = QFontDatabase::isFixedPitch(family) ? efpFixed : efpVariable;
@@ -69,6 +75,42 @@ class ListItemDelegate : public QStyledItemDelegate {
   const TOrvGenListObject* fList;
   const int* fRowHeight;
 };
+
+// Qt names a drop-down list by its chosen entry on this platform, so a screen reader would hear
+// "Pale Blue" and never what the box is for: the name is the caption, the entry the value.
+class TComboAccessible : public QAccessibleWidget {
+ public:
+  explicit TComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Box()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? QAccessible::queryAccessibleInterface(Box()->view()) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child->object() == Box()->view() ? 0 : -1;
+  }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QStringList actionNames() const override { return QStringList{showMenuAction(), pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action != showMenuAction() && action != pressAction()) return;
+    if (Box()->view()->isVisible())
+      Box()->hidePopup();
+    else
+      Box()->showPopup();
+  }
+
+ private:
+  QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
+};
+
+void InstallComboAccessibility() {
+  InstallAccessibleFactory<TOrvCustomComboBox, TComboAccessible>();
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallComboAccessibility)
 
 }  // namespace
 

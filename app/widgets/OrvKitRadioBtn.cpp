@@ -7,6 +7,7 @@
 #include <QStyle>
 
 #include "app/platform/Colors.h"
+#include "app/widgets/OrvKitAccessible.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 
 namespace numora {
@@ -44,15 +45,10 @@ class TRadioBtnAccessible : public QAccessibleWidget {
   TOrvRadioBtn* Button() const { return static_cast<TOrvRadioBtn*>(widget()); }
 };
 
-QAccessibleInterface* RadioBtnFactory(const QString&, QObject* object) {
-  if (auto* b = qobject_cast<TOrvRadioBtn*>(object)) return new TRadioBtnAccessible(b);
-  return nullptr;
-}
-
 // Screen readers hear these buttons as radio buttons, not check boxes (Qt calls a checkable
 // button that is not auto-exclusive a check box).
 void InstallRadioBtnAccessibility() {
-  QAccessible::installFactory(RadioBtnFactory);
+  InstallAccessibleFactory<TOrvRadioBtn, TRadioBtnAccessible>();
 }
 Q_COREAPP_STARTUP_FUNCTION(InstallRadioBtnAccessibility)
 

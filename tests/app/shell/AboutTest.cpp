@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "app/shell/About.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "app/widgets/OrvKitUrlLabel.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
@@ -35,8 +36,10 @@ TEST_F(AboutTest, F10ShowsVersionReleaseAndTheConfigurationFolderWithItsSeparato
   for (int i = 0; i < about->PC->count(); ++i)
     if (about->PC->isTabVisible(i)) shown << about->PC->tabText(i);
   EXPECT_EQ(shown, (QStringList{"About", "Products Used", "Credits"}));
-  EXPECT_EQ(about->PC->count(), 4);  // "Still To Come" stays hidden
-  EXPECT_EQ(about->PC->tabText(3), QStringLiteral("Still To Come"));
+  EXPECT_EQ(about->PC->count(), 3);
+  // "Still To Come" stays hidden: a sheet, but no tab for a screen reader to announce.
+  EXPECT_TRUE(about->ToComeTS->isHidden());
+  EXPECT_EQ(about->PC->indexOf(about->ToComeTS), -1);
 
   QTest::keyClick(about->PC, Qt::Key_F1);
   EXPECT_EQ(fHelp, std::vector<int>{kAboutHelpContext});

@@ -6,6 +6,7 @@
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <memory>
+#include <utility>
 
 namespace numora {
 
@@ -77,6 +78,12 @@ void TTestHttpsServer::Serve(const QByteArray& body, int status, bool withLength
   fWithLength = withLength;
 }
 
+void TTestHttpsServer::Answer(const QByteArray& body) {
+  Serve(body);
+  for (const QPointer<QSslSocket>& socket : std::exchange(fWaiting, {}))
+    if (socket) Respond(socket);
+}
+
 void TTestHttpsServer::Redirect(const QByteArray& location) {
   fMode = eRedirect;
   fLocation = location;
@@ -97,6 +104,7 @@ void TTestHttpsServer::Accept(QSslSocket* socket) {
 void TTestHttpsServer::Respond(QSslSocket* socket) {
   switch (fMode) {
     case eSilent:
+      fWaiting << socket;
       return;
     case eRedirect:
       socket->write("HTTP/1.1 302 Found\r\nLocation: " + fLocation +

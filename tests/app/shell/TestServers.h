@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -35,8 +36,10 @@ class TTestHttpsServer : public QObject {
   // A reply with this status and body; without a length the end of the body closes the
   // connection.
   void Serve(const QByteArray& body, int status = 200, bool withLength = true);
-  // Reads the request and never answers.
+  // Reads the request and never answers, until Answer.
   void Silent() { fMode = eSilent; }
+  // Serves `body` from now on, also to the requests kept waiting by Silent: a slow reply.
+  void Answer(const QByteArray& body);
   void Redirect(const QByteArray& location);
 
   // The head of every request received, in order.
@@ -53,6 +56,7 @@ class TTestHttpsServer : public QObject {
   int fStatus = 200;
   bool fWithLength = true;
   QByteArray fLocation;
+  QList<QPointer<QSslSocket>> fWaiting;
 };
 
 // An HTTP proxy on 127.0.0.1 that asks for a user and password and then tunnels to

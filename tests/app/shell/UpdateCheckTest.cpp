@@ -239,6 +239,67 @@ TEST_F(UpdateCheckTest, TheButtonCancelsARunningCheckWithoutFreezingTheWindow) {
   EXPECT_EQ(FolderFiles(), QStringList({"numoraprover.txt", "tester.cfg"}));
 }
 
+// The check belongs to the program: leaving the page during a slow reply neither ends nor
+// hides it, and the page shows it (running, then its result) whenever it is next seen.
+TEST_F(UpdateCheckTest, ACheckGoesOnWhileTheUserLooksElsewhereAndShowsOnReturn) {
+  StartProgram();
+  TPrefUpdatesForm* page = OpenUpdates();
+  fServer->Silent();
+  Click(page->CheckWebsiteBtn);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return fServer->Requests.size() == 1; }, 10000));
+
+  fMain->OptionsHints();
+  EXPECT_EQ(qobject_cast<TPrefUpdatesForm*>(fMain->ActiveHostedForm()), nullptr);
+  EXPECT_TRUE(fDM->UpdateCheckRunning());
+  page = OpenUpdates();
+  EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Cancel Check"));
+  EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("Checking the website..."));
+
+  // The reply comes while the user is on another page.
+  fMain->OptionsUI();
+  fServer->Answer("Numora Pro v1.2.0\r\n");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 10000));
+  EXPECT_EQ(fDM->WebVersion(), QStringLiteral("Numora Pro v1.2.0"));
+  // Not seen on the page, a different version shows in the notice line.
+  EXPECT_TRUE(fMain->UpdateNoticeBtn->isVisible());
+  page = OpenUpdates();
+  EXPECT_EQ(page->WebSiteVersion->text(), QStringLiteral("Numora Pro v1.2.0"));
+  EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("You have a different version."));
+  EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Check Website"));
+  EXPECT_FALSE(page->testAttribute(Qt::WA_SetCursor));
+  EXPECT_FALSE(fMain->UpdateNoticeBtn->isVisible());
+  EXPECT_EQ(fServer->Requests.size(), 1);
+
+  // A check the page shows leaves no notice, and a later result replaces an earlier one.
+  fServer->Serve("Numora Pro v1.1.1");
+  Check(page);
+  EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("You have the current version."));
+  EXPECT_FALSE(fMain->UpdateNoticeBtn->isVisible());
+  EXPECT_TRUE(fMessages.Requests().empty());
+}
+
+// The weekly check shows on the Updates page when that is on show, as a check of the page's
+// own does, and the notice line stays quiet.
+TEST_F(UpdateCheckTest, TheWeeklyCheckShowsOnTheUpdatesPageWhenItIsOnShow) {
+  ScopedFixedToday today(45300.25);
+  Prefs().UpdateCheck = true;
+  Prefs().LastUpdate = 45290;
+  fServer->Silent();
+  fDM = std::make_unique<TOrvDM>(Location());
+  Aim(fServer->Url());
+  fDM->SetWeeklyCheckDelay(0);
+  fMain = std::make_unique<TMainForm>();
+  fMain->show();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return fServer->Requests.size() == 1; }, 10000));
+  TPrefUpdatesForm* page = OpenUpdates();
+  EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Cancel Check"));
+  fServer->Answer("Numora Pro v1.2.0");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 10000));
+  EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("You have a different version."));
+  EXPECT_EQ(page->WebSiteVersion->text(), QStringLiteral("Numora Pro v1.2.0"));
+  EXPECT_FALSE(fMain->UpdateNoticeBtn->isVisible());
+}
+
 TEST_F(UpdateCheckTest, BrowserSettingsIgnoreTheOwnProxyWhichOtherwiseCarriesTheCheck) {
   TTestProxy proxy("me", "pw");
   ASSERT_TRUE(proxy.Listen());
