@@ -137,7 +137,9 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
   }
   // Grid lines a few letters apart; labels too wide for them go on every second or third.
   const int maxXTicks = std::max(4, static_cast<int>(target.width() / (fm.height() * 5)));
-  const int maxYTicks = std::max(2, static_cast<int>(target.height() / (fm.height() * 2.5)));
+  int maxYTicks = std::max(2, static_cast<int>(target.height() / (fm.height() * 2.5)));
+  // Counts are whole: no tick between two of them.
+  if (fKind == Kind::Histogram) maxYTicks = std::clamp(static_cast<int>(y1) + 1, 2, maxYTicks);
   const Axis ax = AxisOver(x0, x1, maxXTicks);
   const Axis ay = AxisOver(y0, y1, maxYTicks);
 

@@ -1,5 +1,6 @@
 #include "app/pages/StatisticsPage.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
@@ -102,6 +103,18 @@ void TStatisticsForm::CreateGrid() {
       DataGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("100000")) + pad +
       number * 2 + DataGrid->columnWidth(TStatsGridModel::ThirdCol) + pad;
   DataGrid->setMinimumSize(width, rowHeight * 10);
+  // Enter takes the value and moves down a row, ready for the next: data are typed in columns.
+  // A row the recompute refused is chosen instead.
+  connect(DataGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            const QModelIndex at = DataGrid->currentIndex();
+            if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid()) return;
+            if (fRefusedRow) {
+              DataGrid->setCurrentIndex(fModel->index(*fRefusedRow, TStatsGridModel::XCol));
+            } else if (at.row() + 1 < fModel->rowCount()) {
+              DataGrid->setCurrentIndex(fModel->index(at.row() + 1, at.column()));
+            }
+          });
   connect(fModel, &TStatsGridModel::Edited, this,
           [this] { RunGuardedHandler([this] { Process(); }); });
   Grid().Layout()->addWidget(DataGrid, 0, 0, kGridRows, 2);
@@ -278,12 +291,14 @@ void TStatisticsForm::ClearResults() {
 void TStatisticsForm::SelectRow(std::size_t row) {
   // Once the cell being committed has closed its editor.
   const int r = static_cast<int>(row);
+  fRefusedRow = r;
   QTimer::singleShot(0, DataGrid, [this, r] {
     DataGrid->setCurrentIndex(fModel->index(r, TStatsGridModel::XCol));
   });
 }
 
 void TStatisticsForm::Process() {
+  fRefusedRow.reset();
   ClearResults();
   const StatEntry entry = ReadStatRows(fModel->Rows(), Third(), ReadCell);
   if (!entry.Ok()) {

@@ -82,6 +82,7 @@ class TStatisticsForm : public CalcPage {
 
   TStatsGridModel* fModel = nullptr;
   std::vector<std::vector<StatRowText>> fUndo;
+  std::optional<int> fRefusedRow;  // the row the last compute refused
   QString fLogLine;
 };
 

@@ -1,6 +1,7 @@
 #include "core/stats/Statistics.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -85,6 +86,37 @@ Extended RoundWidth(Extended raw) {
 
 bool Positive(Extended v) {
   return v > 0;
+}
+
+// The logarithms of positive values less the logarithm of a reference amid them. Values in a
+// narrow band far from zero have logarithms that differ only in their last digits; log1p of
+// the distance from the reference keeps those digits (and double precision then does).
+struct ShiftedLogs {
+  std::vector<Extended> logs;
+  Extended shift = 0;  // add to a mean of `logs` for the mean of the logarithms
+};
+
+ShiftedLogs LogsOf(const std::vector<Extended>& v) {
+  ShiftedLogs out;
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  // Between the extremes, so that no ratio leaves the range of a double.
+  const Extended reference = std::exp((std::log(*lo) + std::log(*hi)) / 2);
+  out.shift = std::log(reference);
+  out.logs.reserve(v.size());
+  for (Extended x : v) {
+    const Extended ratio = x / reference;
+    const auto distance = static_cast<double>((x - reference) / reference);
+    Extended u = 0;
+    if (ratio >= 0.5L && std::isfinite(distance)) {
+      u = std::log1p(distance);
+    } else if (const auto q = static_cast<double>(ratio); q >= DBL_MIN && std::isfinite(q)) {
+      u = std::log(q);
+    } else {
+      u = std::log(ratio);
+    }
+    out.logs.push_back(u);
+  }
+  return out;
 }
 
 }  // namespace
@@ -257,22 +289,21 @@ StatFitResult FitModel(const StatSample& s, StatModel model, const PairSums* raw
   const bool logX = model == StatModel::Logarithmic || model == StatModel::Power;
   const bool logY = model == StatModel::Exponential || model == StatModel::Power;
   const String name = AnsiLowerText(ModelName(model));
-  std::vector<Extended> tx, ty;
-  if (logX) tx.resize(s.Size());
-  if (logY) ty.resize(s.Size());
-  for (std::size_t i = 0; logX || logY ? i < s.Size() : false; ++i) {
+  for (std::size_t i = 0; i < s.Size(); ++i) {
     if (logX && !Positive(s.x[i]))
       return fail(s.row[i], u"the " + name + u" model needs every X above 0; this X is " +
                                 FloatToGroupedTrimmedText(s.x[i], 10, false) + u".");
     if (logY && !Positive(s.y[i]))
       return fail(s.row[i], u"the " + name + u" model needs every Y above 0; this Y is " +
                                 FloatToGroupedTrimmedText(s.y[i], 10, false) + u".");
-    if (logX) tx[i] = std::log(s.x[i]);
-    if (logY) ty[i] = std::log(s.y[i]);
   }
-  const PairSums p = model == StatModel::Linear && rawSums
-                         ? *rawSums
-                         : SumPairs(logX ? tx : s.x, logY ? ty : s.y, s.f);
+  const ShiftedLogs lx = logX ? LogsOf(s.x) : ShiftedLogs{};
+  const ShiftedLogs ly = logY ? LogsOf(s.y) : ShiftedLogs{};
+  PairSums p = model == StatModel::Linear && rawSums
+                   ? *rawSums
+                   : SumPairs(logX ? lx.logs : s.x, logY ? ly.logs : s.y, s.f);
+  p.meanX += lx.shift;
+  p.meanY += ly.shift;
   if (!(p.sxx > 0))
     return fail(std::nullopt, u"Every X is the same: a regression needs at least two different X.");
   StatFit& fit = result.fit;

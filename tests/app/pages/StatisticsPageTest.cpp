@@ -100,6 +100,7 @@ TEST_F(StatisticsPageTest, BadInputIsRefusedNamingTheRowAndKeepsWhatWasTyped) {
 
   TypeCell(1, 0, QStringLiteral("1+1"));  // arithmetic, as in money fields
   EXPECT_EQ(Warning(), QString());
+  EXPECT_EQ(Grid()->currentIndex().row(), 2);  // Enter moved down
   EXPECT_EQ(fPage->R->text(), QStringLiteral("0.77"));
 
   TypeCell(2, 2, QStringLiteral("1.5"));
@@ -149,9 +150,10 @@ TEST_F(StatisticsPageTest, InsDeleteAndUndoRows) {
   TypeCell(1, 0, QStringLiteral("2"));
   TypeCell(1, 1, QStringLiteral("4"));
   EXPECT_EQ(fPage->R->text(), QStringLiteral("0.77"));
-  // A blank row always waits at the end for the next value.
+  // A blank row always waits at the end for the next value, and Enter moves down to it.
   TypeCell(5, 0, QStringLiteral("6"));
   EXPECT_EQ(Grid()->model()->rowCount(), 7);
+  EXPECT_EQ(Grid()->currentIndex().row(), 5);  // the refusal below names this row
   EXPECT_EQ(Warning(), QStringLiteral("Row 6: enter a Y: the rows above have one."));
   Grid()->setCurrentIndex(Grid()->model()->index(5, 0));
   QTest::keyClick(Grid(), Qt::Key_Delete, Qt::ControlModifier);

@@ -227,6 +227,20 @@ TEST_F(StatisticsTest, EachModelFitsItsWorkedExample) {
   }
 }
 
+// The worked example at x + 1e9 under the logarithmic model: ln x then spans only 4e-9, so
+// ln x is almost the worked example's x / 1e9 and r almost sqrt(0.6). The figures are from
+// 60-digit decimal arithmetic; logarithms taken plainly, even in extended precision, give b
+// right to only nine or ten digits.
+TEST_F(StatisticsTest, LogarithmicModelKeepsItsDigitsFarFromZero) {
+  const StatFitResult fit =
+      FitModel(Pairs({1000000001, 1000000002, 1000000003, 1000000004, 1000000005}, kY),
+               StatModel::Logarithmic);
+  ASSERT_TRUE(fit.Ok());
+  EXPECT_NEAR(static_cast<double>(fit.fit.b / 600000001.99999999923L - 1), 0.0, 1e-13);
+  EXPECT_NEAR(static_cast<double>(fit.fit.a / -12433959541.41437835433L - 1), 0.0, 1e-13);
+  EXPECT_NEAR(static_cast<double>(*fit.fit.r), 0.77459666949968226603, 1e-13);
+}
+
 TEST_F(StatisticsTest, FitsRefusedNamingTheRowOrTheReason) {
   const struct {
     const char* what;
