@@ -283,7 +283,8 @@ class Walk:
                     except Exception:
                         hidden = True
                     if hidden:
-                        self.fault('hidden tabs announced', key, '%s on %s' % (label(a), place))
+                        self.fault('hidden tabs announced', (item, role, name),
+                                   '%s on %s' % (label(a), place))
                 if role in ('label', 'notification'):
                     try:
                         shown = a.queryText().getText(0, -1).strip()
