@@ -277,9 +277,14 @@ class Walk:
                                    '%s on %s (value %r, caption %r)' % (label(a), place, value,
                                                                         caption))
                 if role == 'page tab':
-                    e = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                    if e.width <= 0 or e.height <= 0:
-                        self.fault('hidden tabs announced', key, '%s on %s' % (label(a), place))
+                    try:  # a tab Qt does not draw has no place on screen
+                        e = a.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                        hidden = e.width <= 0 or e.height <= 0
+                    except Exception:
+                        hidden = True
+                    if hidden:
+                        self.fault('hidden tabs announced', (item, role, name),
+                                   '%s on %s' % (label(a), place))
                 if role in ('label', 'notification'):
                     try:
                         shown = a.queryText().getText(0, -1).strip()
@@ -289,6 +294,9 @@ class Walk:
                             name.strip() not in shown:
                         self.fault('labels that read other than they show', key,
                                    '%s on %s shows %r' % (label(a), place, shown))
+                    elif focusable and name.strip() and labelled_by(a) == name.strip():
+                        self.fault('labels that read other than they show', key,
+                                   '%s on %s reads only its caption' % (label(a), place))
             except Exception as e:
                 print('  (skipped an object: %s)' % e)
         if setup_page:

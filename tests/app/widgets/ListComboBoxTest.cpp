@@ -237,5 +237,16 @@ TEST(FontComboBox, AFontThatIsNotInstalledShowsTheFamilyDrawnInItsPlace) {
   EXPECT_EQ(changes.count(), 1);
 }
 
+// The font system lists its aliases among the families; they draw in another family and are
+// no font of their own.
+TEST(FontComboBox, ListsInstalledFamiliesOnlyNotTheFontSystemsAliases) {
+  TOrvFontComboBox box;
+  ASSERT_GT(box.count(), 0);
+  for (const char* alias : {"Sans Serif", "Serif", "Monospace"})
+    EXPECT_FALSE(Items(box).contains(QLatin1String(alias))) << alias;
+  for (const QString& family : Items(box))
+    EXPECT_EQ(UsedFontFamily(family).toLower(), family.toLower());
+}
+
 }  // namespace
 }  // namespace numora
