@@ -1,5 +1,7 @@
 #include "app/pages/StatisticsPage.h"
 
+#include "app/widgets/OrvKitMessageLbl.h"
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QClipboard>
@@ -140,6 +142,7 @@ void TStatisticsForm::CreateControls() {
   // page shows whole at the program's start size.
   Tabs = new QTabWidget(SolveSheet());
   Tabs->setObjectName(QStringLiteral("StatsTabs"));
+  Tabs->setFocusPolicy(Qt::NoFocus);  // its tab bar is the stop
   Tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   Grid().Layout()->addWidget(Tabs, 0, 3, kGridRows + 1, 3);
   auto sheet = [&](const char* name, const QString& caption) {
@@ -256,10 +259,9 @@ void TStatisticsForm::CreateControls() {
   chartLayout->setContentsMargins(0, 0, 0, 0);
   chartLayout->addWidget(Chart);
 
-  StatsNote = new QLabel(SolveSheet());
+  StatsNote = new TOrvMessageLbl(SolveSheet());
   StatsNote->setObjectName(QStringLiteral("StatsNote"));
   StatsNote->setWordWrap(true);
-  StatsNote->setTextInteractionFlags(Qt::TextSelectableByMouse);
   Grid().Wide(StatsNote, kGridRows + 1, 0);
 }
 
@@ -282,7 +284,7 @@ void TStatisticsForm::ClearResults() {
         MinX,  Q1X,       MedianX, Q3X,   MaxX,         A,         B,          R,          R2,
         MeanY, SampleSdY, PopSdY,  SumY,  SumY2,        SumXY,     PredictedY, PredictedX})
     e->Clear();
-  StatsNote->clear();
+  StatsNote->SetMessage(QString());
   Formula->clear();
   Chart->Clear();
   fLogLine.clear();
@@ -366,7 +368,7 @@ void TStatisticsForm::Process() {
                   QStringLiteral(" r ") + R->text();
     }
   }
-  StatsNote->setText(notes.join(u' '));
+  StatsNote->SetMessage(notes.join(u' '));
 }
 
 void TStatisticsForm::ShowPredictions(const StatFit& fit, QStringList& notes) {

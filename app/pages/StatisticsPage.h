@@ -13,6 +13,8 @@ class QTableView;
 
 namespace numora {
 
+class TOrvMessageLbl;
+
 class TOrvFloatEdit;
 class TOrvRadioGroup;
 class TStatsChart;
@@ -60,7 +62,7 @@ class TStatisticsForm : public CalcPage {
   TOrvFloatEdit* PredictedY = nullptr;
   TMoneyEdit* ForY = nullptr;
   TOrvFloatEdit* PredictedX = nullptr;
-  QLabel* StatsNote = nullptr;
+  TOrvMessageLbl* StatsNote = nullptr;
   QLabel* Formula = nullptr;
   QTabWidget* Tabs = nullptr;
   TStatsChart* Chart = nullptr;

@@ -20,6 +20,7 @@
 #include "app/shell/About.h"
 #include "app/shell/PageRegistry.h"
 #include "app/shell/UpdateCheck.h"
+#include "app/shell/UpdateCheckDriver.h"
 #include "app/widgets/OrvKitAccessible.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitDrawing.h"
@@ -287,14 +288,15 @@ TEST_F(AccessibilityTest, MessagesOfAPageLineAreAnnouncedWhenTheyAppear) {
                   QStringLiteral("Row 2: the amount \"abc\" cannot be read."));
 
   // The result of the update check, here a failure at once.
-  fDM->HttpGet().SetUrl(QUrl(QStringLiteral("https://127.0.0.1:1/orvcalc/numoraprover.txt")));
+  UpdateChecks(*fDM).HttpGet().SetUrl(
+      QUrl(QStringLiteral("https://127.0.0.1:1/orvcalc/numoraprover.txt")));
   fMain->OptionsUpdates();
   auto* updates = qobject_cast<TPrefUpdatesForm*>(fMain->ActiveHostedForm());
   ASSERT_NE(updates, nullptr);
   EXPECT_FALSE(updates->VersionCheckLbl->focusPolicy() & Qt::TabFocus);  // nothing to read yet
   events.Clear();
   QTest::mouseClick(updates->CheckWebsiteBtn, Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !UpdateChecks(*fDM).UpdateCheckRunning(); }, 10000));
   ExpectAnnounced(events, updates->VersionCheckLbl,
                   QStringLiteral("Could not check for a newer version: no connection"));
 

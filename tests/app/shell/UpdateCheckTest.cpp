@@ -250,7 +250,7 @@ TEST_F(UpdateCheckTest, ACheckGoesOnWhileTheUserLooksElsewhereAndShowsOnReturn) 
 
   fMain->OptionsHints();
   EXPECT_EQ(qobject_cast<TPrefUpdatesForm*>(fMain->ActiveHostedForm()), nullptr);
-  EXPECT_TRUE(fDM->UpdateCheckRunning());
+  EXPECT_TRUE(Updates().UpdateCheckRunning());
   page = OpenUpdates();
   EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Cancel Check"));
   EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("Checking the website..."));
@@ -258,8 +258,8 @@ TEST_F(UpdateCheckTest, ACheckGoesOnWhileTheUserLooksElsewhereAndShowsOnReturn) 
   // The reply comes while the user is on another page.
   fMain->OptionsUI();
   fServer->Answer("Numora Pro v1.2.0\r\n");
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 10000));
-  EXPECT_EQ(fDM->WebVersion(), QStringLiteral("Numora Pro v1.2.0"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 10000));
+  EXPECT_EQ(Updates().WebVersion(), QStringLiteral("Numora Pro v1.2.0"));
   // Not seen on the page, a different version shows in the notice line.
   EXPECT_TRUE(fMain->UpdateNoticeBtn->isVisible());
   page = OpenUpdates();
@@ -287,14 +287,14 @@ TEST_F(UpdateCheckTest, TheWeeklyCheckShowsOnTheUpdatesPageWhenItIsOnShow) {
   fServer->Silent();
   fDM = std::make_unique<TOrvDM>(Location());
   Aim(fServer->Url());
-  fDM->SetWeeklyCheckDelay(0);
+  Updates().SetWeeklyCheckDelay(0);
   fMain = std::make_unique<TMainForm>();
   fMain->show();
   ASSERT_TRUE(QTest::qWaitFor([this] { return fServer->Requests.size() == 1; }, 10000));
   TPrefUpdatesForm* page = OpenUpdates();
   EXPECT_EQ(page->CheckWebsiteBtn->text(), QStringLiteral("Cancel Check"));
   fServer->Answer("Numora Pro v1.2.0");
-  ASSERT_TRUE(QTest::qWaitFor([this] { return !fDM->UpdateCheckRunning(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !Updates().UpdateCheckRunning(); }, 10000));
   EXPECT_EQ(page->VersionCheckLbl->text(), QStringLiteral("You have a different version."));
   EXPECT_EQ(page->WebSiteVersion->text(), QStringLiteral("Numora Pro v1.2.0"));
   EXPECT_FALSE(fMain->UpdateNoticeBtn->isVisible());
