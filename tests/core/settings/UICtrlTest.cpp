@@ -8,7 +8,7 @@
 namespace numora {
 namespace {
 
-class Listener : public IOrvUICtrlListener {
+class Listener final : public IOrvUICtrlListener {
  public:
   explicit Listener(TOrvUICtrl* ctrl = nullptr) : fLink(*this) { fLink.SetUICtrl(ctrl); }
   void UICtrlChanged(TOrvUICtrl& sender) override {
