@@ -140,7 +140,8 @@ def nav_items(app):
     for lst in all_objects(app):
         try:
             if lst.getRoleName() == 'list' and lst.parent is not None and \
-                    lst.name in ('Calculations', 'Other Calculations', 'Setup', 'Info'):
+                    lst.name in ('Calculations', 'Other Calculations', 'Business', 'Setup',
+                                 'Info'):
                 for i in range(lst.childCount):
                     items.append((lst.name, lst.getChildAtIndex(i).name))
         except Exception:
