@@ -85,6 +85,8 @@ TEST_F(ChartTabTest, LoanChartHoldsTheScheduleAfterCompute) {
 TEST_F(ChartTabTest, ChartIsBuiltAgainOnlyWhenTheFiguresChange) {
   ShowTab(kChartTab);
   QLineSeries* first = Line();
+  // Points, not addresses: a rebuilt series may be allocated where the old one was.
+  const QList<QPointF> firstPoints = first->points();
   ShowTab(0);
   fPage->ComputeBtn->click();
   ShowTab(kChartTab);
@@ -93,7 +95,7 @@ TEST_F(ChartTabTest, ChartIsBuiltAgainOnlyWhenTheFiguresChange) {
   ShowTab(0);
   TypeInto(fPage->Periods, QStringLiteral("360"));
   ShowTab(kChartTab);
-  EXPECT_NE(Line(), first);
+  EXPECT_NE(Line()->points(), firstPoints);
   // The payment shown, 10.29, is a little more than the formula's: the loan is repaid in
   // period 359.
   EXPECT_EQ(Line()->count(), 360);
@@ -101,9 +103,9 @@ TEST_F(ChartTabTest, ChartIsBuiltAgainOnlyWhenTheFiguresChange) {
   EXPECT_EQ(BarAxisTitle(), QStringLiteral("Year"));
 
   // The decimal places change the payment, so the chart follows them while it shows.
-  QLineSeries* monthly = Line();
+  const QList<QPointF> monthly = Line()->points();
   fPage->DPSpin->SetValue(4);
-  EXPECT_NE(Line(), monthly);
+  EXPECT_NE(Line()->points(), monthly);
   Plot()->HoverBalance(0);
   EXPECT_EQ(Plot()->LastTip(), QStringLiteral("Opening\nBalance Owed: 1,000.0000"));
 }
