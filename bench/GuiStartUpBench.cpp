@@ -52,15 +52,17 @@ Run RunToFirstPaint(std::vector<std::string> argv) {
     char buffer[64];
     ssize_t n = 0;
     const auto line = [&seen] {
-      const std::size_t at = seen.find("painted ");
+      const std::size_t at = seen.find("painted");
       return at != std::string::npos && seen.find('\n', at) != std::string::npos;
     };
     while (!line() && (n = read(out[0], buffer, sizeof buffer)) > 0)
       seen.append(buffer, static_cast<std::size_t>(n));
     if (line()) {
       run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-      const std::size_t at = seen.find("painted ") + 8;
-      run.size = seen.substr(at, seen.find('\n', at) - at);
+      // Builds before the size was reported print "painted" alone.
+      const std::size_t at = seen.find("painted") + 7;
+      const std::size_t end = seen.find('\n', at);
+      run.size = end > at ? seen.substr(at + 1, end - at - 1) : std::string();
     }
     int status = 0;
     waitpid(pid, &status, 0);
@@ -84,8 +86,12 @@ void BM_StartUpToFirstPaint(benchmark::State& state) {
          1);
   if (!getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("NUMORA_QUIT_AFTER_FIRST_PAINT", "1", 1);
-  const std::vector<std::string> program = {NUMORA_PROGRAM};
-  const Run first = RunToFirstPaint(program);
+  // NUMORA_BENCH_PROGRAM times another build of the program (an older one, to compare), and
+  // NUMORA_BENCH_SIZE gives the empty window's size where that build does not report its own.
+  const char* other = getenv("NUMORA_BENCH_PROGRAM");
+  const std::vector<std::string> program = {other ? other : NUMORA_PROGRAM};
+  Run first = RunToFirstPaint(program);
+  if (const char* size = getenv("NUMORA_BENCH_SIZE"); size && first.size.empty()) first.size = size;
   const std::size_t x = first.size.find('x');
   if (first.seconds < 0 || x == std::string::npos) {
     state.SkipWithError("the program did not report its first paint");
