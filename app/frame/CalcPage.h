@@ -35,6 +35,7 @@ class FieldGrid;
 class ScheduleModel;
 class TChartPlot;
 class TReport;
+struct PaperChart;
 class TChartView;
 class TChoiceSettler;
 class TOrvCalcEdit;
@@ -128,8 +129,9 @@ class CalcPage : public QWidget {
   // this way gives its copied lines.
   std::vector<ReportField> ReportFields();
   Schedule ReportSchedule() { return fGridModel ? BuildSchedule() : Schedule(); }
-  // The chart drawn for paper; null for a page without a chart.
-  std::shared_ptr<TChartPlot> ReportChart();
+  // The chart on paper: the chart tab's, unless a page draws its own; none for a page without
+  // a chart.
+  virtual PaperChart ReportChart();
   // The print preview (which prints and exports), and the report written as a PDF file
   // (from the preview: the tool bar has no room left at large fonts).
   void PrintBtnClick();
@@ -429,7 +431,8 @@ class CalcPage : public QWidget {
   QScrollArea* fSolveScroll = nullptr;
   QWidget* fPeriodDetails = nullptr;
   ScheduleModel* fGridModel = nullptr;
-  QString fCsvFileName;  // the CSV file saved last, proposed next time
+  QString fCsvFileName;     // the CSV file saved last, proposed next time
+  int fFieldDecimals = -1;  // the decimal places the field widths were last set for
   QWidget* fChartSheet = nullptr;
   TChartPlot* fChartPlot = nullptr;
   // What the chart shows (the schedule's fingerprint, the periods a year, the decimals, the

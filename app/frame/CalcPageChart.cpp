@@ -11,6 +11,7 @@
 #include "app/platform/ConfigLocation.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/report/ChartPlot.h"
+#include "app/report/Report.h"
 #include "app/services/DataModule.h"
 #include "core/settings/GenPref.h"
 #include "core/settings/SafeFile.h"
@@ -115,12 +116,12 @@ void CalcPage::SaveChart(const QString& fileName) {
                svg ? "SVG file" : "PNG file");
 }
 
-std::shared_ptr<TChartPlot> CalcPage::ReportChart() {
-  if (!fChartSheet) return nullptr;
+PaperChart CalcPage::ReportChart() {
+  if (!fChartSheet) return {};
   std::shared_ptr<TChartPlot> paper(MakeChartPlot());
   paper->Resize(kPaperChartSize);
   paper->SetData(ChartData(), Prefs().DecimalPlaces, PaperChartLook(font()));
-  return paper;
+  return PaperChartOf(std::move(paper));
 }
 
 }  // namespace numora

@@ -12,6 +12,7 @@
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/CalcPage.h"
+#include "app/frame/FieldGrid.h"
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
@@ -250,6 +251,11 @@ void CalcPage::UpdateControls() {
   for (TOrvPercentEdit* e : fPercentEdits) {
     apply(e);
     e->SetAllowAllChars(true);
+  }
+  // More decimals need wider fields: a figure cut off reads as another.
+  if (decimals != fFieldDecimals) {
+    fFieldDecimals = decimals;
+    for (FieldGrid* grid : findChildren<FieldGrid*>()) grid->Refresh();
   }
 }
 

@@ -116,8 +116,7 @@ QString CalcPage::LogRateText(TOrvPercentEdit* rate) {
 TReport PageReport(CalcPage& page) {
   QString title = page.ReportTitle();
   std::vector<ReportField> fields = page.ReportFields();
-  std::shared_ptr<TChartPlot> chart = page.ReportChart();
-  return PageReport(title, std::move(fields), std::move(chart), page.ReportSchedule());
+  return PageReport(title, std::move(fields), page.ReportChart(), page.ReportSchedule());
 }
 
 }  // namespace numora

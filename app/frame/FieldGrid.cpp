@@ -60,13 +60,18 @@ int FieldGrid::FieldWidth(const QWidget* field) {
   // off at the left reads as another number.
   const QFontMetrics fm(field->font());
   const int frame = 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
+  // As many decimals as the field shows, at least the two of money and six of a rate.
+  const auto amount = [](int decimals) {
+    return QStringLiteral("-999,999,999,999.") + QString(std::max(2, decimals), u'9');
+  };
   int text = 0;
-  if (qobject_cast<const TOrvCalcEdit*>(field)) {
-    text = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + kButtonWidth;
-  } else if (qobject_cast<const TOrvPercentEdit*>(field)) {
-    text = fm.horizontalAdvance(QStringLiteral("-99,999.999999%"));
-  } else if (qobject_cast<const TOrvPosFloatEdit*>(field)) {
-    text = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99"));
+  if (const auto* money = qobject_cast<const TOrvCalcEdit*>(field)) {
+    text = fm.horizontalAdvance(amount(money->DecimalPlaces())) + kButtonWidth;
+  } else if (const auto* rate = qobject_cast<const TOrvPercentEdit*>(field)) {
+    text = fm.horizontalAdvance(QStringLiteral("-99,999.") +
+                                QString(std::max(6, rate->DecimalPlaces()), u'9') + u'%');
+  } else if (const auto* number = qobject_cast<const TOrvPosFloatEdit*>(field)) {
+    text = fm.horizontalAdvance(amount(number->DecimalPlaces()));
   } else if (qobject_cast<const TOrvPosEdit*>(field)) {
     text = fm.horizontalAdvance(QStringLiteral("-2,147,483,648"));
   } else if (qobject_cast<const TOrvBaseSpinEdit*>(field)) {

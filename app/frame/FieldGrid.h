@@ -16,6 +16,7 @@ namespace numora {
 // column. Widths come from the fields' and captions' fonts and follow a font change, so a
 // field always shows its widest value. Boxes and groups take whole cells or rows.
 class FieldGrid : public QObject {
+  Q_OBJECT
  public:
   explicit FieldGrid(QWidget* sheet);
 
@@ -27,12 +28,13 @@ class FieldGrid : public QObject {
   // A group across the sheet from `column` on.
   void Wide(QWidget* w, int row, int column = 0, int rowSpan = 1);
 
-  // Widths from the current fonts; runs again by itself on a font or style change.
+  // Widths from the current fonts and decimal places; runs again by itself on a font or style
+  // change, and the page runs it when the decimal places change.
   void Refresh();
 
   QGridLayout* Layout() const { return fLayout; }
 
-  // A field's width: room for the widest value of its kind at its font.
+  // A field's width: room for the widest value of its kind at its font and decimal places.
   static int FieldWidth(const QWidget* field);
   // The label attached to a field on the given side, if any.
   static TOrvKitLabel* AttachedLabel(const QWidget* field, TOrvLabelAttachType side);

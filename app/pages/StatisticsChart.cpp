@@ -2,8 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/platform/RegionalSettings.h"
 #include "core/finance/ScheduleChart.h"
@@ -91,6 +93,33 @@ void TStatsChart::Clear() {
   fCurve.clear();
   fCaption.clear();
   update();
+}
+
+std::function<void(QPainter&, const QRectF&)> TStatsChart::PaperDrawing(QSizeF& shape) const {
+  if (IsEmpty()) return {};
+  // A copy, so that what was printed does not follow later changes of the page.
+  auto copy = std::make_shared<TStatsChart>();
+  copy->fKind = fKind;
+  copy->fBarLow = fBarLow;
+  copy->fBarWidth = fBarWidth;
+  copy->fBars = fBars;
+  copy->fPoints = fPoints;
+  copy->fCurve = fCurve;
+  copy->fCaption = fCaption;
+  copy->setPalette(copy->style()->standardPalette());
+  // Laid out in units of about a screen pixel; the text a twelfth of an inch at any scale.
+  static constexpr QSizeF kUnits(720, 405);
+  shape = kUnits;
+  return [copy](QPainter& painter, const QRectF& target) {
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / kUnits.width(), target.height() / kUnits.height());
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    copy->Render(painter, QRectF(QPointF(0, 0), kUnits));
+    painter.restore();
+  };
 }
 
 void TStatsChart::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,10 @@ class TStatsChart : public QWidget {
   bool HasCurve() const { return fCurve.size() > 1; }
   // The chart drawn into `target` (the page's image, paper).
   void Render(QPainter& painter, const QRectF& target) const;
+  bool IsEmpty() const { return fKind == Kind::None; }
+  // The chart as it is now, for paper: in the standard colours, drawn with a font of its own
+  // scaled to the rectangle, so that it reads the same at any resolution; none when empty.
+  std::function<void(QPainter&, const QRectF&)> PaperDrawing(QSizeF& shape) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;

@@ -39,10 +39,12 @@ QVariant TStatsGridModel::data(const QModelIndex& index, int role) const {
 
 bool TStatsGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  String& cell = Cell(fRows[static_cast<std::size_t>(index.row())], index.column());
+  StatRowText& row = fRows[static_cast<std::size_t>(index.row())];
+  String& cell = Cell(row, index.column());
   const String text = FromQString(value.toString());
   if (cell == text) return true;
   cell = text;
+  row.values.reset();
   Q_EMIT dataChanged(index, index);
   KeepBlankEnd();
   Q_EMIT Edited();

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "app/pages/StatisticsChart.h"
 #include "app/pages/StatisticsGrid.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/Report.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/settings/GenPref.h"
@@ -44,7 +46,11 @@ Extended ReadCell(const String& text, String& error) {
 void Show(TOrvFloatEdit* edit, const std::optional<Extended>& value) {
   if (value) {
     edit->SetAsFloat(*value);
-    // A figure wider than its field (a sum of squares far from zero) shows its first digits.
+    // A figure wider than the widest amount (a sum of squares far from zero) widens its field:
+    // cut off, it would read as another number.
+    const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
+    edit->setFixedWidth(std::max(FieldGrid::FieldWidth(edit),
+                                 edit->fontMetrics().horizontalAdvance(edit->text()) + frame));
     edit->setCursorPosition(0);
   } else {
     edit->Clear();
@@ -276,6 +282,8 @@ StatModel TStatisticsForm::ChosenModel() const {
 void TStatisticsForm::UpdateControls() {
   CalcPage::UpdateControls();
   Count->SetDecimalPlaces(0);  // a count of values: whole
+  // The regional format may have changed: every cell is read again.
+  ++fReadKey;
 }
 
 void TStatisticsForm::ClearResults() {
@@ -302,7 +310,7 @@ void TStatisticsForm::SelectRow(std::size_t row) {
 void TStatisticsForm::Process() {
   fRefusedRow.reset();
   ClearResults();
-  const StatEntry entry = ReadStatRows(fModel->Rows(), Third(), ReadCell);
+  const StatEntry entry = ReadStatRows(fModel->Rows(), Third(), ReadCell, fReadKey);
   if (!entry.Ok()) {
     // What was typed stays; the row at fault is shown.
     SetWarning(ToQString(entry.error));
@@ -532,6 +540,12 @@ QStringList TStatisticsForm::CalcLines() {
                QStringLiteral("):");
   lines << RowsText();
   return lines;
+}
+
+PaperChart TStatisticsForm::ReportChart() {
+  PaperChart paper;
+  paper.draw = Chart->PaperDrawing(paper.shape);
+  return paper;
 }
 
 QString TStatisticsForm::GetLogInfo() {

@@ -69,6 +69,7 @@ class TStatisticsForm : public CalcPage {
 
  protected:
   QStringList CalcLines() override;
+  PaperChart ReportChart() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
@@ -85,6 +86,7 @@ class TStatisticsForm : public CalcPage {
   TStatsGridModel* fModel = nullptr;
   std::vector<std::vector<StatRowText>> fUndo;
   std::optional<int> fRefusedRow;  // the row the last compute refused
+  std::uint64_t fReadKey = 1;      // rows read under it keep their values until it changes
   QString fLogLine;
 };
 

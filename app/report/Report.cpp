@@ -278,15 +278,22 @@ std::optional<QByteArray> TReport::PdfBytes(const std::function<bool(int, int)>&
   return bytes;
 }
 
-TReport PageReport(const QString& title, std::vector<ReportField> fields,
-                   std::shared_ptr<TChartPlot> chart, Schedule schedule) {
+PaperChart PaperChartOf(std::shared_ptr<TChartPlot> chart) {
+  if (!chart) return {};
+  const QSizeF shape = chart->Size();
+  return {[chart](QPainter& painter, const QRectF& target) { chart->Render(painter, target); },
+          shape};
+}
+
+TReport PageReport(const QString& title, std::vector<ReportField> fields, PaperChart chart,
+                   Schedule schedule) {
   TReport::Content c;
   c.title = title;
   c.stamp = NowStamp();
   c.fields = std::move(fields);
-  if (chart) {
-    c.chartShape = chart->Size();
-    c.chart = [chart](QPainter& painter, const QRectF& target) { chart->Render(painter, target); };
+  if (chart.draw) {
+    c.chartShape = chart.shape;
+    c.chart = std::move(chart.draw);
   }
   c.schedule = std::move(schedule);
   c.decimals = Prefs().DecimalPlaces;

@@ -82,10 +82,17 @@ class TReport {
   std::optional<Pagination> fPages;
 };
 
+// A chart on paper: drawn into a rectangle of `shape`'s proportions; none when `draw` is empty.
+struct PaperChart {
+  std::function<void(QPainter&, const QRectF&)> draw;
+  QSizeF shape;
+};
+PaperChart PaperChartOf(std::shared_ptr<TChartPlot> chart);
+
 // The report of what a calculation page shows: its title, its fields as copied, its chart and
 // its schedule (each may be empty); and the report of the log.
-TReport PageReport(const QString& title, std::vector<ReportField> fields,
-                   std::shared_ptr<TChartPlot> chart, Schedule schedule);
+TReport PageReport(const QString& title, std::vector<ReportField> fields, PaperChart chart,
+                   Schedule schedule);
 TReport LogReport(const QStringList& entries);
 
 // Writes the report as a PDF through a temporary file renamed into place, with a progress

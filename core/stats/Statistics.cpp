@@ -102,19 +102,22 @@ ShiftedLogs LogsOf(const std::vector<Extended>& v) {
   // Between the extremes, so that no ratio leaves the range of a double.
   const Extended reference = std::exp((std::log(*lo) + std::log(*hi)) / 2);
   out.shift = std::log(reference);
-  out.logs.reserve(v.size());
-  for (Extended x : v) {
-    const Extended ratio = x / reference;
-    const auto distance = static_cast<double>((x - reference) / reference);
+  out.logs.resize(v.size());
+  // Multiplying by the inverse is as good as dividing to the double the logarithm takes, and
+  // several times quicker in extended precision.
+  const Extended inverse = 1 / reference, half = reference / 2;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const Extended x = v[i];
+    const auto distance = static_cast<double>((x - reference) * inverse);
     Extended u = 0;
-    if (ratio >= 0.5L && std::isfinite(distance)) {
+    if (x >= half && std::isfinite(distance)) {
       u = std::log1p(distance);
-    } else if (const auto q = static_cast<double>(ratio); q >= DBL_MIN && std::isfinite(q)) {
+    } else if (const auto q = static_cast<double>(x * inverse); q >= DBL_MIN && std::isfinite(q)) {
       u = std::log(q);
     } else {
-      u = std::log(ratio);
+      u = std::log(x / reference);
     }
-    out.logs.push_back(u);
+    out.logs[i] = u;
   }
   return out;
 }
@@ -122,12 +125,11 @@ ShiftedLogs LogsOf(const std::vector<Extended>& v) {
 }  // namespace
 
 void CompensatedSum::Add(Extended v) {
+  // Knuth's two-sum: the rounding error of fSum + v exactly, whichever is larger, without the
+  // branch that Neumaier's comparison costs on data of mixed size.
   const Extended t = fSum + v;
-  if (std::fabs(fSum) >= std::fabs(v)) {
-    fCarry += (fSum - t) + v;
-  } else {
-    fCarry += (v - t) + fSum;
-  }
+  const Extended z = t - fSum;
+  fCarry += (fSum - (t - z)) + (v - z);
   fSum = t;
 }
 
@@ -214,20 +216,12 @@ std::optional<Extended> WeightedMean(const StatSample& s, String& note) {
   return StableMean(s.x, total.Value(), [&](std::size_t i) { return weights[i]; });
 }
 
-PairSums SumPairs(const std::vector<Extended>& x, const std::vector<Extended>& y,
-                  const std::vector<Extended>& f) {
-  PairSums p;
-  if (x.empty()) return p;
-  for (std::size_t i = 0; i < x.size(); ++i) {
-    const Extended c = FrequencyOf(f, i), cx = c * x[i], cy = c * y[i];
-    p.n += c;
-    p.sumX += cx;
-    p.sumX2 += cx * x[i];
-    p.sumY += cy;
-    p.sumY2 += cy * y[i];
-    p.sumXY += cx * y[i];
-  }
-  // As in DescribeValues: distances from the estimated means, corrected by their own means.
+namespace {
+
+// The second pass of SumPairs, from the sums of x and y: distances from the estimated means,
+// corrected by their own means, as in DescribeValues.
+void CentrePairs(PairSums& p, const std::vector<Extended>& x, const std::vector<Extended>& y,
+                 const std::vector<Extended>& f) {
   const Extended ex = p.sumX / p.n, ey = p.sumY / p.n;
   Extended shiftX = 0, shiftY = 0;
   CompensatedSum cxx, cyy, cxy;
@@ -244,6 +238,39 @@ PairSums SumPairs(const std::vector<Extended>& x, const std::vector<Extended>& y
   p.sxx = std::max(cxx.Value() - shiftX * shiftX / p.n, Extended(0));
   p.syy = std::max(cyy.Value() - shiftY * shiftY / p.n, Extended(0));
   p.sxy = cxy.Value() - shiftX * shiftY / p.n;
+}
+
+// The means and centred sums only, which is all a fit to transformed data needs.
+PairSums CentredPairs(const std::vector<Extended>& x, const std::vector<Extended>& y,
+                      const std::vector<Extended>& f) {
+  PairSums p;
+  if (x.empty()) return p;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const Extended c = FrequencyOf(f, i);
+    p.n += c;
+    p.sumX += c * x[i];
+    p.sumY += c * y[i];
+  }
+  CentrePairs(p, x, y, f);
+  return p;
+}
+
+}  // namespace
+
+PairSums SumPairs(const std::vector<Extended>& x, const std::vector<Extended>& y,
+                  const std::vector<Extended>& f) {
+  PairSums p;
+  if (x.empty()) return p;
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    const Extended c = FrequencyOf(f, i), cx = c * x[i], cy = c * y[i];
+    p.n += c;
+    p.sumX += cx;
+    p.sumX2 += cx * x[i];
+    p.sumY += cy;
+    p.sumY2 += cy * y[i];
+    p.sumXY += cx * y[i];
+  }
+  CentrePairs(p, x, y, f);
   return p;
 }
 
@@ -301,7 +328,7 @@ StatFitResult FitModel(const StatSample& s, StatModel model, const PairSums* raw
   const ShiftedLogs ly = logY ? LogsOf(s.y) : ShiftedLogs{};
   PairSums p = model == StatModel::Linear && rawSums
                    ? *rawSums
-                   : SumPairs(logX ? lx.logs : s.x, logY ? ly.logs : s.y, s.f);
+                   : CentredPairs(logX ? lx.logs : s.x, logY ? ly.logs : s.y, s.f);
   p.meanX += lx.shift;
   p.meanY += ly.shift;
   if (!(p.sxx > 0))
@@ -388,11 +415,12 @@ StatHistogram HistogramOf(const std::vector<Extended>& v, const std::vector<Exte
   StatHistogram h;
   if (v.empty()) return h;
   const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
-  CompensatedSum n;
-  for (std::size_t i = 0; i < v.size(); ++i) n.Add(FrequencyOf(f, i));
+  // Whole frequencies: their sum is exact.
+  Extended n = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) n += FrequencyOf(f, i);
   constexpr int kMaxBins = 50;
   const int wanted =
-      std::min(kMaxBins, static_cast<int>(std::ceil(std::log2(std::max(n.Value(), 1.0L)))) + 1);
+      std::min(kMaxBins, static_cast<int>(std::ceil(std::log2(std::max(n, 1.0L)))) + 1);
   const Extended range = *hi - *lo;
   h.width = range > 0 ? RoundWidth(range / wanted)
                       : RoundWidth(std::max(std::fabs(*lo), Extended(1)) / 10);

@@ -9,8 +9,8 @@
 
 namespace numora {
 
-// A sum that carries the low digits each addition drops (Neumaier's variant of Kahan's), so
-// that 100,000 terms lose no more than one.
+// A sum that carries the low digits each addition drops (Kahan's compensation, each error
+// found exactly), so that 100,000 terms lose no more than one.
 class CompensatedSum {
  public:
   void Add(Extended v);

@@ -20,8 +20,35 @@ String StatRowPrefix(std::size_t row) {
   return u"Row " + Int64ToText(static_cast<std::int64_t>(row + 1)) + u": ";
 }
 
+namespace {
+
+// Reads the cells of a row, or takes what they read as last time.
+const StatRowValues& ValuesOf(const StatRowText& r, const StatReader& read, std::uint64_t key) {
+  if (key != 0 && r.values && r.values->key == key) return *r.values;
+  StatRowValues v;
+  v.key = key;
+  const String xText = TrimText(r.x), yText = TrimText(r.y), tText = TrimText(r.third);
+  v.hasX = !xText.empty();
+  v.hasY = !yText.empty();
+  v.hasThird = !tText.empty();
+  v.blank = !v.hasX && !v.hasY && !v.hasThird;
+  const auto cell = [&read](const String& text, bool& ok) {
+    String error;
+    const Extended value = read(text, error);
+    ok = error.empty() && std::isfinite(value);
+    return ok ? value : Extended(0);
+  };
+  if (v.hasX) v.x = cell(xText, v.xRead);
+  if (v.hasY) v.y = cell(yText, v.yRead);
+  if (v.hasThird) v.third = cell(tText, v.thirdRead);
+  r.values = v;
+  return *r.values;
+}
+
+}  // namespace
+
 StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
-                       const StatReader& read) {
+                       const StatReader& read, std::uint64_t key) {
   StatEntry entry;
   auto fail = [&](std::optional<std::size_t> row, const String& message) {
     entry.sample = {};
@@ -29,35 +56,28 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
     entry.errorRow = row;
     return entry;
   };
-  // Reads one cell; an empty optional with `message` set when it cannot be used.
-  auto number = [&](const String& text, const String& what, String& message) {
-    String error;
-    const Extended v = read(text, error);
-    if (!error.empty() || !std::isfinite(v)) {
-      message = u"the " + what + u" \"" + text + u"\" cannot be read.";
-      return Extended(0);
-    }
+  // Why a cell cannot be used; empty when it can.
+  auto refusal = [](bool readable, Extended v, const String& text, const String& what) {
+    if (!readable) return u"the " + what + u" \"" + TrimText(text) + u"\" cannot be read.";
     if (std::fabs(v) > kMaxStatValue)
-      message = u"the " + what + u" \"" + text + u"\" is beyond 1E+300 either side of zero.";
-    return v;
+      return u"the " + what + u" \"" + TrimText(text) + u"\" is beyond 1E+300 either side of zero.";
+    return String();
   };
   std::optional<std::size_t> firstWithY, firstWithoutY;
   StatSample& s = entry.sample;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const StatRowText& r = rows[i];
-    if (r.Blank()) continue;
-    const String xText = TrimText(r.x), yText = TrimText(r.y), tText = TrimText(r.third);
-    if (xText.empty()) return fail(i, u"enter an X.");
-    String message;
-    const Extended x = number(xText, u"X", message);
-    if (!message.empty()) return fail(i, message);
-    Extended y = 0;
-    if (yText.empty()) {
+    const StatRowValues& v = ValuesOf(r, read, key);
+    if (v.blank) continue;
+    if (!v.hasX) return fail(i, u"enter an X.");
+    if (String message = refusal(v.xRead, v.x, r.x, u"X"); !message.empty())
+      return fail(i, message);
+    if (!v.hasY) {
       if (!firstWithoutY) firstWithoutY = i;
     } else {
       if (!firstWithY) firstWithY = i;
-      y = number(yText, u"Y", message);
-      if (!message.empty()) return fail(i, message);
+      if (String message = refusal(v.yRead, v.y, r.y, u"Y"); !message.empty())
+        return fail(i, message);
     }
     if (firstWithY && firstWithoutY) {
       // Name the row that breaks the pattern the rows before it set.
@@ -68,22 +88,23 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
                                u": give every row a Y, or none.");
     }
     Extended f = 1;
-    if (third == StatThird::Frequency && !tText.empty()) {
-      f = number(tText, u"frequency", message);
-      if (!message.empty() || f != std::floor(f) || f < 1 || f > kMaxFrequency)
-        return fail(i, u"the frequency \"" + tText + u"\" is not a whole number from 1 to " +
-                           Int64ToGroupedText(static_cast<std::int64_t>(kMaxFrequency), false) +
-                           u".");
+    if (third == StatThird::Frequency && v.hasThird) {
+      f = v.third;
+      if (!refusal(v.thirdRead, f, r.third, u"frequency").empty() || f != std::floor(f) || f < 1 ||
+          f > kMaxFrequency)
+        return fail(
+            i, u"the frequency \"" + TrimText(r.third) + u"\" is not a whole number from 1 to " +
+                   Int64ToGroupedText(static_cast<std::int64_t>(kMaxFrequency), false) + u".");
     }
     if (third == StatThird::Weight) {
-      const Extended w = tText.empty() ? 1 : number(tText, u"weight", message);
-      if (!message.empty() || w < 0)
-        return fail(i, u"the weight \"" + tText + u"\" is not a number of at least 0.");
+      const Extended w = v.hasThird ? v.third : 1;
+      if ((v.hasThird && !refusal(v.thirdRead, w, r.third, u"weight").empty()) || w < 0)
+        return fail(i, u"the weight \"" + TrimText(r.third) + u"\" is not a number of at least 0.");
       s.w.push_back(w);
     }
     if (s.x.size() == kMaxStatRows) return fail(std::nullopt, TooManyStatRowsText());
-    s.x.push_back(x);
-    if (!yText.empty()) s.y.push_back(y);
+    s.x.push_back(v.x);
+    if (v.hasY) s.y.push_back(v.y);
     s.f.push_back(f);
     s.row.push_back(i);
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Types.h"
@@ -18,9 +20,22 @@ inline constexpr Extended kMaxStatValue = 1e300L;
 // a weight counts only in the weighted mean.
 enum class StatThird : std::uint8_t { Frequency, Weight };
 
-// One row of the data grid as typed.
+// What a row's cells read as, kept with the row so that a read after an edit reads only the
+// rows that changed.
+struct StatRowValues {
+  std::uint64_t key = 0;  // the reading they came from
+  bool blank = false, hasX = false, hasY = false, hasThird = false;
+  bool xRead = false, yRead = false, thirdRead = false;  // read without an error
+  Extended x = 0, y = 0, third = 0;
+};
+
+// One row of the data grid as typed. Whoever changes a text clears `values`.
 struct StatRowText {
+  StatRowText() = default;
+  StatRowText(String x_, String y_, String third_)
+      : x(std::move(x_)), y(std::move(y_)), third(std::move(third_)) {}
   String x, y, third;
+  mutable std::optional<StatRowValues> values;
   bool Blank() const;
 };
 
@@ -53,9 +68,11 @@ String TooManyStatRowsText();
 // "Row 3: " for the 0-based row 2.
 String StatRowPrefix(std::size_t row);
 
-// Every row must be readable; a Y typed on one row is needed on all of them.
+// Every row must be readable; a Y typed on one row is needed on all of them. With a `key`
+// other than 0 each row keeps what its cells read as, and a later read with the same key
+// reuses it; a reader that reads differently (other regional settings) needs another key.
 StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
-                       const StatReader& read);
+                       const StatReader& read, std::uint64_t key = 0);
 
 // Tab-separated lines as a spreadsheet copies them: one column is X, two are X and Y, three are
 // X, Y and the third column. Empty lines are dropped. `tooMany` is set (and nothing returned)

@@ -185,24 +185,29 @@ TYPED_TEST(FieldTrustTest, VisitingFieldsKeepsEveryFigure) {
 }
 
 // A number cut off at the left reads as another number: every money and percent field is wide
-// enough for the widest value of its kind.
+// enough for the widest value of its kind, at any number of decimals.
 TYPED_TEST(FieldTrustTest, FieldsShowTheirWholeValue) {
   auto fits = [](QLineEdit* e) {
     const int room =
         e->contentsRect().width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
     return e->fontMetrics().horizontalAdvance(e->text()) <= room;
   };
-  for (auto* money : this->fPage->SolveSheet()->template findChildren<TOrvCalcEdit*>()) {
-    money->SetAsFloat(-999999999999.99L);
-    EXPECT_TRUE(fits(money->ValueEdit()))
-        << money->objectName().toStdString() << " " << money->Text().toStdString() << " needs "
-        << money->ValueEdit()->fontMetrics().horizontalAdvance(money->Text()) << " has "
-        << money->ValueEdit()->contentsRect().width() << " of " << money->width();
-  }
-  for (auto* percent : this->fPage->SolveSheet()->template findChildren<TOrvPercentEdit*>()) {
-    percent->SetAsPercentage(-99999.999999L);
-    EXPECT_TRUE(fits(percent)) << percent->objectName().toStdString() << " "
-                               << percent->text().toStdString();
+  for (const int decimals : {2, 18, 0}) {
+    SCOPED_TRACE("decimals " + std::to_string(decimals));
+    this->SetDecimals(decimals);
+    QApplication::processEvents();
+    for (auto* money : this->fPage->SolveSheet()->template findChildren<TOrvCalcEdit*>()) {
+      money->SetAsFloat(-999999999999.99L);
+      EXPECT_TRUE(fits(money->ValueEdit()))
+          << money->objectName().toStdString() << " " << money->Text().toStdString() << " needs "
+          << money->ValueEdit()->fontMetrics().horizontalAdvance(money->Text()) << " has "
+          << money->ValueEdit()->contentsRect().width() << " of " << money->width();
+    }
+    for (auto* percent : this->fPage->SolveSheet()->template findChildren<TOrvPercentEdit*>()) {
+      percent->SetAsPercentage(-99999.999999L);
+      EXPECT_TRUE(fits(percent)) << percent->objectName().toStdString() << " "
+                                 << percent->text().toStdString();
+    }
   }
 }
 

@@ -1,6 +1,9 @@
 #include <QClipboard>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <cmath>
@@ -9,6 +12,7 @@
 #include "app/pages/StatisticsChart.h"
 #include "app/pages/StatisticsGrid.h"
 #include "app/pages/StatisticsPage.h"
+#include "app/report/Report.h"
 #include "tests/app/frame/PageTest.h"
 
 namespace numora {
@@ -89,6 +93,40 @@ TEST_F(StatisticsPageTest, OneColumnFarFromZeroKeepsItsSpread) {
   EXPECT_TRUE(fPage->WeightedMean->text().isEmpty());
   EXPECT_GT(fPage->Chart->BarCount(), 0);
   EXPECT_EQ(fPage->Chart->PointCount(), 0);
+
+  // At 18 decimals Sum X² has 38 digits: its field widens rather than cut it off.
+  fPage->DPSpin->SetValue(18);
+  QApplication::processEvents();
+  for (TOrvFloatEdit* e : {fPage->SumX2, fPage->MeanX, fPage->SampleVarX, fPage->Count}) {
+    const int room =
+        e->contentsRect().width() - 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), room)
+        << e->objectName().toStdString() << " " << e->text().toStdString();
+  }
+  EXPECT_EQ(fPage->MeanX->text(), QStringLiteral("1,000,000,000.200000000000000000"));
+}
+
+// The chart goes on paper as shown: the histogram, and the points with the fitted curve.
+TEST_F(StatisticsPageTest, ReportCarriesTheChart) {
+  const auto inked = [this] {
+    TReport report = PageReport(*fPage);
+    const auto& content = report.GetContent();
+    if (!content.chart) return 0;
+    QImage image(720, 405, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    content.chart(painter, QRectF(0, 0, 720, 405));
+    painter.end();
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) dark += qGray(image.pixel(x, y)) < 128;
+    return dark;
+  };
+  EXPECT_GT(inked(), 500);  // the worked example's points and line
+  fPage->ClearBtnClick();
+  EXPECT_EQ(inked(), 0);  // no data: no chart
+  Paste(QStringLiteral("1\n2\n2\n3\n"));
+  EXPECT_GT(inked(), 500);  // a histogram
 }
 
 TEST_F(StatisticsPageTest, BadInputIsRefusedNamingTheRowAndKeepsWhatWasTyped) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/Error.h"
 #include "core/stats/StatsEntry.h"
 #include "core/text/OrvKitConvert.h"
@@ -69,11 +71,39 @@ TEST_F(StatsEntryTest, RowsReadOrRefusedNamingTheRow) {
        "Row 1: the X \"1e301\" is beyond 1E+300 either side of zero."},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const StatEntry e = ReadStatRows(c.rows, c.third, ReadNumber);
-    EXPECT_EQ(ToUtf8(e.error), c.error);
-    EXPECT_EQ(e.sample.Size() == 0, !e.Ok());
+    // Read afresh, then twice under a key: the second read takes the values the first kept.
+    for (std::uint64_t key : {0, 1, 1}) {
+      SCOPED_TRACE(std::string(c.what) + ", key " + std::to_string(key));
+      const StatEntry e = ReadStatRows(c.rows, c.third, ReadNumber, key);
+      EXPECT_EQ(ToUtf8(e.error), c.error);
+      EXPECT_EQ(e.sample.Size() == 0, !e.Ok());
+    }
   }
+}
+
+TEST_F(StatsEntryTest, ReadingAgainReadsOnlyTheRowsThatChanged) {
+  int reads = 0;
+  const StatReader counted = [&reads](const String& text, String& error) {
+    ++reads;
+    return ReadNumber(text, error);
+  };
+  std::vector<StatRowText> rows = {{u"1", u"2", u""}, {u"3", u"4", u"2"}, {u"5", u"6", u""}};
+  ASSERT_TRUE(ReadStatRows(rows, StatThird::Frequency, counted, 7).Ok());
+  EXPECT_EQ(reads, 7);
+  ASSERT_TRUE(ReadStatRows(rows, StatThird::Frequency, counted, 7).Ok());
+  EXPECT_EQ(reads, 7);
+
+  rows[1].x = u"30";  // as the grid does on an edit
+  rows[1].values.reset();
+  StatEntry e = ReadStatRows(rows, StatThird::Frequency, counted, 7);
+  EXPECT_EQ(reads, 10);
+  EXPECT_EQ(e.sample.x, (std::vector<Extended>{1, 30, 5}));
+  EXPECT_EQ(e.sample.f, (std::vector<Extended>{1, 2, 1}));
+
+  // Another key (another regional format) reads every row again.
+  e = ReadStatRows(rows, StatThird::Frequency, counted, 8);
+  EXPECT_EQ(reads, 17);
+  EXPECT_EQ(e.sample.y, (std::vector<Extended>{2, 4, 6}));
 }
 
 TEST_F(StatsEntryTest, SampleKeepsExtendedPrecisionFrequenciesAndGridRows) {
