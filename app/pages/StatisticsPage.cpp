@@ -538,7 +538,8 @@ QStringList TStatisticsForm::CalcLines() {
   if (!StatsNote->text().isEmpty()) lines << StatsNote->text();
   lines << QStringLiteral("Data (X, Y, ") + ThirdRG->Items().value(ThirdRG->ItemIndex()) +
                QStringLiteral("):");
-  lines << RowsText();
+  // A line a row: on paper each takes a line of its own.
+  lines << RowsText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   return lines;
 }
 

@@ -123,6 +123,13 @@ TEST_F(StatisticsPageTest, ReportCarriesTheChart) {
     return dark;
   };
   EXPECT_GT(inked(), 500);  // the worked example's points and line
+  // Each data row on a line of its own, below the figures.
+  const std::vector<ReportField> fields = PageReport(*fPage).GetContent().fields;
+  ASSERT_GE(fields.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    const String row = fields[fields.size() - 5 + i].caption;
+    EXPECT_EQ(row, (std::vector<String>{u"1\t2", u"2\t4", u"3\t5", u"4\t4", u"5\t5"}[i]));
+  }
   fPage->ClearBtnClick();
   EXPECT_EQ(inked(), 0);  // no data: no chart
   Paste(QStringLiteral("1\n2\n2\n3\n"));
