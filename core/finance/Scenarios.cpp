@@ -25,8 +25,10 @@ std::optional<ScenarioKind> ScenarioKindOfSection(const String& section) {
 }
 
 String ExactNumberText(Extended value) {
-  char buffer[64];
-  const auto r = std::to_chars(buffer, buffer + sizeof buffer, value);
+  // Plain digits, as a person reads them in the file, unless that would be very long.
+  char buffer[128];
+  auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+  if (r.ec != std::errc()) r = std::to_chars(buffer, buffer + sizeof buffer, value);
   return FromUtf8(std::string_view(buffer, static_cast<std::size_t>(r.ptr - buffer)));
 }
 

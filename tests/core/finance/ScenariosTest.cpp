@@ -48,6 +48,10 @@ TEST_F(ScenariosTest, InputsKeepEveryValueExactlyAndKeysTheyDoNotKnow) {
   EXPECT_EQ(in.Number(key::kFV, 7), 7);  // missing: the fallback
   ASSERT_EQ(in.Entries().size(), 4u);
   EXPECT_EQ(in.Text("RateChanges"), u"13:5.5;25:6");
+  in.SetNumber(key::kFV, 200000);
+  EXPECT_EQ(in.Text(key::kFV), u"200000");  // plain digits, for a reader of the file
+  in.SetNumber(key::kFV, 1e300L);
+  EXPECT_EQ(in.Number(key::kFV), 1e300L);
 
   in.Set(key::kPV, u"12abc");
   try {
