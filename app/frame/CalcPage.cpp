@@ -279,6 +279,12 @@ void CalcPage::SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveCh
 }
 
 void CalcPage::Process() {
+  if (const QString kept = WarningLbl->property(kKeptNoteProperty).toString(); !kept.isEmpty()) {
+    QString warning = WarningLbl->Message();
+    warning.remove(kept);
+    SetWarning(warning.trimmed());
+    WarningLbl->setProperty(kKeptNoteProperty, QString());
+  }
   if (fSolveFor) {
     for (const SolveChoice& choice : fSolveTable) {
       for (QWidget* field : choice.locked) SetFieldReadOnly(field, false);

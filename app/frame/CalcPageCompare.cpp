@@ -47,7 +47,7 @@ void CalcPage::EnableComparison(Comparison comparison) {
   KeepBtn = new QToolButton(ToolBar);
   KeepBtn->setObjectName(QStringLiteral("KeepBtn"));
   KeepBtn->setText(QStringLiteral("Keep"));
-  KeepBtn->setAccessibleName(QStringLiteral("Keep for Comparison"));
+  KeepBtn->setAccessibleName(KeepBtn->text());
   KeepBtn->setToolButtonStyle(Qt::ToolButtonTextOnly);
   KeepBtn->setFocusPolicy(Qt::NoFocus);
   SetHint(KeepBtn, kKeepHint);
@@ -129,9 +129,12 @@ void CalcPage::KeepBtnClick() {
                      .arg(ToQString(list.Items()[static_cast<std::size_t>(index)].name))
                      .arg(list.Count())
                      .arg(ScenarioList::kMaxScenarios);
+  // Until the page computes again (Process takes it away).
   const QString warning = WarningLbl->Message();
   SetWarning(warning.isEmpty() ? note : warning + QStringLiteral("\n") + note);
+  WarningLbl->setProperty(kKeptNoteProperty, note);
   if (IsCompareShowing()) UpdateComparison();
+  if (IsChartShowing()) UpdateChart();
 }
 
 void CalcPage::UpdateComparison() {

@@ -171,7 +171,7 @@ void TCompareSheet::FitColumns() {
     CompareGrid->setColumnWidth(
         c, std::max(width, fm.horizontalAdvance(QStringLiteral("-999,999,999.99"))) + pad);
   }
-  ScenarioNameEdit->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("M")) * 16);
+  ScenarioNameEdit->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("M")) * 12);
 }
 
 void TCompareSheet::changeEvent(QEvent* event) {

@@ -13,6 +13,10 @@ namespace numora {
 class ScheduleModel;
 class TOrvMessageLbl;
 
+// The page's warning line holds the note of a scenario just kept under this property, so that
+// the next computing takes the note away.
+inline constexpr char kKeptNoteProperty[] = "numoraKeptNote";
+
 // The "Compare" tab: the kept scenarios in columns, and what can be done with the one chosen
 // (its column): take it back to "Solve", rename it, remove it. The page does the work.
 class TCompareSheet : public QWidget {

@@ -95,8 +95,6 @@ class TOrvDM : public QObject {
   String ConfigFile() const { return fLocation.FileName(); }
   // The calculation log kept between runs, beside the configuration file.
   String LogFile() const { return fLocation.Folder + fLocation.Name + u".log"; }
-  // The scenarios the pages keep for comparison, beside the log.
-  String ScenarioFile() const { return fLocation.Folder + fLocation.Name + u".scenarios"; }
 
   // Keeps the proxy password from the desktop's secret store for the run.
   TProxyPasswordKeeper& ProxyPassword() { return *fProxyPassword; }

@@ -66,7 +66,8 @@ void TScenarioStore::Write() {
 TScenarioStore* ScenarioStoreOf(TOrvDM& dm) {
   if (auto* store = dm.findChild<TScenarioStore*>(QString(), Qt::FindDirectChildrenOnly))
     return store;
-  return new TScenarioStore(dm.ScenarioFile(), &dm);
+  // Beside the log.
+  return new TScenarioStore(dm.ConfigFolder() + dm.ConfigName() + u".scenarios", &dm);
 }
 
 }  // namespace numora

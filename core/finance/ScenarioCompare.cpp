@@ -162,7 +162,8 @@ std::vector<Row> RowsOf(ScenarioKind kind, const std::vector<Scenario>& scenario
     s.SetMoney(r, c, static_cast<double>(f.totalPaid));
   });
   figure(u"APR", [decimals](Schedule& s, int r, int c, const ScenarioFigures& f) {
-    if (f.apr) s.SetText(r, c, PercentText(*f.apr * 100, decimals));
+    // As the page shows it: a result, not an input to type again.
+    if (f.apr) s.SetText(r, c, FloatToGroupedText(*f.apr * 100, decimals, false) + u"%");
   });
   if (loan) {
     figure(u"Last Payment", [](Schedule& s, int r, int c, const ScenarioFigures& f) {

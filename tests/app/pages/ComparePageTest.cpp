@@ -276,7 +276,10 @@ TEST_F(CompareInvestmentsTest, KeepsAndRestoresASavingsPlan) {
   const Extended rate = fPage->Rate->AsPercentage();
   const QString fv = fPage->FV->Text();
   fPage->KeepBtn->click();
+  EXPECT_TRUE(fPage->WarningLbl->Message().startsWith(QStringLiteral("Kept as scenario \"A\"")));
   fPage->ClearBtn->click();
+  fPage->ComputeBtn->click();
+  EXPECT_EQ(fPage->WarningLbl->Message(), QString());  // the note lasts until the next compute
   fPage->KeepBtn->click();
   ShowTab(fPage->PC->indexOf(fPage->CompareSheet));
   const QAbstractItemModel* m = fPage->CompareSheet->CompareGrid->model();
