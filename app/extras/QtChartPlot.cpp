@@ -68,6 +68,7 @@ void TQtChartPlot::Clear() {
   delete fBarChart;
   fBalanceChart = fBarChart = nullptr;
   fLine = nullptr;
+  fOverlayLines.clear();
   fBars = nullptr;
   fBarAxis = nullptr;
   fReducedWidth = -1;
@@ -112,18 +113,46 @@ void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
   pen.setWidthF(2);
   fLine->setPen(pen);
   fBalanceChart->addSeries(fLine);
+  // Kept scenarios dashed over it, each in a colour of its own.
+  for (std::size_t i = 0; i < fData.overlays.size(); ++i) {
+    auto* line = new QLineSeries;
+    line->setName(ToQString(fData.overlays[i].name));
+    QPen dashed(look.overlays[i % look.overlays.size()]);
+    dashed.setWidthF(1.5);
+    dashed.setStyle(Qt::DashLine);
+    line->setPen(dashed);
+    fBalanceChart->addSeries(line);
+    fOverlayLines.push_back(line);
+  }
 
-  QCategoryAxis* x = PeriodAxis(fData.periods);
+  int periods = fData.periods;
+  bool any = false;
+  double low = 0, high = 0;
+  auto span = [&](const std::vector<Currency>& balance) {
+    for (const Currency& c : balance) {
+      const auto v = static_cast<double>(c.Value());
+      low = any ? std::min(low, v) : v;
+      high = any ? std::max(high, v) : v;
+      any = true;
+    }
+  };
+  span(fData.balance);
+  for (const ChartOverlay& o : fData.overlays) {
+    span(o.balance);
+    periods = std::max(periods, static_cast<int>(o.balance.size()) - 1);
+  }
+  QCategoryAxis* x = PeriodAxis(periods);
   x->setTitleText(QStringLiteral("Period"));
-  const auto [low, high] = std::minmax_element(fData.balance.begin(), fData.balance.end());
-  const bool any = !fData.balance.empty();
-  QCategoryAxis* y = MoneyAxis(any ? std::min(0.0, static_cast<double>(low->Value())) : 0,
-                               any ? static_cast<double>(high->Value()) : 1);
+  QCategoryAxis* y = MoneyAxis(any ? std::min(0.0, low) : 0, any ? high : 1);
   y->setTitleText(QStringLiteral("Amount"));
   fBalanceChart->addAxis(x, Qt::AlignBottom);
   fBalanceChart->addAxis(y, Qt::AlignLeft);
   fLine->attachAxis(x);
   fLine->attachAxis(y);
+  for (QLineSeries* line : fOverlayLines) {
+    line->attachAxis(x);
+    line->attachAxis(y);
+  }
   StyleChart(fBalanceChart, look);
   fScene->addItem(fBalanceChart);
 
@@ -239,12 +268,17 @@ void TQtChartPlot::ReduceLine() {
   const int width = std::max(1, qFloor(fBalanceChart->plotArea().width()));
   if (width == fReducedWidth) return;
   fReducedWidth = width;
-  QList<QPointF> points;
-  const std::vector<ChartPoint> reduced = ReducePoints(fData.balance, width);
-  points.reserve(static_cast<qsizetype>(reduced.size()));
-  for (const ChartPoint& p : reduced)
-    points.append(QPointF(p.index, static_cast<double>(p.value.Value())));
-  fLine->replace(points);
+  auto reduce = [width](QLineSeries* line, const std::vector<Currency>& balance) {
+    QList<QPointF> points;
+    const std::vector<ChartPoint> reduced = ReducePoints(balance, width);
+    points.reserve(static_cast<qsizetype>(reduced.size()));
+    for (const ChartPoint& p : reduced)
+      points.append(QPointF(p.index, static_cast<double>(p.value.Value())));
+    line->replace(points);
+  };
+  reduce(fLine, fData.balance);
+  for (std::size_t i = 0; i < fOverlayLines.size(); ++i)
+    reduce(fOverlayLines[i], fData.overlays[i].balance);
 }
 
 void TQtChartPlot::Render(QPainter& painter, const QRectF& target) {

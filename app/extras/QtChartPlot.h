@@ -3,6 +3,7 @@
 // TQtChartPlot: the schedule's chart drawn with Qt Charts, in the extras module.
 
 #include <memory>
+#include <vector>
 
 #include "app/report/ChartPlot.h"
 
@@ -27,6 +28,8 @@ class TQtChartPlot : public TChartPlot {
   QChart* BalanceChart() const { return fBalanceChart; }
   QChart* BarChart() const { return fBarChart; }
   QLineSeries* BalanceSeries() const { return fLine; }
+  // The kept scenarios' balances, in the order of the data's overlays.
+  const std::vector<QLineSeries*>& OverlaySeries() const { return fOverlayLines; }
   QStackedBarSeries* BarSeries() const { return fBars; }
   QCategoryAxis* BarAxis() const { return fBarAxis; }
 
@@ -43,6 +46,7 @@ class TQtChartPlot : public TChartPlot {
   QChart* fBalanceChart = nullptr;
   QChart* fBarChart = nullptr;
   QLineSeries* fLine = nullptr;
+  std::vector<QLineSeries*> fOverlayLines;
   QStackedBarSeries* fBars = nullptr;
   int fReducedWidth = -1;
   QCategoryAxis* fBarAxis = nullptr;

@@ -24,6 +24,7 @@
 #include "app/controls/OrvKitExprExitCheck.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
+#include "app/frame/CompareSheet.h"
 #include "app/frame/FieldGrid.h"
 #include "app/frame/ScheduleModel.h"
 #include "app/platform/MessageBox.h"
@@ -46,6 +47,10 @@ const QString CalcPage::kCopyDetailsHint = QStringLiteral(
     "<b>Copies</b> the Sheet<br>to the Clipboard<br>with tab delimiters.<br>ShortCut: [Ctrl-C]");
 
 namespace {
+
+const QString kCopyComparisonHint = QStringLiteral(
+    "<b>Copies</b> the comparison<br>to the Clipboard<br>with tab delimiters.<br>"
+    "ShortCut: [Ctrl-C]");
 
 // The page's title: it gives way first when the tool bar is short of room, shortened with an
 // ellipsis, so that the controls beside it keep their whole size.
@@ -274,6 +279,12 @@ void CalcPage::SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveCh
 }
 
 void CalcPage::Process() {
+  if (const QString kept = WarningLbl->property(kKeptNoteProperty).toString(); !kept.isEmpty()) {
+    QString warning = WarningLbl->Message();
+    warning.remove(kept);
+    SetWarning(warning.trimmed());
+    WarningLbl->setProperty(kKeptNoteProperty, QString());
+  }
   if (fSolveFor) {
     for (const SolveChoice& choice : fSolveTable) {
       for (QWidget* field : choice.locked) SetFieldReadOnly(field, false);
@@ -396,6 +407,8 @@ bool CalcPage::PCChanging(int newIndex) {
   } else if (fChartSheet && newIndex == PC->indexOf(fChartSheet)) {
     if (!ProcessOnce()) return false;
     UpdateChart();
+  } else if (fCompareTab && newIndex == PC->indexOf(fCompareTab)) {
+    UpdateComparison();
   }
   return true;
 }
@@ -412,6 +425,7 @@ void CalcPage::DPSpinChange() {
   if (SolvesOnDecimals()) Process();
   if (IsPeriodDetailsShowing()) UpdateGrid();
   if (IsChartShowing()) UpdateChart();
+  if (IsCompareShowing()) UpdateComparison();
 }
 
 void CalcPage::SetDecimalPlaces(int decimals) {
@@ -419,12 +433,17 @@ void CalcPage::SetDecimalPlaces(int decimals) {
 }
 
 void CalcPage::UpdateCopyHint() {
-  SetHint(CopyBtn, IsPeriodDetailsShowing() ? kCopyDetailsHint : kCopyCalcHint);
+  SetHint(CopyBtn, IsCompareShowing()         ? kCopyComparisonHint
+                   : IsPeriodDetailsShowing() ? kCopyDetailsHint
+                                              : kCopyCalcHint);
 }
 
 void CalcPage::CopyBtnClick() {
   SettleChoices();
-  if (IsPeriodDetailsShowing()) {
+  if (IsCompareShowing()) {
+    UpdateComparison();
+    QApplication::clipboard()->setText(CompareSheet->Model()->CopyText());
+  } else if (IsPeriodDetailsShowing()) {
     CopyDetails();
   } else {
     CopyCalc();
@@ -443,11 +462,11 @@ void CalcPage::CopyDetails() {
 }
 
 void CalcPage::PrintBtnClick() {
-  PreviewReport(PageReport(*this), this);
+  PreviewReport(IsCompareShowing() ? ComparisonReport() : PageReport(*this), this);
 }
 
 void CalcPage::PdfBtnClick() {
-  ExportPdf(PageReport(*this), this);
+  ExportPdf(IsCompareShowing() ? ComparisonReport() : PageReport(*this), this);
 }
 
 void CalcPage::HideLogBtnClick() {

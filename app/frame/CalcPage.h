@@ -14,6 +14,7 @@
 #include "app/widgets/OrvKitLabel.h"
 #include "app/widgets/OrvKitMessageLbl.h"
 #include "core/Types.h"
+#include "core/finance/Scenarios.h"
 #include "core/finance/Schedule.h"
 #include "core/finance/ScheduleChart.h"
 #include "core/report/Pagination.h"
@@ -38,6 +39,9 @@ class TReport;
 struct PaperChart;
 class TChartView;
 class TChoiceSettler;
+class TCompareSheet;
+class TOrvCheckBox;
+class TScenarioStore;
 class TOrvCalcEdit;
 class TOrvCalEdit;
 class TOrvCustomRadioGroup;
@@ -122,6 +126,20 @@ class CalcPage : public QWidget {
   // The chart once its tab has been shown; null before.
   TChartPlot* ChartPlot() const { return fChartPlot; }
 
+  // Kept scenarios (CalcPageCompare.cpp), on the pages that compare them. "Keep" (Alt+K) keeps
+  // the page's inputs once they solve; a seventh is refused. A scenario chosen on "Compare"
+  // goes back to "Solve" exactly as kept, and is computed there.
+  void KeepBtnClick();
+  bool IsCompareShowing() const;
+  ScenarioList Scenarios() const;
+  void UseScenario(int index);
+  void RenameScenario(int index, const QString& name);
+  void RemoveScenario(int index);
+  // Shows the scenarios as they solve now (the decimals may have changed).
+  void UpdateComparison();
+  void SaveComparisonCsvBtnClick();
+  void SaveComparisonCsv(const QString& fileName);
+
   // What the printed report shows: the title, the fields, the schedule.
   QString ReportTitle() const { return fFrame.title.trimmed(); }
   // Every input with its caption as on the page, money and rates with the decimals they need
@@ -165,6 +183,15 @@ class CalcPage : public QWidget {
   void FormCreate();
   // Links every field and group of the page to the data module's colour controllers.
   void LinkColourControllers();
+
+  // What a page that compares keeps of itself and how it takes it back (fields and choices
+  // only: the frame computes afterwards). Called before FormCreate.
+  struct Comparison {
+    ScenarioKind kind = ScenarioKind::Loan;
+    std::function<ScenarioInputs()> keep;
+    std::function<void(const ScenarioInputs&)> restore;
+  };
+  void EnableComparison(Comparison comparison);
 
   // One way of solving the page, in the order of the solve group's items: the fields made
   // read-only while it is chosen (the solved one first; none for a choice that solves
@@ -401,6 +428,11 @@ class CalcPage : public QWidget {
   QPushButton* SaveCsvBtn = nullptr;
   TChartView* ChartView = nullptr;
   QPushButton* SaveChartBtn = nullptr;
+  // On the pages that compare: the tool bar's "Keep", the "Compare" tab, and the Chart tab's
+  // choice to draw the kept scenarios' balances too.
+  QToolButton* KeepBtn = nullptr;
+  TCompareSheet* CompareSheet = nullptr;
+  TOrvCheckBox* OverlayCB = nullptr;
 
  private:
   void CreateToolBar();
@@ -412,8 +444,13 @@ class CalcPage : public QWidget {
   void CreateCsvControls(QVBoxLayout* sheet);
   // The "Chart" tab: its view and "SaveChartBtn"; the chart itself waits for the tab.
   void CreateChartSheet();
-  // The chart's data from the current schedule.
+  // The chart's data from the current schedule, with the kept scenarios' balances when asked.
   ScheduleChart ChartData();
+  ScheduleChart ChartData(const Schedule& schedule, int periodsPerYear);
+  void CreateCompareSheet();
+  // The comparison as the Compare tab shows it: copied, saved, printed and logged.
+  QString ComparisonLogLine();
+  TReport ComparisonReport();
   void CreateKeys();
   void OnTabChanged(int index);
   // Ctrl+C in a text field without a selection copies the page.
@@ -440,6 +477,10 @@ class CalcPage : public QWidget {
   std::optional<std::uint64_t> fChartKey;
   QString fChartFileName;
   TOrvIntSpinEdit* fPeriodsPA = nullptr;  // the rate fields' periods a year, when the page has them
+  std::optional<Comparison> fComparison;
+  TScenarioStore* fStore = nullptr;
+  QWidget* fCompareTab = nullptr;
+  QString fComparisonCsvName;
   std::vector<QWidget*> fReportControls;
   std::vector<TMoneyEdit*> fMoneyEdits;
   std::vector<TOrvFloatEdit*> fFloatEdits;

@@ -59,7 +59,7 @@ bool CalcPage::IsChartShowing() const {
 }
 
 ScheduleChart CalcPage::ChartData() {
-  return ChartOfSchedule(fFrame.chart, BuildSchedule(), fPeriodsPA ? fPeriodsPA->Value() : 0);
+  return ChartData(BuildSchedule(), fPeriodsPA ? fPeriodsPA->Value() : 0);
 }
 
 void CalcPage::UpdateChart() {
@@ -68,7 +68,13 @@ void CalcPage::UpdateChart() {
   const Schedule schedule = BuildSchedule();
   const int periodsPerYear = fPeriodsPA ? fPeriodsPA->Value() : 0;
   const ChartLook look = ScreenChartLook(ChartView->palette(), font());
+  ScheduleChart data = ChartData(schedule, periodsPerYear);
   std::uint64_t key = schedule.Fingerprint();
+  for (const ChartOverlay& o : data.overlays) {
+    key = (key ^ o.balance.size()) * 1099511628211ull;
+    for (const Currency& c : o.balance) key = (key ^ static_cast<std::uint64_t>(c.Raw())) * 31;
+    for (char16_t ch : o.name) key = (key ^ ch) * 1099511628211ull;
+  }
   for (std::uint64_t v : {static_cast<std::uint64_t>(periodsPerYear),
                           static_cast<std::uint64_t>(Prefs().DecimalPlaces),
                           static_cast<std::uint64_t>(look.background.rgba()),
@@ -79,8 +85,7 @@ void CalcPage::UpdateChart() {
     fChartPlot = MakeChartPlot(this);
     ChartView->SetPlot(fChartPlot);
   }
-  fChartPlot->SetData(ChartOfSchedule(fFrame.chart, schedule, periodsPerYear),
-                      Prefs().DecimalPlaces, look);
+  fChartPlot->SetData(std::move(data), Prefs().DecimalPlaces, look);
   fChartKey = key;
 }
 

@@ -12,6 +12,7 @@
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/CalcPage.h"
+#include "app/frame/CompareSheet.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitMessageLbl.h"
 #include "app/widgets/OrvKitRadioBtn.h"
@@ -120,7 +121,7 @@ bool CalcPage::CopyKeyInField(QObject* watched, QEvent* event) {
   // A text field takes the copy key for itself: with a selection it copies that, as ever.
   if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
     if (edit->hasSelectedText() || !isAncestorOf(edit)) return false;
-  } else if (watched != PeriodGrid) {
+  } else if (watched != PeriodGrid && !(CompareSheet && watched == CompareSheet->CompareGrid)) {
     return false;
   }
   CopyBtn->click();
@@ -178,6 +179,8 @@ void CalcPage::SettleChoices() {
 
 QString CalcPage::SettledLogInfo() {
   SettleChoices();
+  // On "Compare" the log takes the comparison, naming the scenarios.
+  if (IsCompareShowing() && Scenarios().Count() > 0) return ComparisonLogLine();
   return GetLogInfo();
 }
 

@@ -20,6 +20,8 @@ TInvForm::TInvForm(QWidget* parent)
                parent) {
   setObjectName(QStringLiteral("InvForm"));
   CreateControls();
+  EnableComparison({ScenarioKind::Investment, [this] { return KeepInputs(); },
+                    [this](const ScenarioInputs& in) { RestoreInputs(in); }});
   FormCreate();
 }
 

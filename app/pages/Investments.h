@@ -44,6 +44,9 @@ class TInvForm : public CalcPage {
 
  private:
   void CreateControls();
+  // InvestmentsCompare.cpp: the inputs a kept scenario holds, and taking them back exactly.
+  ScenarioInputs KeepInputs();
+  void RestoreInputs(const ScenarioInputs& inputs);
   InvestmentSolveFor SolveFor() const;
   InvestmentTerms ReadTerms();
   RateFields fRates;

@@ -26,6 +26,8 @@ TLoanForm::TLoanForm(QWidget* parent)
                parent) {
   setObjectName(QStringLiteral("LoanForm"));
   CreateControls();
+  EnableComparison({ScenarioKind::Loan, [this] { return KeepInputs(); },
+                    [this](const ScenarioInputs& in) { RestoreInputs(in); }});
   FormCreate();
 }
 

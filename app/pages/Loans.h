@@ -68,6 +68,9 @@ class TLoanForm : public CalcPage {
 
  private:
   void CreateControls();
+  // LoansCompare.cpp: the inputs a kept scenario holds, and taking them back exactly.
+  ScenarioInputs KeepInputs();
+  void RestoreInputs(const ScenarioInputs& inputs);
   // LoansExtras.cpp
   void CreateExtrasPanel();
   void SizeOneOffGrid();

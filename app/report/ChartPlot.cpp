@@ -28,6 +28,15 @@ std::vector<QColor> SeriesColours(const QColor& background) {
   return {QColor(0x2e, 0x7d, 0x32), QColor(0x1f, 0x5f, 0xbf), QColor(0xd9, 0x6a, 0x10)};
 }
 
+// Apart from the series and from each other.
+std::vector<QColor> OverlayColours(const QColor& background) {
+  if (background.lightness() < 128)
+    return {QColor(0xe1, 0x9c, 0xff), QColor(0x4d, 0xe0, 0xe0), QColor(0xff, 0x8a, 0x80),
+            QColor(0xd7, 0xcc, 0xc8), QColor(0xff, 0x80, 0xc0), QColor(0xe6, 0xee, 0x9c)};
+  return {QColor(0x7b, 0x1f, 0xa2), QColor(0x00, 0x83, 0x8f), QColor(0xc6, 0x28, 0x28),
+          QColor(0x6d, 0x4c, 0x41), QColor(0xad, 0x14, 0x57), QColor(0x82, 0x77, 0x17)};
+}
+
 }  // namespace
 
 ChartLook ScreenChartLook(const QPalette& palette, const QFont& font) {
@@ -38,6 +47,7 @@ ChartLook ScreenChartLook(const QPalette& palette, const QFont& font) {
   if (!look.text.isValid()) look.text = palette.color(QPalette::Text);
   look.grid = Blend(look.background, look.text, 0.2);
   look.series = SeriesColours(look.background);
+  look.overlays = OverlayColours(look.background);
   look.font = font;
   return look;
 }
@@ -52,6 +62,7 @@ ChartLook PaperChartLook(const QFont& font) {
   look.text = Qt::black;
   look.grid = QColor(0xcc, 0xcc, 0xcc);
   look.series = SeriesColours(look.background);
+  look.overlays = OverlayColours(look.background);
   return look;
 }
 

@@ -22,7 +22,8 @@ struct ChartLook {
   QColor background;
   QColor text;
   QColor grid;
-  std::vector<QColor> series;  // the balance line, then the bars' parts bottom first
+  std::vector<QColor> series;    // the balance line, then the bars' parts bottom first
+  std::vector<QColor> overlays;  // the kept scenarios' lines
   QFont font;
 };
 // The schedule grid's colours of the settings ("Grid Color", "Grid Font Color"), read through

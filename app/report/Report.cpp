@@ -29,6 +29,8 @@ const QString kProgramName = QStringLiteral("Numora Pro");
 
 // Space between the columns of the schedule and between a caption and its value.
 constexpr qreal kGapInches = 0.2;
+// Tables up to this many rows are measured whole.
+constexpr int kMeasuredRows = 200;
 
 QString NowStamp() {
   return ToQString(DateTimeToText(Now()));
@@ -118,16 +120,21 @@ void TReport::Layout() {
   }
 
   // The widest of the header, the first and the last row: the totals are at the end, and a
-  // 100,000-row schedule is not measured whole.
+  // 100,000-row schedule is not measured whole. A short table (a comparison) is.
   const Schedule& s = fContent.schedule;
   const int columns = s.ColumnCount();
   fColumnWidth.assign(static_cast<std::size_t>(columns), 0);
   fColumnLeft.assign(static_cast<std::size_t>(columns), 0);
   for (int c = 0; c < columns; ++c) {
     qreal w = bm.horizontalAdvance(ToQString(s.Headers()[static_cast<std::size_t>(c)]));
-    for (int r : {0, s.RowCount() - 1}) {
-      if (r >= 0)
-        w = std::max(w, fm.horizontalAdvance(ToQString(s.CellText(r, c, fContent.decimals))));
+    const auto measure = [&](int r) {
+      w = std::max(w, fm.horizontalAdvance(ToQString(s.CellText(r, c, fContent.decimals))));
+    };
+    if (s.RowCount() <= kMeasuredRows) {
+      for (int r = 0; r < s.RowCount(); ++r) measure(r);
+    } else {
+      measure(0);
+      measure(s.RowCount() - 1);
     }
     fColumnWidth[static_cast<std::size_t>(c)] = qCeil(w) + gap;
   }

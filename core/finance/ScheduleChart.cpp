@@ -160,6 +160,11 @@ ScheduleChart ChartOfSchedule(ScheduleChartKind kind, const Schedule& schedule,
   return chart;
 }
 
+ChartOverlay OverlayOfSchedule(ScheduleChartKind kind, const Schedule& schedule, String name) {
+  ChartOverlay overlay{std::move(name), ChartOfSchedule(kind, schedule, 0).balance};
+  return overlay;
+}
+
 std::vector<ChartPoint> ReducePoints(const std::vector<Currency>& values, int width) {
   const int n = static_cast<int>(values.size());
   width = std::max(width, 1);

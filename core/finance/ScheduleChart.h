@@ -13,6 +13,12 @@ namespace numora {
 // Which page's schedule a chart reads: the columns differ from page to page.
 enum class ScheduleChartKind : std::uint8_t { None, Loan, Investment, Interest, Depreciation };
 
+// Another balance drawn over the page's own: a kept scenario's.
+struct ChartOverlay {
+  String name;
+  std::vector<Currency> balance;  // as ScheduleChart::balance
+};
+
 // What a page's chart draws, in money: the balance after every period as a line, and what each
 // period (or year, or run of years) is made of as stacked bars.
 struct ScheduleChart {
@@ -28,6 +34,8 @@ struct ScheduleChart {
   int unitPeriods = 1;                       // periods in one unit (a period or a year)
   int unitsPerBar = 1;                       // units summed into one bar
   int periods = 0;
+  // Drawn as lines over the balance, on the same axes.
+  std::vector<ChartOverlay> overlays;
 
   int BarCount() const { return parts.empty() ? 0 : static_cast<int>(parts.front().size()); }
   // The periods bar `bar` sums, from 1, last one included.
@@ -52,6 +60,9 @@ struct ChartPoint {
   int index = 0;  // into the series
   Currency value;
 };
+
+// The balances of a schedule as ChartOfSchedule reads them, under `name`.
+ChartOverlay OverlayOfSchedule(ScheduleChartKind kind, const Schedule& schedule, String name);
 
 // The points a plot `width` pixels wide needs to show the series' shape: all of them when they
 // are few, else the lowest and the highest of each pixel column in their order, the first and

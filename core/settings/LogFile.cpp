@@ -96,18 +96,7 @@ bool AppendLogFile(const String& fileName, const std::vector<String>& entries, i
 }
 
 String KeepDamagedLogAside(const String& fileName) {
-  const std::string path = ToUtf8(fileName);
-  for (int i = 1;; ++i) {
-    std::string aside = path + ".damaged";
-    if (i > 1) aside += "-" + std::to_string(i);
-    struct stat st {};
-    if (::lstat(aside.c_str(), &st) == 0) continue;
-    if (::rename(path.c_str(), aside.c_str()) != 0) {
-      throw Error("Cannot keep the damaged log file \"" + path + "\" aside as \"" + aside +
-                  "\": " + std::generic_category().message(errno));
-    }
-    return FromUtf8(aside);
-  }
+  return KeepDamagedFileAside(fileName, "log file");
 }
 
 TLogFileKeeper::TLogFileKeeper(String fileName) : fFileName(std::move(fileName)) {}

@@ -170,6 +170,21 @@ bool IsOrdinaryWritableFolder(const String& folder) {
   return std::find(std::begin(kPseudo), std::end(kPseudo), type) == std::end(kPseudo);
 }
 
+String KeepDamagedFileAside(const String& fileName, std::string_view what) {
+  const std::string path = ToUtf8(fileName);
+  for (int i = 1;; ++i) {
+    std::string aside = path + ".damaged";
+    if (i > 1) aside += "-" + std::to_string(i);
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0) continue;
+    if (::rename(path.c_str(), aside.c_str()) != 0) {
+      throw Error("Cannot keep the damaged " + std::string(what) + " \"" + path + "\" aside as \"" +
+                  aside + "\": " + std::generic_category().message(errno));
+    }
+    return FromUtf8(aside);
+  }
+}
+
 int MakeFolders(const String& folder, String& failed) {
   const std::string path = ToUtf8(folder);
   // Every prefix ending before a "/", then the whole path, from the top down.

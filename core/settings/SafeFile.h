@@ -46,6 +46,10 @@ bool IsOrdinaryWritableFolder(const String& folder);
 // folder that cannot be made, whose path goes to `failed`.
 int MakeFolders(const String& folder, String& failed);
 
+// Renames a damaged file to the first free name "<file>.damaged", "<file>.damaged-2", ... and
+// returns that name. Throws Error "Cannot keep the damaged <what> ..." naming the reason.
+String KeepDamagedFileAside(const String& fileName, std::string_view what);
+
 // The message of a failed write, in the form ReplaceFile throws.
 std::string WriteErrorText(std::string_view what, const String& fileName, int err);
 

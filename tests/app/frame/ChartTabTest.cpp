@@ -46,7 +46,7 @@ class ChartTabTest : public PageTest<TLoanForm> {
 
 // 1,000.00 at 1 % over 12 periods, computed, then the Chart tab.
 TEST_F(ChartTabTest, LoanChartHoldsTheScheduleAfterCompute) {
-  ASSERT_EQ(fPage->PC->count(), 3);
+  ASSERT_EQ(fPage->PC->count(), 4);  // "Compare" follows
   EXPECT_EQ(fPage->PC->tabText(kChartTab), QStringLiteral("Chart"));
   fPage->ComputeBtn->click();
   ShowTab(1);
@@ -300,8 +300,8 @@ TEST_F(ChartTabTest, EveryPageWithAScheduleDrawsIt) {
     QString balance;
     QStringList parts;
   } cases[] = {
-      {[] { return new TLoanForm; }, 3, "Balance Owed", {"Principal", "Interest"}},
-      {[] { return new TInvForm; }, 3, "Balance Saved", {"Deposit", "Interest"}},
+      {[] { return new TLoanForm; }, 4, "Balance Owed", {"Principal", "Interest"}},
+      {[] { return new TInvForm; }, 4, "Balance Saved", {"Deposit", "Interest"}},
       {[] { return new TCIForm; }, 3, "Value", {"Interest"}},
       {[] { return new TSIForm; }, 3, "Value", {"Interest"}},
       {[] { return new TDepForm; }, 3, "Book Value", {"Depreciation"}},

@@ -248,8 +248,9 @@ TEST_F(AccessibilityTest, EveryCheckBoxIsACheckBoxWhoseStateFollowsAClickAndIsAn
       a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     }
   });
-  EXPECT_EQ(boxes, 11);  // Loans' rounding, four on User Interface, one on ToolTips,
-                         // three on Updates, word wrap on Readme and on What's New
+  EXPECT_EQ(boxes, 13);  // Loans' rounding, four on User Interface, one on ToolTips,
+                         // three on Updates, word wrap on Readme and on What's New, and
+                         // "Show Kept Scenarios" on the Loans and Investments charts
 }
 
 // Hints are heard even while they are not shown on screen.
@@ -355,6 +356,7 @@ TEST_F(AccessibilityTest, ToolBarCommandsAreNamedAndHaveKeys) {
       {page->CopyBtn, QKeySequence::Copy},
       {page->ClearBtn, QKeySequence(Qt::ALT | Qt::Key_L)},
       {page->PrintBtn, QKeySequence::Print},
+      {page->KeepBtn, QKeySequence(Qt::ALT | Qt::Key_K)},
       {page->HideLogBtn, QKeySequence(Qt::Key_F9)},
       {page->HelpBtn, QKeySequence::HelpContents},
   };
