@@ -45,9 +45,40 @@ std::string Column(std::string text, std::size_t width) {
   return text;
 }
 
+// `text` in lines of at most kHelpWidth columns, the first going on from `column`, the others
+// indented by `indent`.
+constexpr std::size_t kHelpWidth = 79;
+
+std::string Wrap(const std::string& text, std::size_t column, std::size_t indent) {
+  std::string out;
+  bool lineStart = true;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find_first_of(" \n", at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!lineStart && column + 1 + word.size() > kHelpWidth) {
+      out += "\n" + std::string(indent, ' ');
+      column = indent;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    lineStart = false;
+  }
+  return out;
+}
+
 std::string CommandHelp(const CliCommand& command) {
-  std::string text = std::string("Usage: numora ") + command.name + " " + command.synopsis +
-                     "\n\n" + command.description + "\n\nOptions:\n";
+  const std::string usage = std::string("Usage: numora ") + command.name + " ";
+  std::string text = usage + Wrap(command.synopsis, usage.size(), usage.size()) + "\n\n" +
+                     Wrap(command.description, 0, 0) + "\n\nOptions:\n";
   const std::vector<CliOption> options = OptionsOf(command);
   std::size_t width = 0;
   for (const CliOption& o : options) {
@@ -57,13 +88,16 @@ std::string CommandHelp(const CliCommand& command) {
   for (const CliOption& o : options) {
     std::string left = std::string("--") + o.name;
     if (o.valueName) left += std::string(" ") + o.valueName;
-    text += "  " + Column(left, width + 2) + o.help + "\n";
+    text += "  " + Column(left, width + 2) + Wrap(o.help, width + 4, width + 4) + "\n";
   }
-  text +=
-      "\nAmounts and rates are typed as on the pages: in the regional number format\n"
-      "(1,234.50) or as arithmetic (1500*12); rates are in percent (6%, 6 and 72/12 are\n"
-      "all 6 %). Dates are yyyy-mm-dd or in the regional short date format. Rates and\n"
-      "shares print in percent in every format. See numora(1).\n";
+  text += "\n" +
+          Wrap(
+              "Amounts and rates are typed as on the pages: in the regional number "
+              "format (1,234.50) or as arithmetic (1500*12); rates are in percent (6%, 6 "
+              "and 72/12 are all 6 %). Dates are yyyy-mm-dd or in the regional short date "
+              "format. Rates and shares print in percent in every format. See numora(1).",
+              0, 0) +
+          "\n";
   return text;
 }
 
@@ -71,7 +105,7 @@ std::string GeneralHelp() {
   return "Usage: numora SUBCOMMAND [options]\n\n"
          "Solves what a calculation page solves and prints its figures, without a window.\n\n" +
          CliCommandList() +
-         "\n'numora help SUBCOMMAND' or 'numora SUBCOMMAND --help' lists the options of one.\n";
+         "\n'numora help SUBCOMMAND' (or SUBCOMMAND --help) lists the options of one.\n";
 }
 
 }  // namespace

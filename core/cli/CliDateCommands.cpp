@@ -342,23 +342,23 @@ CliReport RunIrr(CliContext& c) {
 }
 
 constexpr CliCommand kDateCommands[] = {
-    {"days", "days between two dates, by the calendar and by 30/360 (the Days Apart page)",
+    {"days", "days between two dates, by the calendar and 30/360 (Days Apart)",
      "START END [options]",
      "Counts the days from START to END three ways: by the calendar, by the US 30/360 rule and\n"
      "by the European 30/360 rule; negative when END is before START.",
      kDaysOptions, 2, false, RunDays},
-    {"coupons", "a bond's coupon dates around a settlement date (the Coupon Dates page)",
+    {"coupons", "a bond's coupon dates around a settlement date (Coupon Dates)",
      "--settlement DATE --maturity DATE [options]",
      "Finds the coupon dates before and after the settlement date, the days of the coupon\n"
      "period, since the prior coupon and to the next, and the coupons still to come.",
      kCouponOptions, 0, true, RunCoupons},
-    {"bond", "a bond's price from its yield, or its yield from its price (the Bonds page)",
+    {"bond", "a bond's price from its yield or yield from price (Bonds)",
      "--settlement DATE --maturity DATE --coupon RATE (--yield RATE | --price AMOUNT) [options]",
      "Prices a bond paying fixed coupons per 100 of face value from its yield (--yield), or\n"
      "finds the yield of a clean price (--price), with the accrued interest, the dirty price\n"
      "and the durations.",
      kBondOptions, 0, true, RunBond},
-    {"cashflows", "net present value and rates of return of flows (the Cash Flows page)",
+    {"cashflows", "net present value and rates of return of flows (Cash Flows)",
      "[options] < FLOWS",
      "Reads one cash flow a line from standard input: the amount (outflows negative), then\n"
      "the count of equal flows (1 when left out) or, with --dated, the date. The fields are\n"

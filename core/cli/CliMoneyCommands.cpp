@@ -337,28 +337,28 @@ CliReport RunDepreciation(CliContext& c) {
 }
 
 constexpr CliCommand kMoneyCommands[] = {
-    {"loan", "a loan repaid by level payments (the Loans page)",
+    {"loan", "a loan repaid by level payments (Loans)",
      "--amount AMOUNT --rate RATE --periods N|--years Y [options]",
      "Solves a loan repaid by level payments: the payment (the default), the amount\n"
      "borrowed, the rate or the number of periods, from the other three and the closing\n"
      "balance, and shows the interest, its share of the amount and the APR.",
      kLoanOptions, 0, true, RunLoan},
-    {"savings", "a savings plan with a deposit every period (the Investments page)",
+    {"savings", "a savings plan with a deposit every period (Investments)",
      "--deposit AMOUNT --rate RATE --periods N|--years Y [options]",
      "Solves a savings plan: the future value (the default), the deposit per period, the\n"
      "rate or the number of periods, from the others and the opening balance.",
      kSavingsOptions, 0, true, RunSavings},
-    {"simple", "a sum earning simple interest (the Simple Interest page)",
+    {"simple", "a sum earning simple interest (Simple Interest)",
      "--present AMOUNT --rate RATE --periods N|--years Y [options]",
      "Solves a sum earning interest on the opening sum only: the future value (the default),\n"
      "the present value, the rate or the number of periods.",
      kInterestOptions, 0, true, RunSimple},
-    {"compound", "a sum earning compound interest (the Compound Interest page)",
+    {"compound", "a sum earning compound interest (Compound Interest)",
      "--present AMOUNT --rate RATE --periods N|--years Y [options]",
      "Solves a sum whose interest is added every period: the future value (the default), the\n"
      "present value, the rate or the number of periods.",
      kInterestOptions, 0, true, RunCompound},
-    {"depreciation", "an asset written down by one of four methods (the Depreciation page)",
+    {"depreciation", "an asset written down by one of four methods (Depreciation)",
      "--original AMOUNT --closing AMOUNT --periods N [--method METHOD] [options]",
      "Writes an asset down from its original value to its closing value over a number of\n"
      "periods, and shows the depreciation and its share of the original value. Straight line\n"
