@@ -7,6 +7,7 @@
 #include "core/finance/InvestmentCalc.h"
 #include "core/finance/LoanCalc.h"
 #include "core/finance/PageFigures.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -123,6 +124,14 @@ CliReport RunLoan(CliContext& c) {
   r.Percent("percentOfPresentValue", u"% of Present Value", f.interestShare);
   r.Percent("apr", u"APR", AnnualPercentageRate(rates.PerAnnum(t.rate), rates.compounds));
   if (f.savings) {
+    // As the page words it: "100.00 every 2 periods from 3 (Shorter term)".
+    const LoanExtras& e = t.extras;
+    String extras = FloatToGroupedText(e.amount, c.decimals, false);
+    extras += e.every == 1
+                  ? u" a period from " + IntToText(e.from)
+                  : u" every " + IntToText(e.every) + u" periods from " + IntToText(e.from);
+    extras += e.effect == ExtraEffect::LowerPayment ? u" (Lower payment)" : u" (Shorter term)";
+    r.Text("extraPayments", u"Extra Payments", extras);
     r.Money("interestSaved", u"Interest Saved", f.savings->interest);
     r.Count("periodsSaved", u"Periods Saved", f.savings->periods);
   }

@@ -117,6 +117,24 @@ TEST_F(LoanSubcommand, MortgageFiguresAndScheduleAreThePages) {
   }
 }
 
+TEST_F(LoanSubcommand, ExtraPaymentsAndTheirSavingsAreThePages) {
+  TypeInto(fPage->PV, QStringLiteral("350000"));
+  TypeInto(fPage->RatePA, QStringLiteral("6.5"));
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  ShowTab(1);
+  TypeInto(fPage->ExtraAmt, QStringLiteral("100"));
+  TypeInto(fPage->ExtraEverySE, QStringLiteral("3"));
+  ShowTab(0);
+  const QString copied = Copied();
+  ASSERT_TRUE(copied.contains(QStringLiteral("Periods Saved: "))) << copied.toStdString();
+  ExpectPageFigures(
+      copied,
+      RunProgram({QStringLiteral("loan"), QStringLiteral("--amount"), QStringLiteral("350000"),
+                  QStringLiteral("--rate"), QStringLiteral("6.5"), QStringLiteral("--periods"),
+                  QStringLiteral("360"), QStringLiteral("--extra"), QStringLiteral("100"),
+                  QStringLiteral("--extra-every"), QStringLiteral("3")}));
+}
+
 using SavingsSubcommand = SubcommandTest<TInvForm>;
 
 TEST_F(SavingsSubcommand, StartingPlanIsThePages) {
