@@ -13,13 +13,6 @@
 
 namespace numora {
 
-namespace {
-
-// A discount factor needs more than the page's decimals to be read.
-constexpr int kFactorDecimals = 8;
-
-}  // namespace
-
 TBondForm::TBondForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Bonds "), kHelpContext, true, QIcon()}, parent) {
   setObjectName(QStringLiteral("BondForm"));
@@ -171,21 +164,7 @@ void TBondForm::ShowFigures() {
 }
 
 Schedule TBondForm::BuildSchedule() {
-  Schedule schedule({u"Date", u"Cash Flow", u"Discount Factor", u"Present Value"});
-  schedule.SetColumnDecimals(2, kFactorDecimals);
-  if (!fFigures) return schedule;
-  schedule.Reserve(static_cast<int>(fFigures->cashFlows.size()) + 1);
-  for (const BondCashFlow& f : fFigures->cashFlows) {
-    const int i = schedule.AddRow();
-    schedule.SetDate(i, 0, f.date);
-    schedule.SetMoney(i, 1, static_cast<double>(f.amount));
-    schedule.SetMoney(i, 2, static_cast<double>(f.discountFactor));
-    schedule.SetMoney(i, 3, static_cast<double>(f.presentValue));
-  }
-  const int total = schedule.AddRow();
-  schedule.SetText(total, 0, u"Dirty Price");
-  schedule.SetMoney(total, 3, static_cast<double>(fFigures->dirtyPrice));
-  return schedule;
+  return fFigures ? BondSchedule(*fFigures) : BondSchedule(BondFigures());
 }
 
 bool TBondForm::IsBoldRow(int row) const {

@@ -14,6 +14,7 @@
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "app/widgets/OrvKitLabel.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/finance/CouponSchedule.h"
 #include "core/finance/OrvKitCouponDates.h"
 
 namespace numora {
@@ -154,48 +155,9 @@ void TCouponDatesForm::Process() {
 }
 
 Schedule TCouponDatesForm::BuildSchedule() {
-  const DateValue s = std::trunc(SettlementDate->AsDateTime());
-  const DateValue m = std::trunc(MaturityDate->AsDateTime());
-  const CouponFrequency f = CouponFrequencyFromCode(FrequencyRG->ItemIndex());
-  const DayCountBasis b = DayCountBasisFromCode(std::max(0, BasisRG->ItemIndex()));
-  const int n = NoCoupons->AsInteger();
-
-  struct Row {
-    DateValue date;
-    std::int64_t days;
-    const char16_t* details;
-  };
-  std::vector<Row> rows;
-  // The four fixed rows always fit: the grid grows when fewer than two coupons remain.
-  rows.reserve(static_cast<std::size_t>(std::max(4, n + 2)));
-  rows.push_back({PriorCouponDate->AsDateTime(),
-                  -static_cast<std::int64_t>(std::trunc(CouponDaysBefore->AsFloat())),
-                  u"Previous Coupon Day"});
-  rows.push_back({s, 0, u"Settlement Date"});
-  rows.push_back({NextCouponDate->AsDateTime(),
-                  static_cast<std::int64_t>(std::trunc(CouponDaysNext->AsFloat())),
-                  u"Next Coupon Day"});
-  rows.push_back({m, DaysByBasis(b, m, s), u"Maturity Date"});
-  const bool monthEnd = DateDay(m) == DaysInMonthOf(m);
-  const int months = 12 / CouponsPerYear(f);
-  for (int u = 1; u <= n - 2; ++u) {
-    DateValue d = SubtractMonths(u * months, m);
-    if (monthEnd) d = EndOfMonth(d);
-    rows.push_back({d, DaysByBasis(b, d, s), u"Next Coupon Day"});
-  }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& x, const Row& y) { return x.date < y.date; });
-
-  Schedule schedule({u"Date", u"Days from Settlement", u"Details"});
-  schedule.Reserve(static_cast<int>(rows.size()));
-  for (const Row& r : rows) {
-    const int i = schedule.AddRow();
-    // Date 0 stands for "no coupon date" and shows empty.
-    if (r.date != 0) schedule.SetDate(i, 0, r.date);
-    schedule.SetInteger(i, 1, r.days);
-    schedule.SetText(i, 2, r.details);
-  }
-  return schedule;
+  return CouponDatesSchedule(CouponFrequencyFromCode(FrequencyRG->ItemIndex()),
+                             DayCountBasisFromCode(std::max(0, BasisRG->ItemIndex())),
+                             MaturityDate->AsDateTime(), SettlementDate->AsDateTime());
 }
 
 bool TCouponDatesForm::IsBoldRow(int row) const {

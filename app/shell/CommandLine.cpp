@@ -3,6 +3,11 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
+#include <iostream>
+#include <iterator>
+
+#include "app/platform/RegionalSettings.h"
+#include "core/cli/Cli.h"
 
 #ifndef NUMORA_VERSION
 #define NUMORA_VERSION "1.1.1"
@@ -31,6 +36,20 @@ constexpr TQtOption kQtOptions[] = {
 };
 
 }  // namespace
+
+int RunSubcommand(int argc, char** argv) {
+  CliEnvironment environment;
+  // Qt's locale data reads LC_ALL, LC_NUMERIC and LANG as the window does, and needs no
+  // display and no generated system locales.
+  environment.settings = FormatSettingsFromLocale(QLocale::system());
+  environment.readInput = [] {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  };
+  const CliOutcome outcome = RunCli(std::vector<std::string>(argv + 1, argv + argc), environment);
+  std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);
+  std::fwrite(outcome.err.data(), 1, outcome.err.size(), stderr);
+  return outcome.exitCode;
+}
 
 TCommandLine ParseCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
@@ -67,7 +86,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     QString text = parser.helpText();
     text.replace(0, text.indexOf(QLatin1Char('\n')),
                  QStringLiteral("Usage: ") + program + QStringLiteral(" [options]"));
-    result.Text = text;
+    result.Text = text + u'\n' + QString::fromStdString(CliCommandList());
     return result;
   }
   if (parser.isSet(version)) {
@@ -85,6 +104,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 bool ReadCommandLine(int argc, char** argv, int* exitCode) {
+  if (argc > 1 && IsCliCommand(argv[1])) {
+    *exitCode = RunSubcommand(argc, argv);
+    return false;
+  }
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   const TCommandLine line = ParseCommandLine(arguments);

@@ -16,7 +16,12 @@ struct TCommandLine {
 
 TCommandLine ParseCommandLine(const QStringList& arguments);
 
-// Parses argv, prints what is asked for and returns true when the program is to start.
+// Runs a subcommand (`numora loan ...`, see core/cli) without a window: prints its figures or
+// its one-line error and returns the exit status.
+int RunSubcommand(int argc, char** argv);
+
+// Parses argv, runs a subcommand or prints what is asked for, and returns true when the
+// program's window is to start.
 bool ReadCommandLine(int argc, char** argv, int* exitCode);
 
 }  // namespace numora

@@ -220,4 +220,22 @@ BondFigures BondFromPrice(const BondTerms& terms, Extended cleanPrice) {
   return BondFromYield(terms, y);
 }
 
+Schedule BondSchedule(const BondFigures& figures) {
+  Schedule schedule({u"Date", u"Cash Flow", u"Discount Factor", u"Present Value"});
+  schedule.SetColumnDecimals(2, kBondFactorDecimals);
+  if (figures.cashFlows.empty()) return schedule;
+  schedule.Reserve(static_cast<int>(figures.cashFlows.size()) + 1);
+  for (const BondCashFlow& f : figures.cashFlows) {
+    const int i = schedule.AddRow();
+    schedule.SetDate(i, 0, f.date);
+    schedule.SetMoney(i, 1, static_cast<double>(f.amount));
+    schedule.SetMoney(i, 2, static_cast<double>(f.discountFactor));
+    schedule.SetMoney(i, 3, static_cast<double>(f.presentValue));
+  }
+  const int total = schedule.AddRow();
+  schedule.SetText(total, 0, u"Dirty Price");
+  schedule.SetMoney(total, 3, static_cast<double>(figures.dirtyPrice));
+  return schedule;
+}
+
 }  // namespace numora

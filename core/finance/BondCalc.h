@@ -7,6 +7,7 @@
 
 #include "core/Types.h"
 #include "core/finance/OrvKitCouponDates.h"
+#include "core/finance/Schedule.h"
 
 namespace numora {
 
@@ -63,5 +64,11 @@ BondFigures BondFromYield(const BondTerms& terms, Extended yield);
 // and checks the price it gives; "Yield cannot be found" when no yield gives that price. A
 // price of 0 or below is refused.
 BondFigures BondFromPrice(const BondTerms& terms, Extended cleanPrice);
+
+// The remaining cash flows, a row each (date, cash flow, discount factor, present value), and a
+// "Dirty Price" row with their sum. Discount factors keep kBondFactorDecimals decimals: the
+// page's two would not let them be read.
+inline constexpr int kBondFactorDecimals = 8;
+Schedule BondSchedule(const BondFigures& figures);
 
 }  // namespace numora

@@ -12,7 +12,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/numora share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
   share/icons/hicolor/scalable/apps/numora-pro.svg share/numora-pro/help/index.html \
-  share/numora-pro/readme.txt share/numora-pro/whatsnew.txt share/doc/numora-pro/LICENSE; do
+  share/numora-pro/readme.txt share/numora-pro/whatsnew.txt share/doc/numora-pro/LICENSE \
+  share/man/man1/numora.1; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 for s in 16 22 24 32 48 64 128 256; do
@@ -35,6 +36,11 @@ rc=$?
 set -e
 [ $rc -eq 2 ] || fail "--bogus exited with $rc"
 [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] || fail "--bogus printed: $err"
+
+# A subcommand needs no display either.
+payment="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$prefix/bin/numora" loan \
+  --amount 350000 --rate 6.5% --years 30 --format csv | grep '^Payment,')"
+[ "$payment" = "$(printf 'Payment,2212.24\r')" ] || fail "numora loan printed '$payment'"
 
 module="$(find "$prefix" -name libnumora-extras.so)"
 case "$module" in

@@ -1,0 +1,174 @@
+#include "core/cli/CliArgs.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "core/Error.h"
+#include "core/calculator/OrvKitCalcEngine.h"
+#include "core/calculator/OrvKitExpressions.h"
+#include "core/dates/OrvKitDateTime.h"
+#include "core/text/OrvKitConvert.h"
+
+namespace numora {
+
+namespace {
+
+std::string Quoted(const std::string& text) {
+  return "'" + text + "'";
+}
+
+// "-100", "-1,5" and "-.5" are values; "-x" and "--rate" are options.
+bool LooksNegativeNumber(const std::string& word) {
+  return word.size() > 1 && word[0] == '-' &&
+         (std::isdigit(static_cast<unsigned char>(word[1])) || word[1] == '.' || word[1] == ',');
+}
+
+// A field's text through a private engine, as a money field reads it; NaN and infinities are
+// refused, never passed on.
+Extended Evaluate(const std::string& option, const std::string& text, const String& typed) {
+  if (TrimText(typed).empty()) throw CliUsageError(option, "no value given");
+  TOrvCalcEngine engine;
+  engine.SetBinaryPercent(false);
+  String error;
+  Extended value = 0;
+  try {
+    value = EvaluateFieldText(typed, engine, 0, amRadians, error);
+  } catch (const std::exception& e) {
+    error = FromUtf8(e.what());
+  }
+  if (error.empty() && !std::isfinite(value)) error = u"not a finite number";
+  if (!error.empty())
+    throw CliUsageError(option, Quoted(text) + " cannot be read: " + ToUtf8(error));
+  return value;
+}
+
+}  // namespace
+
+CliUsageError::CliUsageError(std::string option, std::string reason)
+    : fOption(std::move(option)),
+      fText(fOption.empty() ? std::move(reason) : fOption + ": " + reason) {}
+
+CliArgs CliArgs::Parse(const std::vector<std::string>& words, std::span<const CliOption> options,
+                       std::size_t maxPositionals) {
+  CliArgs args;
+  bool optionsEnded = false;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (optionsEnded || word.empty() || word[0] != '-' || word == "-" ||
+        LooksNegativeNumber(word)) {
+      if (args.fPositionals.size() >= maxPositionals) {
+        throw CliUsageError(Quoted(word), maxPositionals == 0 ? "this command takes no values "
+                                                                "without an option"
+                                                              : "one value too many");
+      }
+      args.fPositionals.push_back(word);
+      continue;
+    }
+    if (word == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (word.rfind("--", 0) != 0)
+      throw CliUsageError(word, "unknown option (options start with --)");
+    std::string name = word.substr(2);
+    std::optional<std::string> inlineValue;
+    if (const std::size_t eq = name.find('='); eq != std::string::npos) {
+      inlineValue = name.substr(eq + 1);
+      name.resize(eq);
+    }
+    const std::string shown = "--" + name;
+    const auto spec = std::find_if(options.begin(), options.end(),
+                                   [&](const CliOption& o) { return name == o.name; });
+    if (spec == options.end()) throw CliUsageError(shown, "unknown option");
+    if (args.Has(name)) throw CliUsageError(shown, "given twice");
+    if (spec->valueName == nullptr) {
+      if (inlineValue) throw CliUsageError(shown, "takes no value");
+      args.fValues[name] = std::string();
+      continue;
+    }
+    if (inlineValue) {
+      args.fValues[name] = *inlineValue;
+    } else if (i + 1 < words.size() && (words[i + 1].rfind("--", 0) != 0)) {
+      args.fValues[name] = words[++i];
+    } else {
+      throw CliUsageError(shown, std::string("missing value (") + spec->valueName + ")");
+    }
+  }
+  return args;
+}
+
+std::optional<std::string> CliArgs::Text(const std::string& name) const {
+  const auto it = fValues.find(name);
+  if (it == fValues.end()) return std::nullopt;
+  return it->second;
+}
+
+Extended ReadCliAmount(const std::string& option, const std::string& text) {
+  return Evaluate(option, text, FromUtf8(text));
+}
+
+Extended ReadCliRate(const std::string& option, const std::string& text) {
+  return Evaluate(option, text, StripPercent(FromUtf8(text))) / 100;
+}
+
+std::int64_t ReadCliCount(const std::string& option, const std::string& text, std::int64_t min,
+                          std::int64_t max) {
+  const Extended value = Evaluate(option, text, FromUtf8(text));
+  if (value != std::trunc(value))
+    throw CliUsageError(option, Quoted(text) + " is not a whole number");
+  if (value < static_cast<Extended>(min) || value > static_cast<Extended>(max)) {
+    throw CliUsageError(option, Quoted(text) + " is not from " + std::to_string(min) + " to " +
+                                    std::to_string(max));
+  }
+  return static_cast<std::int64_t>(value);
+}
+
+DateValue ReadCliDate(const std::string& option, const std::string& text) {
+  int parts[3] = {0, 0, 0};
+  int digits[3] = {0, 0, 0};
+  int part = 0;
+  bool iso = !text.empty();
+  for (char c : text) {
+    if (c == '-' && part < 2 && digits[part] > 0) {
+      ++part;
+    } else if (c >= '0' && c <= '9' && digits[part] < 4) {
+      parts[part] = parts[part] * 10 + (c - '0');
+      ++digits[part];
+    } else {
+      iso = false;
+      break;
+    }
+  }
+  if (iso && part == 2 && digits[0] == 4 && digits[1] <= 2 && digits[2] >= 1 && digits[2] <= 2) {
+    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 ||
+        parts[2] > DaysInMonth(parts[1], parts[0])) {
+      throw CliUsageError(option, Quoted(text) + " is not a date");
+    }
+    return YMDToDate(parts[0], parts[1], parts[2]);
+  }
+  DateOptions options = CurrentDateOptions();
+  options.RaiseDateErrors = true;
+  DateValue date = 0;
+  try {
+    date = TextToDate(FromUtf8(text), false, GlobalFormatSettings(), options);
+  } catch (const std::exception& e) {
+    throw CliUsageError(option, Quoted(text) + " is not a date (" + e.what() + ")");
+  }
+  if (date == 0) throw CliUsageError(option, "no date given");
+  return std::trunc(date);
+}
+
+int ReadCliChoice(const std::string& option, const std::string& text,
+                  std::span<const char* const> choices) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string list;
+  for (std::size_t i = 0; i < choices.size(); ++i) {
+    if (lower == choices[i]) return static_cast<int>(i);
+    list += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + std::string(choices[i]);
+  }
+  throw CliUsageError(option, Quoted(text) + " is not one of " + list);
+}
+
+}  // namespace numora

@@ -1,0 +1,384 @@
+// The subcommands of the money pages: loan, savings, simple, compound and depreciation.
+#include <cmath>
+
+#include "core/cli/CliCommand.h"
+#include "core/finance/DepreciationCalc.h"
+#include "core/finance/InterestCalc.h"
+#include "core/finance/InvestmentCalc.h"
+#include "core/finance/LoanCalc.h"
+#include "core/finance/PageFigures.h"
+#include "core/text/OrvKitConvert.h"
+
+namespace numora {
+
+namespace {
+
+constexpr const char* kTimings[] = {"start", "end"};
+
+// The value of an option the calculation needs.
+template <class T>
+T Need(const std::optional<T>& value, const char* name, const std::string& why) {
+  if (!value) Missing(name, why);
+  return *value;
+}
+
+PaymentTiming TimingOf(const CliArgs& args, PaymentTiming fallback) {
+  const int index =
+      Choice(args, "timing", kTimings, fallback == PaymentTiming::StartOfPeriod ? 0 : 1);
+  return index == 0 ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
+}
+
+// A solved count out of the field's range would read as a right answer; the page refuses it.
+std::int64_t CheckedPeriods(std::int64_t periods) {
+  if (periods < 1 || periods > kMaxPeriods) throw CliRefusal("Number of Periods out of range");
+  return periods;
+}
+
+// The rate figures every annuity page shows beside its rate per period.
+void RateFigures(CliReport& r, const CliRates& rates, Extended perPeriod) {
+  r.Percent("ratePerPeriod", u"Rate Per Period", perPeriod);
+  r.Percent("ratePerAnnum", u"Rate Per Annum", rates.PerAnnum(perPeriod));
+  r.Count("periodsPerYear", u"Periods Per Year", rates.perYear);
+  if (rates.compounds != rates.perYear) {
+    r.Count("compoundsPerYear", u"Compounds Per Year", rates.compounds);
+  }
+}
+
+// ---- loan
+
+constexpr const char* kLoanSolve[] = {"payment", "amount", "rate", "periods"};
+constexpr const char* kLoanSolveWhat[] = {"the payment", "the amount", "the rate",
+                                          "the number of periods"};
+constexpr const char* kExtraEffects[] = {"term", "payment"};
+
+constexpr CliOption kLoanOptions[] = {
+    {"amount", "AMOUNT", "the amount borrowed (present value)"},
+    {"payment", "AMOUNT", "the payment per period"},
+    {"future", "AMOUNT", "the closing balance (future value; 0 by default)"},
+    {"rate", "RATE", "the rate per year, in percent (6%, 6 or 72/12)"},
+    {"period-rate", "RATE", "the rate per period, instead of --rate"},
+    {"per-year", "N", "periods per year (1 to 100; 12 by default)"},
+    {"compounds", "N", "compoundings a year (1 to 366; as --per-year by default)"},
+    {"periods", "N", "the number of periods (1 to 100000)"},
+    {"years", "Y", "the number of years, instead of --periods"},
+    {"solve", "WHAT", "payment (the default), amount, rate or periods"},
+    {"timing", "WHEN", "payments at the start or the end (the default) of each period"},
+    {"extra", "AMOUNT", "an extra payment on top of the level payment"},
+    {"extra-every", "N", "the extra is paid every N-th period (1 by default)"},
+    {"extra-from", "N", "the extra is first paid in period N (1 by default)"},
+    {"extra-effect", "WHAT", "term: the extra shortens the term (the default); payment: lowers it"},
+    {"round-cent", nullptr, "round every amount of the schedule to the cent"},
+};
+
+CliReport RunLoan(CliContext& c) {
+  const CliArgs& a = c.args;
+  const int solve = Choice(a, "solve", kLoanSolve, 0);
+  const std::string why = std::string("needed to solve for ") + kLoanSolveWhat[solve];
+  const std::string solved = std::string("with --solve ") + kLoanSolve[solve];
+  const CliRates rates = ReadRates(a, 12, true);
+  LoanTerms t;
+  t.timing = TimingOf(a, PaymentTiming::EndOfPeriod);
+  t.futureValue = OptionalAmount(a, "future").value_or(0);
+  const auto amount = OptionalAmount(a, "amount");
+  const auto payment = OptionalAmount(a, "payment");
+  const auto periods = ReadPeriods(a, rates.perYear);
+  const char* const given[] = {"payment", "amount", nullptr, "periods"};
+  if (given[solve]) NotWith(a, given[solve], solved);
+  if (solve == 3) NotWith(a, "years", solved);
+  if (solve == 2 && rates.perPeriod) {
+    NotWith(a, "rate", solved);
+    NotWith(a, "period-rate", solved);
+  }
+  if (solve != 1) t.presentValue = Need(amount, "amount", why);
+  if (solve != 0) t.payment = Need(payment, "payment", why);
+  if (solve != 2) {
+    if (!rates.perPeriod) Missing("rate", why);
+    t.rate = static_cast<double>(*rates.perPeriod);
+  }
+  if (solve != 3) t.periods = Need(periods, "periods", why);
+
+  if (const auto extra = OptionalAmount(a, "extra")) {
+    if (*extra < 0) throw CliUsageError("--extra", "an extra payment cannot be negative");
+    t.extras.amount = static_cast<double>(*extra);
+  }
+  if (const auto every = a.Text("extra-every")) {
+    t.extras.every = static_cast<int>(ReadCliCount("--extra-every", *every, 1, kMaxPeriods));
+  }
+  if (const auto from = a.Text("extra-from")) {
+    t.extras.from = static_cast<int>(ReadCliCount("--extra-from", *from, 1, kMaxPeriods));
+  }
+  t.extras.effect = static_cast<ExtraEffect>(Choice(a, "extra-effect", kExtraEffects, 0));
+  t.roundToCent = a.Has("round-cent");
+
+  t = SolveLoan(static_cast<LoanSolveFor>(solve), t);
+  if (solve == 3) t.periods = CheckedPeriods(t.periods);
+  const LoanFigures f = LoanDerivedFigures(t, c.decimals);
+
+  CliReport r;
+  r.Money("presentValue", u"Present Value", t.presentValue);
+  r.Money("payment", u"Payment", t.payment);
+  r.Money("futureValue", u"Future Value", t.futureValue);
+  RateFigures(r, rates, t.rate);
+  r.Count("periods", u"Number of Periods", t.periods);
+  r.Money("interest", u"Amount of Interest", f.interest);
+  r.Percent("percentOfPresentValue", u"% of Present Value", f.interestShare);
+  r.Percent("apr", u"APR", AnnualPercentageRate(rates.PerAnnum(t.rate), rates.compounds));
+  if (f.savings) {
+    // As the page words it: "100.00 every 2 periods from 3 (Shorter term)".
+    const LoanExtras& e = t.extras;
+    String extras = FloatToGroupedText(e.amount, c.decimals, false);
+    extras += e.every == 1
+                  ? u" a period from " + IntToText(e.from)
+                  : u" every " + IntToText(e.every) + u" periods from " + IntToText(e.from);
+    extras += e.effect == ExtraEffect::LowerPayment ? u" (Lower payment)" : u" (Shorter term)";
+    r.Text("extraPayments", u"Extra Payments", extras);
+    r.Money("interestSaved", u"Interest Saved", f.savings->interest);
+    r.Count("periodsSaved", u"Periods Saved", f.savings->periods);
+  }
+  if (f.lastPayment) {
+    r.Money("lastPayment", u"Last Payment", *f.lastPayment);
+    if (f.endsEarly) r.Count("lastPeriod", u"Last Period", f.lastPeriod);
+  }
+  if (t.roundToCent) r.notes.push_back(u"Each period rounded to the cent");
+  if (f.balanceGrows) {
+    r.notes.push_back(u"The payment does not cover the interest: the balance grows");
+  }
+  if (c.schedule) r.schedule = LoanSchedule(ScheduleTermsOf(t, c.decimals));
+  return r;
+}
+
+// ---- savings
+
+constexpr const char* kSavingsSolve[] = {"future", "deposit", "rate", "periods"};
+constexpr const char* kSavingsSolveWhat[] = {"the future value", "the deposit", "the rate",
+                                             "the number of periods"};
+
+constexpr CliOption kSavingsOptions[] = {
+    {"opening", "AMOUNT", "the opening balance (present value; 0 by default)"},
+    {"deposit", "AMOUNT", "the amount invested each period"},
+    {"future", "AMOUNT", "the closing balance (future value)"},
+    {"rate", "RATE", "the rate per year, in percent"},
+    {"period-rate", "RATE", "the rate per period, instead of --rate"},
+    {"per-year", "N", "periods per year (1 to 100; 12 by default)"},
+    {"periods", "N", "the number of periods (1 to 100000)"},
+    {"years", "Y", "the number of years, instead of --periods"},
+    {"solve", "WHAT", "future (the default), deposit, rate or periods"},
+    {"timing", "WHEN", "investments at the start (the default) or the end of each period"},
+};
+
+CliReport RunSavings(CliContext& c) {
+  const CliArgs& a = c.args;
+  const int solve = Choice(a, "solve", kSavingsSolve, 0);
+  const std::string why = std::string("needed to solve for ") + kSavingsSolveWhat[solve];
+  const std::string solved = std::string("with --solve ") + kSavingsSolve[solve];
+  const CliRates rates = ReadRates(a, 12, false);
+  InvestmentTerms t;
+  t.timing = TimingOf(a, PaymentTiming::StartOfPeriod);
+  t.presentValue = OptionalAmount(a, "opening").value_or(0);
+  const auto deposit = OptionalAmount(a, "deposit");
+  const auto future = OptionalAmount(a, "future");
+  const auto periods = ReadPeriods(a, rates.perYear);
+  const char* const given[] = {"future", "deposit", nullptr, "periods"};
+  if (given[solve]) NotWith(a, given[solve], solved);
+  if (solve == 3) NotWith(a, "years", solved);
+  if (solve == 2 && rates.perPeriod) {
+    NotWith(a, "rate", solved);
+    NotWith(a, "period-rate", solved);
+  }
+  if (solve != 0) t.futureValue = Need(future, "future", why);
+  if (solve != 1) t.investment = Need(deposit, "deposit", why);
+  if (solve != 2) {
+    if (!rates.perPeriod) Missing("rate", why);
+    t.rate = static_cast<double>(*rates.perPeriod);
+  }
+  if (solve != 3) t.periods = Need(periods, "periods", why);
+
+  t = SolveInvestment(static_cast<InvestmentSolveFor>(solve), t);
+  if (solve == 3) t.periods = CheckedPeriods(t.periods);
+  const InvestmentFigures f = InvestmentDerivedFigures(t);
+
+  CliReport r;
+  r.Money("presentValue", u"Present Value", t.presentValue);
+  r.Money("investment", u"Investment", t.investment);
+  r.Money("futureValue", u"Future Value", t.futureValue);
+  RateFigures(r, rates, t.rate);
+  r.Count("periods", u"Number of Periods", t.periods);
+  r.Money("interest", u"Amount of Interest", f.interest);
+  r.Percent("percentOfFutureValue", u"% of Future Value", f.interestShare);
+  r.Percent("apr", u"APR", AnnualPercentageRate(rates.PerAnnum(t.rate), rates.perYear));
+  if (c.schedule) r.schedule = InvestmentSchedule(t);
+  return r;
+}
+
+// ---- simple and compound
+
+constexpr const char* kInterestSolve[] = {"future", "present", "rate", "periods"};
+constexpr const char* kInterestSolveWhat[] = {"the future value", "the present value", "the rate",
+                                              "the number of periods"};
+
+constexpr CliOption kInterestOptions[] = {
+    {"present", "AMOUNT", "the opening balance (present value)"},
+    {"future", "AMOUNT", "the closing balance (future value)"},
+    {"rate", "RATE", "the rate per year, in percent"},
+    {"period-rate", "RATE", "the rate per period, instead of --rate"},
+    {"per-year", "N", "periods per year (1 to 100; 12 by default)"},
+    {"periods", "N", "the number of periods (1 to 100000)"},
+    {"years", "Y", "the number of years, instead of --periods"},
+    {"solve", "WHAT", "future (the default), present, rate or periods"},
+};
+
+CliReport RunInterest(CliContext& c, InterestKind kind) {
+  const CliArgs& a = c.args;
+  const int solve = Choice(a, "solve", kInterestSolve, 0);
+  const std::string why = std::string("needed to solve for ") + kInterestSolveWhat[solve];
+  const std::string solved = std::string("with --solve ") + kInterestSolve[solve];
+  const CliRates rates = ReadRates(a, 12, false);
+  InterestTerms t;
+  const auto present = OptionalAmount(a, "present");
+  const auto future = OptionalAmount(a, "future");
+  const auto periods = ReadPeriods(a, rates.perYear);
+  const char* const given[] = {"future", "present", nullptr, "periods"};
+  if (given[solve]) NotWith(a, given[solve], solved);
+  if (solve == 3) NotWith(a, "years", solved);
+  if (solve == 2 && rates.perPeriod) {
+    NotWith(a, "rate", solved);
+    NotWith(a, "period-rate", solved);
+  }
+  if (solve != 1) t.presentValue = Need(present, "present", why);
+  if (solve != 0) t.futureValue = Need(future, "future", why);
+  if (solve != 2) {
+    if (!rates.perPeriod) Missing("rate", why);
+    t.rate = *rates.perPeriod;
+  }
+  if (solve != 3) t.periods = Need(periods, "periods", why);
+
+  const auto what = static_cast<InterestSolveFor>(solve);
+  // The page leaves the field as it was; here there is no field to leave, so say why.
+  if (!CanSolveInterest(what, t)) {
+    const bool needsRate =
+        what == InterestSolveFor::PresentValue || what == InterestSolveFor::Periods;
+    if (needsRate && !(t.rate > 0)) {
+      throw CliRefusal(std::string("Rate must be greater than 0 to solve for ") +
+                       kInterestSolveWhat[solve]);
+    }
+    throw CliRefusal(std::string("Present Value cannot be 0 to solve for ") +
+                     kInterestSolveWhat[solve]);
+  }
+  t = SolveInterest(kind, what, t);
+  if (solve == 3) t.periods = CheckedPeriods(t.periods);
+  const InterestFigures f = InterestDerivedFigures(t);
+
+  CliReport r;
+  r.Money("presentValue", u"Present Value", t.presentValue);
+  r.Money("futureValue", u"Future Value", t.futureValue);
+  RateFigures(r, rates, t.rate);
+  r.Count("periods", u"Number of Periods", t.periods);
+  r.Money("interest", u"Amount of Interest", f.interest);
+  r.Percent("percentOfPresentValue", u"% of Present Value", f.presentValueShare);
+  r.Percent("percentOfFutureValue", u"% of Future Value", f.futureValueShare);
+  if (c.schedule) r.schedule = InterestSchedule(kind, t);
+  return r;
+}
+
+CliReport RunSimple(CliContext& c) {
+  return RunInterest(c, InterestKind::Simple);
+}
+
+CliReport RunCompound(CliContext& c) {
+  return RunInterest(c, InterestKind::Compound);
+}
+
+// ---- depreciation
+
+constexpr const char* kMethods[] = {"straight-line", "declining-balance", "sum-of-digits",
+                                    "double-declining"};
+
+constexpr CliOption kDepreciationOptions[] = {
+    {"method", "METHOD",
+     "straight-line (the default), declining-balance, sum-of-digits or double-declining"},
+    {"original", "AMOUNT", "the original value (purchase price)"},
+    {"closing", "AMOUNT", "the closing value (scrap value); found by declining-balance"},
+    {"rate", "RATE", "the depreciation rate per period, for declining-balance"},
+    {"periods", "N", "the number of periods (1 to 100000)"},
+};
+
+CliReport RunDepreciation(CliContext& c) {
+  const CliArgs& a = c.args;
+  const auto method = static_cast<DepreciationMethod>(Choice(a, "method", kMethods, 0));
+  const std::string name = kMethods[static_cast<int>(method)];
+  const std::string why = "needed by the " + name + " method";
+  DepreciationTerms t;
+  const auto original = OptionalAmount(a, "original");
+  const auto closing = OptionalAmount(a, "closing");
+  const auto rate = OptionalRate(a, "rate");
+  t.originalValue = static_cast<double>(Need(original, "original", why));
+  const auto periods = a.Text("periods");
+  if (!periods) Missing("periods", why);
+  t.periods = ReadCliCount("--periods", *periods, 1, kMaxPeriods);
+  std::optional<Extended> shownRate;
+  if (method == DepreciationMethod::DecliningBalance) {
+    NotWith(a, "closing", "with the declining-balance method, which finds it");
+    if (!rate) Missing("rate", why);
+    t.rate = static_cast<double>(*rate);
+    t.closingValue = static_cast<double>(DecliningBalanceClosingValue(t));
+    shownRate = *rate;
+  } else {
+    NotWith(a, "rate", "with the " + name + " method");
+    t.closingValue = static_cast<double>(Need(closing, "closing", why));
+    if (method == DepreciationMethod::StraightLine) shownRate = StraightLineRate(t);
+    if (method == DepreciationMethod::DoubleDecliningBalance) shownRate = DoubleDecliningRate(t);
+    if (shownRate) t.rate = static_cast<double>(*shownRate);
+  }
+  const DepreciationFigures f = DepreciationDerivedFigures(t);
+
+  CliReport r;
+  r.Text("method", u"Method", FromUtf8(name));
+  r.Money("originalValue", u"Original Value", t.originalValue);
+  r.Money("closingValue", u"Closing Value", t.closingValue);
+  if (method != DepreciationMethod::SumOfDigits) {
+    r.Percent("ratePerPeriod", u"Rate Per Period", shownRate);
+  }
+  r.Count("periods", u"Number of Periods", t.periods);
+  r.Money("depreciation", u"Amount of Depreciation", f.amount);
+  r.Percent("percentOfOpeningValue", u"% of Opening Value", f.originalShare);
+  if (c.schedule) r.schedule = DepreciationSchedule(method, t);
+  return r;
+}
+
+constexpr CliCommand kMoneyCommands[] = {
+    {"loan", "a loan repaid by level payments (Loans)",
+     "--amount AMOUNT --rate RATE --periods N|--years Y [options]",
+     "Solves a loan repaid by level payments: the payment (the default), the amount\n"
+     "borrowed, the rate or the number of periods, from the other three and the closing\n"
+     "balance, and shows the interest, its share of the amount and the APR.",
+     kLoanOptions, 0, true, RunLoan},
+    {"savings", "a savings plan with a deposit every period (Investments)",
+     "--deposit AMOUNT --rate RATE --periods N|--years Y [options]",
+     "Solves a savings plan: the future value (the default), the deposit per period, the\n"
+     "rate or the number of periods, from the others and the opening balance.",
+     kSavingsOptions, 0, true, RunSavings},
+    {"simple", "a sum earning simple interest (Simple Interest)",
+     "--present AMOUNT --rate RATE --periods N|--years Y [options]",
+     "Solves a sum earning interest on the opening sum only: the future value (the default),\n"
+     "the present value, the rate or the number of periods.",
+     kInterestOptions, 0, true, RunSimple},
+    {"compound", "a sum earning compound interest (Compound Interest)",
+     "--present AMOUNT --rate RATE --periods N|--years Y [options]",
+     "Solves a sum whose interest is added every period: the future value (the default), the\n"
+     "present value, the rate or the number of periods.",
+     kInterestOptions, 0, true, RunCompound},
+    {"depreciation", "an asset written down by one of four methods (Depreciation)",
+     "--original AMOUNT --closing AMOUNT --periods N [--method METHOD] [options]",
+     "Writes an asset down from its original value to its closing value over a number of\n"
+     "periods, and shows the depreciation and its share of the original value. Straight line\n"
+     "finds the rate; declining balance takes --rate and finds the closing value.",
+     kDepreciationOptions, 0, true, RunDepreciation},
+};
+
+}  // namespace
+
+std::span<const CliCommand> MoneyCommands() {
+  return kMoneyCommands;
+}
+
+}  // namespace numora
