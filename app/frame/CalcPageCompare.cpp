@@ -206,7 +206,7 @@ QString CalcPage::ComparisonLogLine() {
 
 TReport CalcPage::ComparisonReport() {
   UpdateComparison();
-  return PageReport(ReportTitle() + QStringLiteral(" Comparison"), {}, nullptr,
+  return PageReport(ReportTitle() + QStringLiteral(" Comparison"), {}, PaperChart{},
                     CompareSheet->Comparison().table);
 }
 
