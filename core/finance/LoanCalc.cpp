@@ -55,6 +55,9 @@ LoanRepaymentTerms ScheduleTermsOf(const LoanTerms& terms, int decimals) {
   t.roundToCent = terms.roundToCent;
   t.futureValue = static_cast<double>(terms.futureValue);
   t.decimals = decimals;
+  t.rates = terms.rates;
+  t.firstPayment = terms.firstPayment;
+  t.periodsPerYear = terms.periodsPerYear;
   return t;
 }
 

@@ -23,6 +23,9 @@ struct LoanTerms {
   // Only the schedule and the figures taken from it follow these; solving ignores them.
   LoanExtras extras;
   bool roundToCent = false;
+  LoanRateChanges rates;
+  std::optional<DateValue> firstPayment;
+  int periodsPerYear = 12;
 };
 
 // Returns the terms with the chosen one solved from the others. The errors of the financial
