@@ -6,6 +6,7 @@
 
 #include "app/report/ChartPlot.h"
 
+class QAbstractAxis;
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
@@ -27,6 +28,8 @@ class TQtChartPlot : public TChartPlot {
   QChart* BalanceChart() const { return fBalanceChart; }
   QChart* BarChart() const { return fBarChart; }
   QLineSeries* BalanceSeries() const { return fLine; }
+  // The yearly rate in steps, when it changes; null otherwise.
+  QLineSeries* RateSeries() const { return fRateLine; }
   QStackedBarSeries* BarSeries() const { return fBars; }
   QCategoryAxis* BarAxis() const { return fBarAxis; }
 
@@ -34,6 +37,7 @@ class TQtChartPlot : public TChartPlot {
   void Clear();
   void BuildBalanceChart(const ChartLook& look);
   void BuildBarChart(const ChartLook& look);
+  void AddRateSteps(QAbstractAxis* periods, const ChartLook& look);
   void StyleChart(QChart* chart, const ChartLook& look) const;
   void ReduceLine();
   // Labels every bar, or every k-th where not all fit the plot's width whole.
@@ -43,6 +47,7 @@ class TQtChartPlot : public TChartPlot {
   QChart* fBalanceChart = nullptr;
   QChart* fBarChart = nullptr;
   QLineSeries* fLine = nullptr;
+  QLineSeries* fRateLine = nullptr;
   QStackedBarSeries* fBars = nullptr;
   int fReducedWidth = -1;
   QCategoryAxis* fBarAxis = nullptr;

@@ -58,13 +58,13 @@ bool CalcPage::IsChartShowing() const {
 }
 
 ScheduleChart CalcPage::ChartData() {
-  return ChartOfSchedule(fFrame.chart, BuildSchedule(), fPeriodsPA ? fPeriodsPA->Value() : 0);
+  return ChartOfSchedule(fFrame.chart, ChartSchedule(), fPeriodsPA ? fPeriodsPA->Value() : 0);
 }
 
 void CalcPage::UpdateChart() {
   if (!fChartSheet) return;
   WaitCursor wait;
-  const Schedule schedule = BuildSchedule();
+  const Schedule schedule = ChartSchedule();
   const int periodsPerYear = fPeriodsPA ? fPeriodsPA->Value() : 0;
   const ChartLook look = ScreenChartLook(ChartView->palette(), font());
   std::uint64_t key = schedule.Fingerprint();
