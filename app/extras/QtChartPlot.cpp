@@ -148,7 +148,8 @@ void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
 void TQtChartPlot::AddRateSteps(QAbstractAxis* periods, const ChartLook& look) {
   fRateLine = new QLineSeries;
   fRateLine->setName(QStringLiteral("Yearly Rate %"));
-  QPen pen(look.series[(fData.parts.size() + 1) % look.series.size()]);
+  // Dashed in the text's colour: apart from the balance and the bars' parts.
+  QPen pen(look.text);
   pen.setWidthF(1.5);
   pen.setStyle(Qt::DashLine);
   fRateLine->setPen(pen);

@@ -372,7 +372,7 @@ void TLoanForm::ShowExtrasFigures(const LoanFigures& figures) {
   LastPaymentLbl->setVisible(fLastRowBold);
   if (figures.lastPayment) {
     QString note = QStringLiteral("Last payment: %1").arg(MoneyText(*figures.lastPayment));
-    if (figures.endsEarly) {
+    if (figures.endsEarly || figures.endsLate) {
       note += QStringLiteral(" in period %1")
                   .arg(ToQString(Int64ToGroupedText(figures.lastPeriod, false)));
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -95,13 +96,11 @@ void TLoanForm::CreateRatesPanel() {
   auto* grid = new FieldGrid(panel);
 
   InterestOnlySE = CreateIntSpinEdit(
-      "InterestOnlySE", QStringLiteral("Interest only for the first"),
+      "InterestOnlySE", QStringLiteral("Interest Only Periods:"),
       QStringLiteral("Interest only for the first <b>m</b> periods:<br>each pays just its "
                      "interest, and the repayments start after them."),
       0, 99999, panel, u"a whole number", [this] { return Periods->Value() - 1; });
-  InterestOnlySE->setAccessibleName(QStringLiteral("Interest only for the first periods"));
   InterestOnlySE->SetValue(0);
-  AttachLabel(InterestOnlySE, QStringLiteral("periods"), elaRight);
   grid->Field(InterestOnlySE, 0);
 
   FirstPaymentDate = new TOrvCalEdit(panel);
@@ -128,7 +127,6 @@ void TLoanForm::CreateRatesPanel() {
                                        "year's end.<br>Needs a First Payment Date."));
   YearTotalsCB->setEnabled(false);
   RegisterReportControl(YearTotalsCB);
-  grid->Field(YearTotalsCB, 2);
 
   auto* listBox = new QGroupBox(panel);
   listBox->setObjectName(QStringLiteral("RateBoxList"));
@@ -157,7 +155,11 @@ void TLoanForm::CreateRatesPanel() {
   grid->Field(listBox, 0, 1, 3);
   RegisterReportControl(RateGrid);
 
-  RateEffectRG = new TOrvRadioGroup(panel);
+  // The choice and the view by year share a row, as the extras' choice and the rounding do.
+  auto* options = new QWidget(panel);
+  auto* optionsLayout = new QHBoxLayout(options);
+  optionsLayout->setContentsMargins(0, 0, 0, 0);
+  RateEffectRG = new TOrvRadioGroup(options);
   RateEffectRG->setObjectName(QStringLiteral("RateEffectRG"));
   RateEffectRG->SetCaption(QStringLiteral(" At a Rate Change "));
   RateEffectRG->setAccessibleName(QStringLiteral("At a Rate Change"));
@@ -170,7 +172,10 @@ void TLoanForm::CreateRatesPanel() {
                                        "<b>Term follows</b>: the payment stays<br>and the loan "
                                        "ends when it is repaid."));
   RegisterReportControl(RateEffectRG);
-  grid->Wide(RateEffectRG, 3);
+  optionsLayout->addWidget(RateEffectRG, 1);
+  YearTotalsCB->setParent(options);
+  optionsLayout->addWidget(YearTotalsCB, 0, Qt::AlignBottom);
+  grid->Wide(options, 3);
   grid->Refresh();
   grid->Layout()->setContentsMargins(12, 6, 12, 0);
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -209,9 +214,12 @@ void TLoanForm::SizeRateGrid() {
   const QFontMetrics fm(RateGrid->font());
   const int frame = 2 * RateGrid->frameWidth();
   const int pad = 2 * fm.averageCharWidth();
-  const int periodWidth = std::max(fm.horizontalAdvance(QStringLiteral("100,000")),
-                                   fm.horizontalAdvance(QStringLiteral("From Period"))) +
-                          pad;
+  // The header's caption with its margins, or the widest period.
+  const QFontMetrics header(RateGrid->horizontalHeader()->font());
+  const int margins = 2 * RateGrid->style()->pixelMetric(QStyle::PM_HeaderMargin) + pad;
+  const int periodWidth =
+      std::max(fm.horizontalAdvance(QStringLiteral("100,000")) + pad,
+               header.horizontalAdvance(QStringLiteral("From Period")) + margins);
   RateGrid->horizontalHeader()->resizeSection(0, periodWidth);
   RateGrid->setFixedWidth(periodWidth + fm.horizontalAdvance(QStringLiteral("100.000000")) + pad +
                           RateGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame);

@@ -51,6 +51,7 @@ struct LoanFigures {
   Extended paymentBefore = 0;  // the payment of the period before the last; 0 with one period
   int lastPeriod = 0;          // the period of the last payment
   bool endsEarly = false;      // the loan is repaid before its last period
+  bool endsLate = false;       // the term followed the rate past the last period
 };
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);

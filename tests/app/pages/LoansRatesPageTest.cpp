@@ -80,6 +80,9 @@ TEST_F(LoansRatesPageTest, TypedChangeGivesTheNewPaymentInTheSchedule) {
   EXPECT_EQ(S(Cell(7, 1)), "-88.85");
   EXPECT_GT(GridRows(), 14);
   EXPECT_FALSE(fPage->LastPaymentLbl->isHidden());  // on the extras' tab
+  EXPECT_TRUE(
+      fPage->LastPaymentLbl->text().startsWith(QStringLiteral("Last payment: 3.11 in period 13")))
+      << fPage->LastPaymentLbl->text().toStdString();
 }
 
 TEST_F(LoansRatesPageTest, PastedRowsAreListedInOrder) {

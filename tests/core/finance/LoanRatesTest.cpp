@@ -6,6 +6,7 @@
 #include "core/dates/OrvKitDateTime.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
+#include "core/finance/ScheduleChart.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {
@@ -339,6 +340,28 @@ TEST_F(LoanRatesTest, CalendarYearTotalsAddUpToTheScheduleTotal) {
       first += periods.Number(row, 5);
     EXPECT_NEAR(years.Number(0, 3), first, 1e-9);
   }
+}
+
+// The chart finds its columns by name, whatever a dated schedule with changes puts between them.
+TEST_F(LoanRatesTest, ChartReadsTheDatesAndTheRateSteps) {
+  LoanRepaymentTerms t = Loan();
+  t.rates.changes = {Change(7, 0.24)};
+  t.firstPayment = YMDToDate(2027, 1, 31);
+  t.extras.oneOff = {{3, 100}};
+  const Schedule s = LoanSchedule(t);
+  const ScheduleChart chart = ChartOfSchedule(ScheduleChartKind::Loan, s, 12);
+  ASSERT_EQ(chart.balance.size(), 13u);
+  ASSERT_EQ(chart.dates.size(), 13u);
+  EXPECT_EQ(chart.dates[2], YMDToDate(2027, 2, 28));
+  ASSERT_EQ(chart.rates.size(), 13u);
+  EXPECT_EQ(chart.rates[0], 12);
+  EXPECT_EQ(chart.rates[6], 12);
+  EXPECT_EQ(chart.rates[7], 24);
+  EXPECT_EQ(chart.partNames, (std::vector<String>{u"Principal", u"Interest", u"Extra"}));
+  // Principal and interest make up each payment, the extra is apart.
+  EXPECT_EQ(chart.parts[0][6] + chart.parts[1][6], Currency::FromValue(-s.Number(7, 2)));
+  EXPECT_EQ(chart.parts[2][2], Currency::FromValue(100));
+  EXPECT_NE(chart.BalanceTip(2, 2).find(u"28/02/2027"), String::npos);
 }
 
 }  // namespace
