@@ -138,7 +138,6 @@ void TLoanForm::CreateRatesPanel() {
   RateGrid->setHorizontalHeaderLabels({QStringLiteral("From Period"), QStringLiteral("Yearly %")});
   RateGrid->verticalHeader()->hide();
   RateGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  RateGrid->horizontalHeader()->setStretchLastSection(true);
   RateGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RateGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RateGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -214,14 +213,20 @@ void TLoanForm::SizeRateGrid() {
   const QFontMetrics fm(RateGrid->font());
   const int frame = 2 * RateGrid->frameWidth();
   const int pad = 2 * fm.averageCharWidth();
-  // The header's caption with its margins, or the widest period.
-  const QFontMetrics header(RateGrid->horizontalHeader()->font());
+  // Each column as wide as its header's caption (bold while its column is current) with its
+  // margins, or its widest value.
+  QFont headerFont = RateGrid->horizontalHeader()->font();
+  headerFont.setBold(true);
+  const QFontMetrics header(headerFont);
   const int margins = 2 * RateGrid->style()->pixelMetric(QStyle::PM_HeaderMargin) + pad;
   const int periodWidth =
       std::max(fm.horizontalAdvance(QStringLiteral("100,000")) + pad,
                header.horizontalAdvance(QStringLiteral("From Period")) + margins);
+  const int rateWidth = std::max(fm.horizontalAdvance(QStringLiteral("100.000000")) + pad,
+                                 header.horizontalAdvance(QStringLiteral("Yearly %")) + margins);
   RateGrid->horizontalHeader()->resizeSection(0, periodWidth);
-  RateGrid->setFixedWidth(periodWidth + fm.horizontalAdvance(QStringLiteral("100.000000")) + pad +
+  RateGrid->horizontalHeader()->resizeSection(1, rateWidth);
+  RateGrid->setFixedWidth(periodWidth + rateWidth +
                           RateGrid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame);
   const int rowHeight = fm.height() + 6;
   RateGrid->verticalHeader()->setDefaultSectionSize(rowHeight);

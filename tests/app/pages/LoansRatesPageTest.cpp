@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -95,6 +96,16 @@ TEST_F(LoansRatesPageTest, PastedRowsAreListedInOrder) {
   EXPECT_EQ(S(Listed(1, 0)), "9");
   EXPECT_EQ(S(Listed(1, 1)), "8.50");
   EXPECT_EQ(S(Cell(9, 6)), "8.50");
+  // Both columns show whole within the list, at the page's font and a larger one.
+  for (int points : {8, 14}) {
+    QFont f = fPage->font();
+    f.setPointSize(points);
+    // Set on the sheet itself: the tab control does not hand the page's font down.
+    fPage->PC->widget(1)->setFont(f);
+    QApplication::processEvents();
+    EXPECT_LE(fPage->RateGrid->horizontalHeader()->length(), fPage->RateGrid->viewport()->width())
+        << points;
+  }
   // A pasted period already listed refuses the whole paste.
   QApplication::clipboard()->setText(QStringLiteral("4\t7"));
   QTest::keyClick(fPage->RateGrid, Qt::Key_V, Qt::ControlModifier);
