@@ -133,10 +133,12 @@ class TLoanForm : public CalcPage {
   // Puts the complete rows in period order.
   void SortRateGrid();
   bool fFillingRates = false;
-  DateValue fFirstPaymentRead = 0;  // the first payment date the page last computed with
-  bool fYearRows = false;           // the grid shows the calendar years
-  bool fLastRowBold = false;        // the last payment differs from the others
-  Extended fExtraAmt = 0;           // the amount last accepted
+  // What the page last computed with, so that only a change recomputes.
+  DateValue fFirstPaymentRead = 0;
+  int fInterestOnlyRead = 0;
+  bool fYearRows = false;     // the grid shows the calendar years
+  bool fLastRowBold = false;  // the last payment differs from the others
+  Extended fExtraAmt = 0;     // the amount last accepted
   bool fFillingOneOff = false;
   LoanSolveFor SolveFor() const;
   LoanTerms ReadTerms();

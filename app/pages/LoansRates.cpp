@@ -129,7 +129,7 @@ void TLoanForm::CreateRatesPanel() {
   RegisterReportControl(YearTotalsCB);
 
   auto* listBox = new QGroupBox(panel);
-  listBox->setObjectName(QStringLiteral("RateBoxList"));
+  listBox->setObjectName(QStringLiteral("RateListBox"));
   listBox->setFlat(true);
   RateGrid = new QTableWidget(0, 2, listBox);
   AddRateRows(RateGrid, kRateRows);
@@ -180,16 +180,16 @@ void TLoanForm::CreateRatesPanel() {
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   AddDetailsTab(panel, QStringLiteral("Rates and Dates"));
 
-  const auto changed = Guarded([this, last = std::make_shared<int>(InterestOnlySE->Value())] {
-    if (InterestOnlySE->Value() == *last) return;
+  const auto changed = Guarded([this] {
+    if (InterestOnlySE->Value() == fInterestOnlyRead) return;
     // The arrows can pass the loan's last period, which typing cannot.
     if (InterestOnlySE->Value() > Periods->Value() - 1) {
       const std::int32_t refused = InterestOnlySE->Value();
-      InterestOnlySE->SetValue(*last);
+      InterestOnlySE->SetValue(fInterestOnlyRead);
       throw EConvertError(
           ToUtf8(OutOfRangeText(IntToText(refused), u"a whole number", 0, Periods->Value() - 1)));
     }
-    *last = InterestOnlySE->Value();
+    fInterestOnlyRead = InterestOnlySE->Value();
     RatesChanged();
   });
   connect(InterestOnlySE, &TOrvBaseSpinEdit::OnExit, this, changed);
@@ -429,6 +429,7 @@ bool TLoanForm::YearView() const {
 void TLoanForm::ClearRates() {
   FillRateGrid({});
   InterestOnlySE->SetValue(0);
+  fInterestOnlyRead = 0;
   FirstPaymentDate->SetDate(0);
   fFirstPaymentRead = 0;
   YearTotalsCB->setEnabled(false);

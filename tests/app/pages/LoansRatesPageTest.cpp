@@ -4,6 +4,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/pages/Loans.h"
@@ -122,6 +123,15 @@ TEST_F(LoansRatesPageTest, InterestOnlyPeriodsPayTheInterest) {
   EXPECT_TRUE(fPage->GetLogInfo().endsWith(QStringLiteral(" Interest only: 3")));
   TypeInto(fPage->InterestOnlySE, QStringLiteral("12"));
   EXPECT_EQ(S(Messages()), "'12' is not a whole number from 0 to 11");
+  // Cleared, and the same number typed again.
+  ShowTab(0);
+  fPage->ClearBtn->click();
+  TypeInto(fPage->Periods, QStringLiteral("12"));
+  TypeInto(fPage->PV, QStringLiteral("1000"));
+  ShowRates();
+  EXPECT_EQ(S(Cell(1, 1)), "-88.85");
+  TypeInto(fPage->InterestOnlySE, QStringLiteral("3"));
+  EXPECT_EQ(S(Cell(1, 1)), "-10.00");
 }
 
 TEST_F(LoansRatesPageTest, DatesAndTheCalendarYearView) {
