@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "app/platform/RegionalSettings.h"
+#include "core/dates/OrvKitDateTime.h"
 
 namespace numora {
 
@@ -39,15 +40,21 @@ QCategoryAxis* MoneyAxis(double low, double high) {
   return axis;
 }
 
-// Period ticks from 0 to `periods`, thousands grouped as the amounts are.
-QCategoryAxis* PeriodAxis(int periods) {
+// Period ticks from 0 to `periods`, thousands grouped as the amounts are; on a dated
+// schedule a tick shows its period's date.
+QCategoryAxis* PeriodAxis(int periods, const std::vector<DateValue>& dates) {
   auto* axis = new QCategoryAxis;
   const int high = std::max(1, periods);
   axis->setStartValue(0);
   for (double t : NiceTicks(0, high, 5)) {
     if (t > high) break;
     if (t != std::floor(t)) continue;  // a period is whole: no "0.5" under two periods
-    axis->append(ToQString(FloatToGroupedText(t, 0, false)), t);
+    const auto period = static_cast<std::size_t>(t);
+    if (period > 0 && period < dates.size()) {
+      axis->append(ToQString(DateToText(dates[period])), t);
+    } else if (dates.empty()) {
+      axis->append(ToQString(FloatToGroupedText(t, 0, false)), t);
+    }
   }
   axis->setRange(0, high);
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -69,6 +76,7 @@ void TQtChartPlot::Clear() {
   fBalanceChart = fBarChart = nullptr;
   fLine = nullptr;
   fOverlayLines.clear();
+  fRateLine = nullptr;
   fBars = nullptr;
   fBarAxis = nullptr;
   fReducedWidth = -1;
@@ -141,8 +149,8 @@ void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
     span(o.balance);
     periods = std::max(periods, static_cast<int>(o.balance.size()) - 1);
   }
-  QCategoryAxis* x = PeriodAxis(periods);
-  x->setTitleText(QStringLiteral("Period"));
+  QCategoryAxis* x = PeriodAxis(periods, fData.dates);
+  x->setTitleText(fData.dates.empty() ? QStringLiteral("Period") : QStringLiteral("Payment Date"));
   QCategoryAxis* y = MoneyAxis(any ? std::min(0.0, low) : 0, any ? high : 1);
   y->setTitleText(QStringLiteral("Amount"));
   fBalanceChart->addAxis(x, Qt::AlignBottom);
@@ -153,6 +161,7 @@ void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
     line->attachAxis(x);
     line->attachAxis(y);
   }
+  if (!fData.rates.empty()) AddRateSteps(x, look);
   StyleChart(fBalanceChart, look);
   fScene->addItem(fBalanceChart);
 
@@ -163,6 +172,46 @@ void TQtChartPlot::BuildBalanceChart(const ChartLook& look) {
       SetTip(QString());
     }
   });
+}
+
+void TQtChartPlot::AddRateSteps(QAbstractAxis* periods, const ChartLook& look) {
+  fRateLine = new QLineSeries;
+  fRateLine->setName(QStringLiteral("Yearly Rate %"));
+  // Dashed in the text's colour: apart from the balance and the bars' parts.
+  QPen pen(look.text);
+  pen.setWidthF(1.5);
+  pen.setStyle(Qt::DashLine);
+  fRateLine->setPen(pen);
+  // A step at each change: the rate of period i holds from i - 1 to i.
+  QList<QPointF> points;
+  double low = fData.rates.front(), high = low;
+  for (std::size_t i = 1; i < fData.rates.size(); ++i) {
+    const double rate = fData.rates[i];
+    if (points.isEmpty() || points.back().y() != rate) {
+      if (!points.isEmpty()) points.append(QPointF(static_cast<double>(i) - 1, points.back().y()));
+      points.append(QPointF(static_cast<double>(i) - 1, rate));
+    }
+    low = std::min(low, rate);
+    high = std::max(high, rate);
+  }
+  points.append(QPointF(static_cast<double>(fData.rates.size()) - 1, points.back().y()));
+  fRateLine->replace(points);
+  fBalanceChart->addSeries(fRateLine);
+  const std::vector<double> ticks = NiceTicks(std::min(0.0, low), high, 5);
+  auto* axis = new QCategoryAxis;
+  axis->setStartValue(ticks.front());
+  const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
+  const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+  for (double t : ticks) {
+    axis->append(ToQString(FloatToGroupedText(t, decimals, false)) + QStringLiteral("%"), t);
+  }
+  axis->setRange(ticks.front(), ticks.back());
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setGridLineVisible(false);
+  axis->setTitleText(QStringLiteral("Yearly Rate"));
+  fBalanceChart->addAxis(axis, Qt::AlignRight);
+  fRateLine->attachAxis(periods);
+  fRateLine->attachAxis(axis);
 }
 
 void TQtChartPlot::BuildBarChart(const ChartLook& look) {

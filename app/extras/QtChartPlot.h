@@ -7,6 +7,7 @@
 
 #include "app/report/ChartPlot.h"
 
+class QAbstractAxis;
 class QCategoryAxis;
 class QChart;
 class QLineSeries;
@@ -30,6 +31,8 @@ class TQtChartPlot : public TChartPlot {
   QLineSeries* BalanceSeries() const { return fLine; }
   // The kept scenarios' balances, in the order of the data's overlays.
   const std::vector<QLineSeries*>& OverlaySeries() const { return fOverlayLines; }
+  // The yearly rate in steps, when it changes; null otherwise.
+  QLineSeries* RateSeries() const { return fRateLine; }
   QStackedBarSeries* BarSeries() const { return fBars; }
   QCategoryAxis* BarAxis() const { return fBarAxis; }
 
@@ -37,6 +40,7 @@ class TQtChartPlot : public TChartPlot {
   void Clear();
   void BuildBalanceChart(const ChartLook& look);
   void BuildBarChart(const ChartLook& look);
+  void AddRateSteps(QAbstractAxis* periods, const ChartLook& look);
   void StyleChart(QChart* chart, const ChartLook& look) const;
   void ReduceLine();
   // Labels every bar, or every k-th where not all fit the plot's width whole.
@@ -47,6 +51,7 @@ class TQtChartPlot : public TChartPlot {
   QChart* fBarChart = nullptr;
   QLineSeries* fLine = nullptr;
   std::vector<QLineSeries*> fOverlayLines;
+  QLineSeries* fRateLine = nullptr;
   QStackedBarSeries* fBars = nullptr;
   int fReducedWidth = -1;
   QCategoryAxis* fBarAxis = nullptr;

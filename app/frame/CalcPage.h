@@ -242,6 +242,8 @@ class CalcPage : public QWidget {
   virtual QStringList CalcLines() = 0;
   // The schedule UpdateGrid shows; pages with a grid override it.
   virtual Schedule BuildSchedule() { return Schedule(); }
+  // The schedule the chart draws, period by period, whichever view the grid shows.
+  virtual Schedule ChartSchedule() { return BuildSchedule(); }
   // PeriodGridGetCellColor: rows (0 = the first below the header) drawn bold. Default: the
   // first and the last row.
   virtual bool IsBoldRow(int row) const;

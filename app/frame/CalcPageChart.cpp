@@ -59,13 +59,13 @@ bool CalcPage::IsChartShowing() const {
 }
 
 ScheduleChart CalcPage::ChartData() {
-  return ChartData(BuildSchedule(), fPeriodsPA ? fPeriodsPA->Value() : 0);
+  return ChartData(ChartSchedule(), fPeriodsPA ? fPeriodsPA->Value() : 0);
 }
 
 void CalcPage::UpdateChart() {
   if (!fChartSheet) return;
   WaitCursor wait;
-  const Schedule schedule = BuildSchedule();
+  const Schedule schedule = ChartSchedule();
   const int periodsPerYear = fPeriodsPA ? fPeriodsPA->Value() : 0;
   const ChartLook look = ScreenChartLook(ChartView->palette(), font());
   ScheduleChart data = ChartData(schedule, periodsPerYear);

@@ -106,6 +106,7 @@ void TLoanForm::CreateControls() {
   // chosen button.
   setTabOrder(PTypeRG->Button(PTypeRG->Count() - 1), InForceLbl);
   CreateExtrasPanel();
+  CreateRatesPanel();
 }
 
 bool TLoanForm::PaymentAtStart() const {
@@ -126,12 +127,16 @@ LoanTerms TLoanForm::ReadTerms() {
   t.timing = PaymentAtStart() ? PaymentTiming::StartOfPeriod : PaymentTiming::EndOfPeriod;
   t.extras = ReadExtras();
   t.roundToCent = RoundCentCB->Checked();
+  t.rates = ReadRateChanges();
+  t.firstPayment = ReadFirstPayment();
+  t.periodsPerYear = PeriodsPA->Value();
   return t;
 }
 
 void TLoanForm::ShowFigures() {
   // The interest is the schedule's own, so the two tabs agree to the cent.
   const LoanFigures figures = LoanDerivedFigures(ReadTerms(), Payment->DecimalPlaces());
+  CheckPaymentDates(figures.lastPeriod);
   SetOrClear(IntAmount, figures.interest);
   SetOrClear(PVPercent, figures.interestShare);
   // Compounded apart from the payments, the effective yearly rate follows the compounding.
@@ -150,6 +155,7 @@ void TLoanForm::ClearBtnClick() {
   PVPercent->Clear();
   APR->Clear();
   ClearExtras();
+  ClearRates();
 }
 
 QStringList TLoanForm::CalcLines() {
@@ -161,7 +167,7 @@ QStringList TLoanForm::CalcLines() {
                        QStringLiteral("Amount of Interest: ") + IntAmount->Text(),
                        QStringLiteral("% of Present Value: ") + PVPercent->Text(),
                        QStringLiteral("APR: ") + APR->Text()};
-  return lines + ExtrasLines();
+  return lines + ExtrasLines() + RatesLines();
 }
 
 QString TLoanForm::GetLogInfo() {
@@ -170,11 +176,13 @@ QString TLoanForm::GetLogInfo() {
          QStringLiteral("/") + ToQString(IntToText(PTypeRG->ItemIndex())) + QStringLiteral(") ") +
          QStringLiteral(" PV: ") + PV->Text() + QStringLiteral("Pay: ") + Payment->Text() +
          QStringLiteral(" FV: ") + FV->Text() + QStringLiteral(" Rate: ") + LogRateText(Rate) +
-         QStringLiteral(" NoPer: ") + Periods->Text() + ExtrasLogText();
+         QStringLiteral(" NoPer: ") + Periods->Text() + ExtrasLogText() + RatesLogText();
 }
 
 Schedule TLoanForm::BuildSchedule() {
-  return LoanSchedule(ScheduleTermsOf(ReadTerms(), Payment->DecimalPlaces()));
+  const LoanRepaymentTerms terms = ScheduleTermsOf(ReadTerms(), Payment->DecimalPlaces());
+  fYearRows = YearView();
+  return fYearRows ? LoanYearSchedule(terms) : LoanSchedule(terms);
 }
 
 }  // namespace numora

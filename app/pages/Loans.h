@@ -1,15 +1,20 @@
 #pragma once
 
+#include <optional>
+#include <vector>
 #include "app/frame/CalcPage.h"
+
 #include "core/finance/LoanCalc.h"
 
 class QGroupBox;
 class QLabel;
+class QTabWidget;
 class QTableWidget;
 class QTableWidgetItem;
 
 namespace numora {
 
+class TOrvCalEdit;
 class TOrvCheckBox;
 class TOrvKitLabel;
 class TOrvRadioGroup;
@@ -56,9 +61,20 @@ class TLoanForm : public CalcPage {
   // without either.
   QLabel* InForceLbl = nullptr;
 
+  // "Period Details": the extras and the rates each on a tab of their own above the schedule.
+  QTabWidget* DetailsPC = nullptr;
+  // The changes of the yearly rate, interest-only periods, the payment dates and the view of
+  // the schedule by calendar year (LoansRates.cpp).
+  QTableWidget* RateGrid = nullptr;
+  TOrvRadioGroup* RateEffectRG = nullptr;
+  TOrvIntSpinEdit* InterestOnlySE = nullptr;
+  TOrvCalEdit* FirstPaymentDate = nullptr;
+  TOrvCheckBox* YearTotalsCB = nullptr;
+
  protected:
   QStringList CalcLines() override;
   Schedule BuildSchedule() override;
+  Schedule ChartSchedule() override;
   void ShowFigures() override;
   bool IsBoldRow(int row) const override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +107,39 @@ class TLoanForm : public CalcPage {
   void ClearExtras();
   // The one-off extras as listed: "200.00 at 2, 50.00 at 5".
   QString OneOffText() const;
+  // LoansRates.cpp
+  void AddDetailsTab(QWidget* panel, const QString& caption);
+  void CreateRatesPanel();
+  void SizeRateGrid();
+  void RateCellChanged(QTableWidgetItem* item);
+  // Rows of "period, rate" from the clipboard, as a spreadsheet copies them.
+  void PasteRates();
+  // The listed changes, complete rows only, in the list's order.
+  std::vector<RateChange> ListedRates() const;
+  // Fills the list with the changes in period order and an empty row to type into.
+  void FillRateGrid(const std::vector<RateChange>& changes);
+  LoanRateChanges ReadRateChanges() const;
+  std::optional<DateValue> ReadFirstPayment() const;
+  // Refuses dates the schedule cannot give: periods per year without a calendar step, or
+  // dates past the year 9999.
+  void CheckPaymentDates(int periodsRun);
+  void RatesChanged();
+  // Empties the changes, the interest-only periods and the first payment date; the choice of
+  // what a change does stays.
+  void ClearRates();
+  // The rate changes as listed: "6.00% from 13, 7.00% from 25 (Payment follows the rate)".
+  QString RatesText() const;
+  QStringList RatesInForce() const;
+  QString RatesLogText() const;
+  QStringList RatesLines() const;
+  bool YearView() const;
+  // Puts the complete rows in period order.
+  void SortRateGrid();
+  bool fFillingRates = false;
+  // What the page last computed with, so that only a change recomputes.
+  DateValue fFirstPaymentRead = 0;
+  int fInterestOnlyRead = 0;
+  bool fYearRows = false;     // the grid shows the calendar years
   bool fLastRowBold = false;  // the last payment differs from the others
   Extended fExtraAmt = 0;     // the amount last accepted
   bool fFillingOneOff = false;

@@ -101,14 +101,17 @@ class TLinkLine : public QLabel {
 void TLoanForm::CreateInForceLine(int row) {
   InForceLbl = new TLinkLine(SolveSheet(), [this] {
     PC->setCurrentIndex(1);
-    if (IsPeriodDetailsShowing()) ExtraAmt->setFocus(Qt::OtherFocusReason);
+    if (!IsPeriodDetailsShowing()) return;
+    QWidget* first = DetailsPC->currentIndex() == 0 ? static_cast<QWidget*>(ExtraAmt)
+                                                    : static_cast<QWidget*>(InterestOnlySE);
+    first->setFocus(Qt::OtherFocusReason);
   });
   InForceLbl->setObjectName(QStringLiteral("InForceLbl"));
   QFont bold = InForceLbl->font();
   bold.setBold(true);
   InForceLbl->setFont(bold);
-  SetHint(InForceLbl, QStringLiteral("Shows <b>Period Details</b>, where the extra payments and "
-                                     "the rounding are set."));
+  SetHint(InForceLbl, QStringLiteral("Shows <b>Period Details</b>, where the extra payments, "
+                                     "the rounding,<br>the rate changes and the dates are set."));
   InForceLbl->hide();
   Grid().Wide(InForceLbl, row);
 }
@@ -129,6 +132,7 @@ void TLoanForm::ShowInForce() {
     parts << (parts.isEmpty() ? QStringLiteral("Each") : QStringLiteral("each")) +
                  QStringLiteral(" period rounded to the cent");
   }
+  parts << RatesInForce();
   InForceLbl->setVisible(!parts.isEmpty());
   if (parts.isEmpty()) return;
   const QString text = parts.join(QStringLiteral("; ")) + QStringLiteral(" - see Period Details");
@@ -245,7 +249,7 @@ void TLoanForm::CreateExtrasPanel() {
   // Above the schedule, which takes the room left.
   grid->Layout()->setContentsMargins(12, 6, 12, 0);
   panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  AddDetailsPanel(panel);
+  AddDetailsTab(panel, QStringLiteral("Extra Payments"));
 
   ConnectLeave(ExtraAmt, [this] { ExtraAmtExit(); });
   for (TOrvIntSpinEdit* spin : {ExtraEverySE, ExtraFromSE}) {
@@ -368,7 +372,7 @@ void TLoanForm::ShowExtrasFigures(const LoanFigures& figures) {
   LastPaymentLbl->setVisible(fLastRowBold);
   if (figures.lastPayment) {
     QString note = QStringLiteral("Last payment: %1").arg(MoneyText(*figures.lastPayment));
-    if (figures.endsEarly) {
+    if (figures.endsEarly || figures.endsLate) {
       note += QStringLiteral(" in period %1")
                   .arg(ToQString(Int64ToGroupedText(figures.lastPeriod, false)));
     }
@@ -387,6 +391,8 @@ void TLoanForm::ShowExtrasFigures(const LoanFigures& figures) {
 }
 
 bool TLoanForm::IsBoldRow(int row) const {
+  // By calendar year only the Total row is bold.
+  if (fYearRows) return GridModel() && row == GridModel()->rowCount() - 1;
   // The last payment settles the loan; drawn bold when it differs from the others.
   return CalcPage::IsBoldRow(row) ||
          (fLastRowBold && GridModel() && row == GridModel()->rowCount() - 2);
@@ -438,6 +444,7 @@ QStringList TLoanForm::ExtrasLines() {
 
 ReportField TLoanForm::OwnReportField(QWidget* control) const {
   if (control == OneOffGrid) return {u"One-off Extras:", FromQString(OneOffText())};
+  if (control == RateGrid) return {u"Rate Changes:", FromQString(RatesText())};
   return CalcPage::OwnReportField(control);
 }
 

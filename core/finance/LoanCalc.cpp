@@ -55,6 +55,9 @@ LoanRepaymentTerms ScheduleTermsOf(const LoanTerms& terms, int decimals) {
   t.roundToCent = terms.roundToCent;
   t.futureValue = static_cast<double>(terms.futureValue);
   t.decimals = decimals;
+  t.rates = terms.rates;
+  t.firstPayment = terms.firstPayment;
+  t.periodsPerYear = terms.periodsPerYear;
   return t;
 }
 
@@ -66,11 +69,12 @@ LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals) {
   if (schedule.extras.Any()) f.savings = LoanExtrasSavings(schedule);
   f.lastPeriod = totals.periodsRun;
   f.endsEarly = totals.periodsRun < schedule.periods;
+  f.endsLate = totals.periodsRun > schedule.periods;
   if (totals.periodsRun > 0) {
     const bool differs =
         totals.periodsRun > 1 && RoundToDecimals(totals.lastPayment, decimals) !=
                                      RoundToDecimals(totals.paymentBefore, decimals);
-    if (differs || f.endsEarly || schedule.roundToCent) {
+    if (differs || f.endsEarly || f.endsLate || schedule.roundToCent) {
       f.lastPayment = totals.lastPayment;
       if (totals.periodsRun > 1) f.paymentBefore = totals.paymentBefore;
     }

@@ -23,6 +23,9 @@ struct LoanTerms {
   // Only the schedule and the figures taken from it follow these; solving ignores them.
   LoanExtras extras;
   bool roundToCent = false;
+  LoanRateChanges rates;
+  std::optional<DateValue> firstPayment;
+  int periodsPerYear = 12;
 };
 
 // Returns the terms with the chosen one solved from the others. The errors of the financial
@@ -48,6 +51,7 @@ struct LoanFigures {
   Extended paymentBefore = 0;  // the payment of the period before the last; 0 with one period
   int lastPeriod = 0;          // the period of the last payment
   bool endsEarly = false;      // the loan is repaid before its last period
+  bool endsLate = false;       // the term followed the rate past the last period
 };
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);

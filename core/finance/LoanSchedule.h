@@ -1,6 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/finance/LoanExtras.h"
+#include "core/finance/LoanRates.h"
 #include "core/finance/PaymentTiming.h"
 #include "core/finance/Schedule.h"
 
@@ -24,8 +28,13 @@ struct LoanRepaymentTerms : LoanScheduleTerms {
   bool roundToCent = false;
   // The balance the last payment leaves.
   double futureValue = 0;
-  // A payment recomputed after an extra is rounded to these decimals, as its field shows it.
+  // A payment recomputed after an extra or a change of rate is rounded to these decimals, as
+  // its field shows it.
   int decimals = 2;
+  LoanRateChanges rates;
+  // The date of the first payment; without one the rows carry no dates.
+  std::optional<DateValue> firstPayment;
+  int periodsPerYear = 12;
 };
 
 // What the schedule comes to, without its rows, so that the page's figures are the
@@ -51,9 +60,31 @@ LoanScheduleTotals LoanScheduleSums(const LoanRepaymentTerms& terms);
 // what is owed, the loan ends in the period that repays it, and the last period's payment is
 // the balance plus its interest, less the future value: the schedule ends at the future
 // value. With extras an "Extra" column follows the payment and the cumulative payment
-// includes them.
+// includes them. With a first payment date a "Date" column follows the period; with rate
+// changes a "Yearly Rate %" column ends the row.
+//
+// At a change of rate the payment is recomputed to repay the balance over the periods left
+// (rounded as a payment recomputed after an extra), or it stays and the loan ends in the period
+// that repays it. Interest-only periods pay just their interest; the repayments after them
+// start the same way as after a change.
 Schedule LoanSchedule(const LoanScheduleTerms& terms);
 Schedule LoanSchedule(const LoanRepaymentTerms& terms);
+
+// The term that follows the rate ends at this period at the latest, settling what is left.
+constexpr int kLongestTerm = 100000;
+
+// A calendar year of a dated schedule. Payments and extras are negative, as the schedule
+// shows them; the principal is what they repaid beyond the interest.
+struct LoanYearRow {
+  int year = 0;
+  double payments = 0, principal = 0, interest = 0, extras = 0;
+  double balance = 0;  // at the year's end
+};
+// One row per calendar year of the payment dates; none without a first payment date.
+std::vector<LoanYearRow> LoanYearTotals(const LoanRepaymentTerms& terms);
+// "Year", "Payments", "Principal", "Interest", "Extras", "Balance": a row per year and a
+// "Total" row that is the schedule's own.
+Schedule LoanYearSchedule(const LoanRepaymentTerms& terms);
 
 // What the extras save against the same loan without them.
 struct LoanSavings {

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/dates/OrvKitDateTime.h"
+
 namespace numora {
 
 namespace {
@@ -54,15 +56,33 @@ struct Columns {
   // up to the payment to the last unit of money.
   int loanPayment = -1;
   int loanInterest = -1;
+  int date = -1;  // the payment dates, when the schedule has them
+  int rate = -1;  // the yearly rate in force, when it changes
 };
+
+int ColumnNamed(const Schedule& schedule, const char16_t* name) {
+  const std::vector<String>& headers = schedule.Headers();
+  for (std::size_t c = 0; c < headers.size(); ++c) {
+    if (headers[c] == name) return static_cast<int>(c);
+  }
+  return -1;
+}
 
 Columns ColumnsOf(ScheduleChartKind kind, const Schedule& schedule) {
   switch (kind) {
     case ScheduleChartKind::Loan: {
-      // Extra payments take a column of their own after the payment.
-      const int x = schedule.ColumnCount() > 2 && schedule.Headers()[2] == u"Extra" ? 1 : 0;
-      Columns c{5 + x, u"Balance Owed", {{u"Principal", -1}, {u"Interest", 3 + x}}, 1, 3 + x};
-      if (x) c.parts.push_back({u"Extra", 2, true});
+      // Dates and extra payments take columns of their own after the period and the payment.
+      const int payment = ColumnNamed(schedule, u"Payment");
+      const int interest = ColumnNamed(schedule, u"Interest");
+      const int extra = ColumnNamed(schedule, u"Extra");
+      Columns c{ColumnNamed(schedule, u"Balance"),
+                u"Balance Owed",
+                {{u"Principal", -1}, {u"Interest", interest}},
+                payment,
+                interest};
+      if (extra >= 0) c.parts.push_back({u"Extra", extra, true});
+      c.date = ColumnNamed(schedule, u"Date");
+      c.rate = ColumnNamed(schedule, u"Yearly Rate %");
       return c;
     }
     case ScheduleChartKind::Investment:
@@ -97,8 +117,14 @@ String ScheduleChart::BarLabel(int bar, const ConvertOptions& options) const {
 
 String ScheduleChart::BalanceTip(int index, int decimals, const ConvertOptions& options) const {
   if (index < 0 || index >= static_cast<int>(balance.size())) return String();
-  const String head = index == 0 ? String(u"Opening") : u"Period " + Int64ToText(index, options);
-  return head + Line(balanceName, balance[static_cast<std::size_t>(index)], decimals, options);
+  String head = index == 0 ? String(u"Opening") : u"Period " + Int64ToText(index, options);
+  const auto i = static_cast<std::size_t>(index);
+  if (index > 0 && i < dates.size()) head += u", " + DateToText(dates[i]);
+  String tip = head + Line(balanceName, balance[i], decimals, options);
+  if (i < rates.size()) {
+    tip += u"\nYearly Rate: " + FloatToGroupedText(rates[i], 2, false, options) + u"%";
+  }
+  return tip;
 }
 
 String ScheduleChart::BarTip(int bar, int decimals, const ConvertOptions& options) const {
@@ -130,6 +156,16 @@ ScheduleChart ChartOfSchedule(ScheduleChartKind kind, const Schedule& schedule,
   chart.balance.reserve(static_cast<std::size_t>(n) + 1);
   for (int row = 0; row <= n; ++row)
     chart.balance.push_back(Money(schedule.Number(row, columns.balance)));
+  if (columns.date >= 0) {
+    chart.dates.reserve(static_cast<std::size_t>(n) + 1);
+    chart.dates.push_back(0);
+    for (int row = 1; row <= n; ++row) chart.dates.push_back(schedule.Number(row, columns.date));
+  }
+  if (columns.rate >= 0 && n > 0) {
+    chart.rates.reserve(static_cast<std::size_t>(n) + 1);
+    chart.rates.push_back(schedule.Number(1, columns.rate));
+    for (int row = 1; row <= n; ++row) chart.rates.push_back(schedule.Number(row, columns.rate));
+  }
 
   if (n > ScheduleChart::kMaxBars && periodsPerYear >= 1) {
     chart.byYear = true;

@@ -27,6 +27,10 @@ struct ScheduleChart {
 
   String balanceName;
   std::vector<Currency> balance;  // [0] before the first period, [i] after period i
+  // Loans: the date of period i's payment at [i] (none at [0]), when the schedule is dated;
+  // the yearly rate in percent charged in period i at [i] ([0] as [1]), when it changes.
+  std::vector<DateValue> dates;
+  std::vector<double> rates;
 
   std::vector<String> partNames;             // one per stacked part, bottom first
   std::vector<std::vector<Currency>> parts;  // parts[part][bar]

@@ -333,12 +333,27 @@ class Walk:
         setup = item if panel == 'Setup' else None
         tabs = self.tabs()
         self.survey(item, item, setup)
+        seen = set(tabs)
         for tab in tabs[1:]:
             t = find(self.app, tab, 'page tab')
             if t is None:
                 continue
             click(t)
             self.survey(item, '%s / %s' % (item, tab), setup)
+            # Tabs within the tab (the Loans page's extras and rates), each in turn.
+            inner = [x for x in self.tabs() if x not in seen]
+            seen.update(inner)
+            for sub in inner[1:]:
+                s = find(self.app, sub, 'page tab')
+                if s is None:
+                    continue
+                click(s)
+                print('  and %s / %s' % (tab, sub))
+                self.survey(item, '%s / %s / %s' % (item, tab, sub), setup)
+            if inner:
+                s = find(self.app, inner[0], 'page tab')
+                if s is not None:
+                    click(s)
         if tabs:
             t = find(self.app, tabs[0], 'page tab')
             if t is not None:

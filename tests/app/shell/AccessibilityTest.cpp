@@ -139,7 +139,18 @@ void VisitEveryPlace(TMainForm& main, const std::function<void(const Place&)>& v
     for (int i = 0; i < tabs->count(); ++i) {
       tabs->setCurrentIndex(i);
       QApplication::processEvents();
-      visit({name + QStringLiteral(" / ") + tabs->tabText(i), page, setup});
+      const QString place = name + QStringLiteral(" / ") + tabs->tabText(i);
+      visit({place, page, setup});
+      // Tabs within the tab (Loans' extras and rates), each in turn.
+      for (QTabWidget* inner : tabs->widget(i)->findChildren<QTabWidget*>()) {
+        if (!inner->isVisible()) continue;
+        for (int j = 1; j < inner->count(); ++j) {
+          inner->setCurrentIndex(j);
+          QApplication::processEvents();
+          visit({place + QStringLiteral(" / ") + inner->tabText(j), page, setup});
+        }
+        inner->setCurrentIndex(0);
+      }
     }
     tabs->setCurrentIndex(0);
   };
@@ -248,9 +259,9 @@ TEST_F(AccessibilityTest, EveryCheckBoxIsACheckBoxWhoseStateFollowsAClickAndIsAn
       a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     }
   });
-  EXPECT_EQ(boxes, 13);  // Loans' rounding, four on User Interface, one on ToolTips,
-                         // three on Updates, word wrap on Readme and on What's New, and
-                         // "Show Kept Scenarios" on the Loans and Investments charts
+  EXPECT_EQ(boxes, 14);  // Loans' rounding and totals per year, four on User Interface, one
+                         // on ToolTips, three on Updates, word wrap on Readme and on What's
+                         // New, and "Show Kept Scenarios" on the Loans and Investments charts
 }
 
 // Hints are heard even while they are not shown on screen.

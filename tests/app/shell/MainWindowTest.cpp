@@ -100,13 +100,23 @@ TEST_F(MainWindowTest, NothingOverlapsOrClipsAtTheMinimumSizeWithFontsFrom8To14P
     CalcPage* loans = Log().Page(mdLoans);
     loans->PC->setCurrentIndex(1);
     QApplication::processEvents();
-    auto* extras = loans->findChild<QWidget*>(QStringLiteral("ExtrasPanel"));
-    ASSERT_NE(extras, nullptr);
-    EXPECT_GE(extras->width(), extras->minimumSizeHint().width());
-    EXPECT_GE(extras->height(), extras->minimumSizeHint().height());
-    EXPECT_TRUE(loans->rect().contains(QRect(extras->mapTo(loans, QPoint(0, 0)), extras->size())));
-    EXPECT_GE(loans->PeriodGrid->height(),
-              4 * loans->PeriodGrid->verticalHeader()->defaultSectionSize());
+    // So do the rate changes and dates on their tab beside them.
+    auto* details = loans->findChild<QTabWidget*>(QStringLiteral("DetailsPC"));
+    ASSERT_NE(details, nullptr);
+    for (const char* name : {"ExtrasPanel", "RatesPanel"}) {
+      SCOPED_TRACE(name);
+      auto* extras = loans->findChild<QWidget*>(QString::fromLatin1(name));
+      ASSERT_NE(extras, nullptr);
+      details->setCurrentWidget(extras);
+      QApplication::processEvents();
+      EXPECT_GE(extras->width(), extras->minimumSizeHint().width());
+      EXPECT_GE(extras->height(), extras->minimumSizeHint().height());
+      EXPECT_TRUE(
+          loans->rect().contains(QRect(extras->mapTo(loans, QPoint(0, 0)), extras->size())));
+      EXPECT_GE(loans->PeriodGrid->height(),
+                4 * loans->PeriodGrid->verticalHeader()->defaultSectionSize());
+    }
+    details->setCurrentIndex(0);
     loans->PC->setCurrentIndex(0);
     // The help and notice lines show their whole text, wrapped when the window is narrow.
     for (QLabel* line : {fMain->HelpLbl, fMain->NoticeLbl}) {
