@@ -2,8 +2,10 @@
 // taking them back into the fields exactly as they were kept.
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/pages/Loans.h"
@@ -41,6 +43,15 @@ ScenarioInputs TLoanForm::KeepInputs() {
   in.Set(key::kOneOff, oneOff);
   in.SetInteger(key::kExtraEffect, ExtraEffectRG->ItemIndex());
   in.SetFlag(key::kRoundCent, RoundCentCB->Checked());
+  String changes;
+  for (const RateChange& c : ListedRates()) {
+    if (!changes.empty()) changes += u';';
+    changes += Int64ToText(c.period) + u':' + ExactNumberText(c.yearlyRate);
+  }
+  in.Set(key::kRateChanges, changes);
+  in.SetInteger(key::kRateEffect, RateEffectRG->ItemIndex());
+  in.SetInteger(key::kInterestOnly, InterestOnlySE->Value());
+  in.SetNumber(key::kFirstPayment, FirstPaymentDate->Date());
   return in;
 }
 
@@ -92,6 +103,23 @@ void TLoanForm::RestoreInputs(const ScenarioInputs& in) {
   fFillingOneOff = false;
   ExtraEffectRG->SetItemIndex(static_cast<int>(in.Integer(key::kExtraEffect)));
   RoundCentCB->SetChecked(in.Flag(key::kRoundCent));
+
+  std::vector<RateChange> changes;
+  for (const auto& [period, yearly] : ScenarioPairs(in, key::kRateChanges)) {
+    RateChange c;
+    c.period = period;
+    c.yearlyRate = yearly;
+    changes.push_back(c);
+  }
+  std::stable_sort(changes.begin(), changes.end(),
+                   [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
+  FillRateGrid(changes);
+  {
+    const QSignalBlocker rateEffect(RateEffectRG);
+    RateEffectRG->SetItemIndex(static_cast<int>(in.Integer(key::kRateEffect)));
+  }
+  InterestOnlySE->SetValue(static_cast<std::int32_t>(in.Integer(key::kInterestOnly)));
+  FirstPaymentDate->SetDate(static_cast<DateValue>(in.Number(key::kFirstPayment)));
   ShowInForce();
 }
 

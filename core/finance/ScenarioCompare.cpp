@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/dates/OrvKitDateTime.h"
 #include "core/finance/Currency.h"
 #include "core/text/FieldText.h"
 #include "core/text/OrvKitConvert.h"
@@ -41,6 +42,27 @@ String OneOffText(const ScenarioInputs& in, int decimals) {
     const double amount = TextToDoubleDef(FromUtf8(item.substr(colon + 1)), 0, ConvertOptions());
     shown += MoneyText(amount, decimals) + u" at " + FromUtf8(item.substr(0, colon));
     pos = end + 1;
+  }
+  return shown;
+}
+
+bool HasRatesOrDates(const ScenarioInputs& in) {
+  return !in.Text(key::kRateChanges).empty() ||
+         (!in.Text(key::kInterestOnly).empty() && in.Text(key::kInterestOnly) != u"0") ||
+         (!in.Text(key::kFirstPayment).empty() && in.Text(key::kFirstPayment) != u"0");
+}
+
+// "7.50% from 25, 8.00% from 49", or the kept text when it cannot be read.
+String RateChangesText(const ScenarioInputs& in, int decimals) {
+  String shown;
+  try {
+    for (const auto& [period, yearly] : ScenarioPairs(in, key::kRateChanges)) {
+      if (!shown.empty()) shown += u", ";
+      shown += PercentText(static_cast<Extended>(yearly) * 100, std::max(decimals, 2)) + u" from " +
+               Int64ToText(period);
+    }
+  } catch (const std::exception&) {
+    return in.Text(key::kRateChanges);
   }
   return shown;
 }
@@ -133,6 +155,21 @@ std::vector<Row> RowsOf(ScenarioKind kind, const std::vector<Scenario>& scenario
          }});
     choice(u"Extra Payments Give", key::kExtraEffect, {u"Shorter term", u"Lower payment"}, 0);
     choice(u"Rounded to the Cent", key::kRoundCent, {u"No", u"Yes"}, 0);
+  }
+  if (loan && std::any_of(scenarios.begin(), scenarios.end(),
+                          [](const Scenario& s) { return HasRatesOrDates(s.inputs); })) {
+    rows.push_back(
+        {u"Rate Changes", [decimals](Schedule& s, int r, int c, const ScenarioFigures& f) {
+           s.SetText(r, c, RateChangesText(f.solved, decimals));
+         }});
+    choice(u"At a Change", key::kRateEffect, {u"Payment follows the rate", u"Term follows"}, 0);
+    integer(u"Interest Only Periods", key::kInterestOnly, 0);
+    rows.push_back({u"First Payment Date", [](Schedule& s, int r, int c, const ScenarioFigures& f) {
+                      Guard(s, r, c, f.solved, key::kFirstPayment, [&] {
+                        const Extended date = f.solved.Number(key::kFirstPayment);
+                        s.SetText(r, c, date == 0 ? String() : DateToText(date));
+                      });
+                    }});
   }
 
   auto figure = [&rows](String caption,

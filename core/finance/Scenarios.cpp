@@ -96,30 +96,39 @@ std::int64_t ScenarioInputs::Integer(const std::string& key, std::int64_t fallba
   return value;
 }
 
-namespace {
-
-// "period:amount;period:amount", amounts as exact numbers.
-std::vector<OneOffExtra> OneOffOf(const ScenarioInputs& in) {
-  std::vector<OneOffExtra> list;
-  const std::string text = ToUtf8(in.Text(key::kOneOff));
+// "period:number;period:number", the numbers exact.
+std::vector<std::pair<int, double>> ScenarioPairs(const ScenarioInputs& in, const char* k) {
+  std::vector<std::pair<int, double>> list;
+  const std::string text = ToUtf8(in.Text(k));
   std::size_t pos = 0;
   while (pos < text.size()) {
     std::size_t end = text.find(';', pos);
     if (end == std::string::npos) end = text.size();
     const std::string item = text.substr(pos, end - pos);
     const std::size_t colon = item.find(':');
-    OneOffExtra e;
+    std::pair<int, double> pair;
     const char* last = item.data() + item.size();
     const auto p =
-        std::from_chars(item.data(), item.data() + std::min(colon, item.size()), e.period);
+        std::from_chars(item.data(), item.data() + std::min(colon, item.size()), pair.first);
     const auto a = colon == std::string::npos
                        ? std::from_chars_result{item.data(), std::errc::invalid_argument}
-                       : std::from_chars(item.data() + colon + 1, last, e.amount);
-    if (p.ec != std::errc() || a.ec != std::errc() || a.ptr != last) {
-      Unreadable(key::kOneOff, in.Text(key::kOneOff));
-    }
-    list.push_back(e);
+                       : std::from_chars(item.data() + colon + 1, last, pair.second);
+    if (p.ec != std::errc() || a.ec != std::errc() || a.ptr != last) Unreadable(k, in.Text(k));
+    list.push_back(pair);
     pos = end + 1;
+  }
+  return list;
+}
+
+namespace {
+
+std::vector<OneOffExtra> OneOffOf(const ScenarioInputs& in) {
+  std::vector<OneOffExtra> list;
+  for (const auto& [period, amount] : ScenarioPairs(in, key::kOneOff)) {
+    OneOffExtra e;
+    e.period = period;
+    e.amount = amount;
+    list.push_back(e);
   }
   return list;
 }
@@ -157,6 +166,29 @@ void CheckPeriods(std::int64_t periods) {
   if (periods < 1 || periods > 100000) throw EMathError("Number of Periods out of range");
 }
 
+// The changes of the rate as the page reads its list: those within the loan's periods, each
+// per period at the page's compounding.
+LoanRateChanges RateChangesOf(const ScenarioInputs& in, const Rates& rates, std::int64_t periods) {
+  LoanRateChanges r;
+  for (const auto& [period, yearly] : ScenarioPairs(in, key::kRateChanges)) {
+    // A change a shortened loan never reaches stays kept and waits, as on the page.
+    if (period < 1 || period > periods) continue;
+    RateChange c;
+    c.period = period;
+    c.yearlyRate = yearly;
+    c.rate = static_cast<double>(PeriodicRate(yearly, rates.periodsPA, rates.compounds));
+    r.changes.push_back(c);
+  }
+  std::stable_sort(r.changes.begin(), r.changes.end(),
+                   [](const RateChange& a, const RateChange& b) { return a.period < b.period; });
+  r.effect = in.Integer(key::kRateEffect) == 1 ? RateChangeEffect::TermFollows
+                                               : RateChangeEffect::PaymentFollows;
+  r.interestOnly = static_cast<int>(std::clamp<std::int64_t>(
+      in.Integer(key::kInterestOnly), 0, std::max<std::int64_t>(periods - 1, 0)));
+  r.baseYearlyRate = static_cast<double>(rates.ratePAPct / 100);
+  return r;
+}
+
 LoanTerms LoanTermsOf(const ScenarioInputs& in, const Rates& rates) {
   LoanTerms t;
   t.presentValue = in.Number(key::kPV);
@@ -172,6 +204,10 @@ LoanTerms LoanTermsOf(const ScenarioInputs& in, const Rates& rates) {
   t.extras.effect =
       in.Integer(key::kExtraEffect) == 1 ? ExtraEffect::LowerPayment : ExtraEffect::ShorterTerm;
   t.roundToCent = in.Flag(key::kRoundCent);
+  t.rates = RateChangesOf(in, rates, t.periods);
+  if (const Extended first = in.Number(key::kFirstPayment); first != 0)
+    t.firstPayment = static_cast<DateValue>(first);
+  t.periodsPerYear = rates.periodsPA;
   return t;
 }
 

@@ -68,7 +68,16 @@ inline constexpr char kExtraFrom[] = "ExtraFrom";
 inline constexpr char kOneOff[] = "OneOff";  // "period:amount" pairs joined by ";"
 inline constexpr char kExtraEffect[] = "ExtraEffect";
 inline constexpr char kRoundCent[] = "RoundCent";
+// "period:yearly rate" pairs joined by ";", the rate a fraction (0.075 for 7.5 %).
+inline constexpr char kRateChanges[] = "RateChanges";
+inline constexpr char kRateEffect[] = "RateEffect";  // 0 the payment follows, 1 the term
+inline constexpr char kInterestOnly[] = "InterestOnly";
+inline constexpr char kFirstPayment[] = "FirstPayment";  // the date's day number; 0 for none
 }  // namespace scenario_key
+
+// The "period:number" pairs a key holds (one-off extras, rate changes); throws Error naming
+// the key when they cannot be read.
+std::vector<std::pair<int, double>> ScenarioPairs(const ScenarioInputs& in, const char* key);
 
 struct Scenario {
   String name;

@@ -5,9 +5,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitCalEdit.h"
 #include "app/extras/QtChartPlot.h"
 #include "app/frame/CompareSheet.h"
 #include "app/frame/ScheduleModel.h"
@@ -171,6 +173,43 @@ TEST_F(ComparePageTest, ExtrasAndCompoundingGoBackToo) {
   fPage->CopyBtn->click();
   EXPECT_EQ(Clipboard(), copied);
   EXPECT_EQ(fPage->OneOffGrid->item(0, 1)->text(), QStringLiteral("5000.5"));
+}
+
+// Rate changes, interest-only periods and the first payment date are kept with the rest, shown
+// in the comparison and brought back: the page then copies the same figures.
+TEST_F(ComparePageTest, RateChangesAndDatesGoBackToo) {
+  Loan(QStringLiteral("6"), QStringLiteral("240"));
+  ShowTab(1);
+  fPage->DetailsPC->setCurrentIndex(1);
+  TypeIntoCell(fPage->RateGrid, 0, 0, QStringLiteral("25"));
+  TypeIntoCell(fPage->RateGrid, 0, 1, QStringLiteral("7.5"));
+  Choose(fPage->RateEffectRG, 1);
+  TypeInto(fPage->InterestOnlySE, QStringLiteral("3"));
+  TypeInto(fPage->FirstPaymentDate, QStringLiteral("31/01/2027"));
+  ShowTab(0);
+  const QString copied = [this] {
+    fPage->CopyBtn->click();
+    return Clipboard();
+  }();
+  ASSERT_TRUE(copied.contains(QStringLiteral("7.50% from 25"))) << copied.toStdString();
+  const QString interest = fPage->IntAmount->Text();
+  Keep();
+  fPage->ClearBtn->click();
+  EXPECT_EQ(fPage->RateGrid->item(0, 0)->text(), QString());
+  ShowCompare();
+  EXPECT_EQ(CompareCell(QStringLiteral("Rate Changes"), 1), QStringLiteral("7.50% from 25"));
+  EXPECT_EQ(CompareCell(QStringLiteral("At a Change"), 1), QStringLiteral("Term follows"));
+  EXPECT_EQ(CompareCell(QStringLiteral("Interest Only Periods"), 1), QStringLiteral("3"));
+  // The kept loan solved with its change: the page's own interest.
+  EXPECT_EQ(CompareCell(QStringLiteral("Total Interest"), 1), interest);
+  EXPECT_EQ(CompareCell(QStringLiteral("First Payment Date"), 1),
+            fPage->FirstPaymentDate->Text().isEmpty() ? QStringLiteral("31/01/2027")
+                                                      : fPage->FirstPaymentDate->Text());
+  Sheet()->UseScenarioBtn->click();
+  fPage->CopyBtn->click();
+  EXPECT_EQ(Clipboard(), copied);
+  EXPECT_EQ(fPage->RateEffectRG->ItemIndex(), 1);
+  EXPECT_EQ(Messages(), QString());
 }
 
 TEST_F(ComparePageTest, ASeventhIsRefusedNamingTheLimit) {
