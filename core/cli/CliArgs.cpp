@@ -78,11 +78,11 @@ CliArgs CliArgs::Parse(const std::vector<std::string>& words, std::span<const Cl
       name.resize(eq);
     }
     const std::string shown = "--" + name;
-    const auto spec = std::find_if(options.begin(), options.end(),
-                                   [&](const CliOption& o) { return name == o.name; });
-    if (spec == options.end()) throw CliUsageError(shown, "unknown option");
+    const auto known = std::find_if(options.begin(), options.end(),
+                                    [&](const CliOption& o) { return name == o.name; });
+    if (known == options.end()) throw CliUsageError(shown, "unknown option");
     if (args.Has(name)) throw CliUsageError(shown, "given twice");
-    if (spec->valueName == nullptr) {
+    if (known->valueName == nullptr) {
       if (inlineValue) throw CliUsageError(shown, "takes no value");
       args.fValues[name] = std::string();
       continue;
@@ -92,7 +92,7 @@ CliArgs CliArgs::Parse(const std::vector<std::string>& words, std::span<const Cl
     } else if (i + 1 < words.size() && (words[i + 1].rfind("--", 0) != 0)) {
       args.fValues[name] = words[++i];
     } else {
-      throw CliUsageError(shown, std::string("missing value (") + spec->valueName + ")");
+      throw CliUsageError(shown, std::string("missing value (") + known->valueName + ")");
     }
   }
   return args;
