@@ -223,20 +223,22 @@ namespace {
 void CentrePairs(PairSums& p, const std::vector<Extended>& x, const std::vector<Extended>& y,
                  const std::vector<Extended>& f) {
   const Extended ex = p.sumX / p.n, ey = p.sumY / p.n;
-  Extended shiftX = 0, shiftY = 0;
-  CompensatedSum cxx, cyy, cxy;
+  // Squares add up without cancelling: in extended precision their sum loses less than a
+  // double's last digit. The products of mixed sign are compensated.
+  Extended shiftX = 0, shiftY = 0, cxx = 0, cyy = 0;
+  CompensatedSum cxy;
   for (std::size_t i = 0; i < x.size(); ++i) {
     const Extended c = FrequencyOf(f, i), dx = x[i] - ex, dy = y[i] - ey, cdx = c * dx;
     shiftX += cdx;
     shiftY += c * dy;
-    cxx.Add(cdx * dx);
-    cyy.Add(c * dy * dy);
+    cxx += cdx * dx;
+    cyy += c * dy * dy;
     cxy.Add(cdx * dy);
   }
   p.meanX = ex + shiftX / p.n;
   p.meanY = ey + shiftY / p.n;
-  p.sxx = std::max(cxx.Value() - shiftX * shiftX / p.n, Extended(0));
-  p.syy = std::max(cyy.Value() - shiftY * shiftY / p.n, Extended(0));
+  p.sxx = std::max(cxx - shiftX * shiftX / p.n, Extended(0));
+  p.syy = std::max(cyy - shiftY * shiftY / p.n, Extended(0));
   p.sxy = cxy.Value() - shiftX * shiftY / p.n;
 }
 
