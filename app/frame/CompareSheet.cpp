@@ -60,10 +60,10 @@ TCompareSheet::TCompareSheet(QWidget* parent) : QWidget(parent) {
                      "its column; Enter takes it back to <b>Solve</b>."));
   CompareGrid->installEventFilter(this);
 
-  auto* nameLbl = new QLabel(QStringLiteral("&Name:"), this);
+  auto* nameLbl = new QLabel(QStringLiteral("Scenario &Name:"), this);
   ScenarioNameEdit = new QLineEdit(this);
   ScenarioNameEdit->setObjectName(QStringLiteral("ScenarioNameEdit"));
-  ScenarioNameEdit->setAccessibleName(QStringLiteral("Scenario Name"));
+  ScenarioNameEdit->setAccessibleName(QStringLiteral("Scenario Name:"));
   ScenarioNameEdit->setMaxLength(40);
   ScenarioNameEdit->setToolTip(
       QStringLiteral("The <b>name</b> of the chosen scenario;<br>type "

@@ -105,7 +105,7 @@ void TLoanForm::CreateRatesPanel() {
 
   FirstPaymentDate = new TOrvCalEdit(panel);
   FirstPaymentDate->setObjectName(QStringLiteral("FirstPaymentDate"));
-  FirstPaymentDate->setAccessibleName(QStringLiteral("First Payment Date"));
+  FirstPaymentDate->setAccessibleName(QStringLiteral("First Payment Date:"));
   SetupPageDateEdit(FirstPaymentDate);
   // Empty stands for no date, whatever the colour scheme says of blanks.
   FirstPaymentDate->ValueEdit()->SetUIUsage(
