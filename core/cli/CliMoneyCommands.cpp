@@ -1,4 +1,5 @@
 // The subcommands of the money pages: loan, savings, simple, compound and depreciation.
+#include <array>
 #include <cmath>
 
 #include "core/cli/CliCommand.h"
@@ -70,6 +71,24 @@ constexpr CliOption kLoanOptions[] = {
     {"round-cent", nullptr, "round every amount of the schedule to the cent"},
 };
 
+// The loan's and the savings plan's four ways to solve (value, payment, rate, periods): the
+// option of the value solved for may not be given too.
+void RefuseSolvedGiven(const CliArgs& a, int solve, const std::array<const char*, 4>& given,
+                       const CliRates& rates, const std::string& solved) {
+  if (given[static_cast<std::size_t>(solve)])
+    NotWith(a, given[static_cast<std::size_t>(solve)], solved);
+  if (solve == 3) NotWith(a, "years", solved);
+  if (solve == 2 && rates.perPeriod) {
+    NotWith(a, "rate", solved);
+    NotWith(a, "period-rate", solved);
+  }
+}
+
+double RateNeeded(const CliRates& rates, const std::string& why) {
+  if (!rates.perPeriod) Missing("rate", why);
+  return static_cast<double>(*rates.perPeriod);
+}
+
 CliReport RunLoan(CliContext& c) {
   const CliArgs& a = c.args;
   const int solve = Choice(a, "solve", kLoanSolve, 0);
@@ -82,19 +101,10 @@ CliReport RunLoan(CliContext& c) {
   const auto amount = OptionalAmount(a, "amount");
   const auto payment = OptionalAmount(a, "payment");
   const auto periods = ReadPeriods(a, rates.perYear);
-  const char* const given[] = {"payment", "amount", nullptr, "periods"};
-  if (given[solve]) NotWith(a, given[solve], solved);
-  if (solve == 3) NotWith(a, "years", solved);
-  if (solve == 2 && rates.perPeriod) {
-    NotWith(a, "rate", solved);
-    NotWith(a, "period-rate", solved);
-  }
+  RefuseSolvedGiven(a, solve, {"payment", "amount", nullptr, "periods"}, rates, solved);
   if (solve != 1) t.presentValue = Need(amount, "amount", why);
   if (solve != 0) t.payment = Need(payment, "payment", why);
-  if (solve != 2) {
-    if (!rates.perPeriod) Missing("rate", why);
-    t.rate = static_cast<double>(*rates.perPeriod);
-  }
+  if (solve != 2) t.rate = RateNeeded(rates, why);
   if (solve != 3) t.periods = Need(periods, "periods", why);
 
   if (const auto extra = OptionalAmount(a, "extra")) {
@@ -178,19 +188,10 @@ CliReport RunSavings(CliContext& c) {
   const auto deposit = OptionalAmount(a, "deposit");
   const auto future = OptionalAmount(a, "future");
   const auto periods = ReadPeriods(a, rates.perYear);
-  const char* const given[] = {"future", "deposit", nullptr, "periods"};
-  if (given[solve]) NotWith(a, given[solve], solved);
-  if (solve == 3) NotWith(a, "years", solved);
-  if (solve == 2 && rates.perPeriod) {
-    NotWith(a, "rate", solved);
-    NotWith(a, "period-rate", solved);
-  }
+  RefuseSolvedGiven(a, solve, {"future", "deposit", nullptr, "periods"}, rates, solved);
   if (solve != 0) t.futureValue = Need(future, "future", why);
   if (solve != 1) t.investment = Need(deposit, "deposit", why);
-  if (solve != 2) {
-    if (!rates.perPeriod) Missing("rate", why);
-    t.rate = static_cast<double>(*rates.perPeriod);
-  }
+  if (solve != 2) t.rate = RateNeeded(rates, why);
   if (solve != 3) t.periods = Need(periods, "periods", why);
 
   t = SolveInvestment(static_cast<InvestmentSolveFor>(solve), t);

@@ -29,19 +29,14 @@ String MoneyText(Extended value, int decimals) {
 
 String OneOffText(const ScenarioInputs& in, int decimals) {
   // Read by the same rules as the solve; a text that cannot be read shows as it is kept.
-  const std::string text = ToUtf8(in.Text(key::kOneOff));
   String shown;
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    std::size_t end = text.find(';', pos);
-    if (end == std::string::npos) end = text.size();
-    const std::string item = text.substr(pos, end - pos);
-    const std::size_t colon = item.find(':');
-    if (colon == std::string::npos) return in.Text(key::kOneOff);
-    if (!shown.empty()) shown += u", ";
-    const double amount = TextToDoubleDef(FromUtf8(item.substr(colon + 1)), 0, ConvertOptions());
-    shown += MoneyText(amount, decimals) + u" at " + FromUtf8(item.substr(0, colon));
-    pos = end + 1;
+  try {
+    for (const auto& [period, amount] : ScenarioPairs(in, key::kOneOff)) {
+      if (!shown.empty()) shown += u", ";
+      shown += MoneyText(amount, decimals) + u" at " + Int64ToText(period);
+    }
+  } catch (const std::exception&) {
+    return in.Text(key::kOneOff);
   }
   return shown;
 }
