@@ -287,18 +287,14 @@ void TCashFlowsForm::PasteFlows(const QString& text) {
   bool tooMany = false;
   const std::vector<FlowRowText> rows = SplitPastedFlows(FromQString(text), tooMany);
   if (tooMany) {
-    SetWarning(
-        QStringLiteral("More than 10,000 cash flows: at most 10,000 rows can be used. "
-                       "Nothing was pasted."));
+    SetWarning(ToQString(TooManyCashFlowsText()) + QStringLiteral(" Nothing was pasted."));
     return;
   }
   if (rows.empty()) return;
   const int start = std::max(0, FlowGrid->currentRow());
   const int needed = start + static_cast<int>(rows.size());
   if (needed > static_cast<int>(kMaxCashFlowRows)) {
-    SetWarning(
-        QStringLiteral("More than 10,000 cash flows: at most 10,000 rows can be used. "
-                       "Nothing was pasted."));
+    SetWarning(ToQString(TooManyCashFlowsText()) + QStringLiteral(" Nothing was pasted."));
     return;
   }
   RowsUndo undo;
@@ -339,7 +335,9 @@ QString TCashFlowsForm::FlowsText() const {
 void TCashFlowsForm::InsertRow() {
   const int row = std::max(0, FlowGrid->currentRow());
   if (FlowGrid->rowCount() >= static_cast<int>(kMaxCashFlowRows)) {
-    SetWarning(QStringLiteral("At most 10,000 rows can be used."));
+    SetWarning(QStringLiteral("At most %1 rows can be used.")
+                   .arg(ToQString(
+                       Int64ToGroupedText(static_cast<std::int64_t>(kMaxCashFlowRows), false))));
     return;
   }
   FlowGrid->insertRow(row);

@@ -76,8 +76,23 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
   TCommandLine result;
   if (!parser.parse(arguments)) {
     result.Action = TCommandLine::TAction::Error;
-    result.Text = program + QStringLiteral(": ") + parser.errorText() + QStringLiteral(" Try '") +
-                  program + QStringLiteral(" --help'.");
+    QString error = parser.errorText();
+    // The parser names an unknown option without its dashes; the user typed them.
+    if (!parser.unknownOptionNames().isEmpty()) {
+      const QString name = parser.unknownOptionNames().constFirst();
+      QString typed = QStringLiteral("--") + name;
+      for (const QString& word : arguments.mid(1)) {
+        const QString bare = word.section(u'=', 0, 0);
+        if (bare.startsWith(u'-') &&
+            QString(bare).remove(0, bare.startsWith(QStringLiteral("--")) ? 2 : 1) == name) {
+          typed = bare;
+          break;
+        }
+      }
+      error = QStringLiteral("Unknown option '") + typed + QStringLiteral("'.");
+    }
+    result.Text = program + QStringLiteral(": ") + error + QStringLiteral(" Try '") + program +
+                  QStringLiteral(" --help'.");
     return result;
   }
   if (parser.isSet(help)) {

@@ -22,7 +22,9 @@ constexpr const char* kFormats[] = {"text", "csv", "json"};
 std::vector<const CliCommand*> Commands() {
   std::vector<const CliCommand*> all;
   for (const CliCommand& c : MoneyCommands()) all.push_back(&c);
+  for (const CliCommand& c : BusinessCommands()) all.push_back(&c);
   for (const CliCommand& c : DateCommands()) all.push_back(&c);
+  for (const CliCommand& c : StatsCommands()) all.push_back(&c);
   return all;
 }
 
@@ -156,7 +158,7 @@ CliOutcome RunCli(const std::vector<std::string>& words, const CliEnvironment& e
     if (const auto text = context.args.Text("decimals")) {
       context.decimals = static_cast<int>(ReadCliCount("--decimals", *text, 0, 18));
     }
-    context.schedule = context.args.Has("schedule");
+    context.schedule = context.args.Has("schedule") || context.args.Has("year-totals");
     CliReport report = command->run(context);
     if (!context.schedule) report.schedule.reset();
     outcome.out = FormatCliReport(report, format, context.decimals, environment.settings);
@@ -176,10 +178,10 @@ CliOutcome RunCli(const std::vector<std::string>& words, const CliEnvironment& e
 
 // ---- Shared readers
 
-std::optional<Extended> OptionalAmount(const CliArgs& args, const char* name) {
+std::optional<Extended> OptionalAmount(const CliArgs& args, const char* name, bool negative) {
   const auto text = args.Text(name);
   if (!text) return std::nullopt;
-  return ReadCliAmount(std::string("--") + name, *text);
+  return ReadCliAmount(std::string("--") + name, *text, negative);
 }
 
 std::optional<Extended> OptionalRate(const CliArgs& args, const char* name) {

@@ -17,6 +17,12 @@ struct CliEnvironment {
   FormatSettings settings;
   // Standard input, read whole when a subcommand takes its data from there.
   std::function<std::string()> readInput;
+  // Standard input a line at a time (without its line end); false at its end. When set it is
+  // used instead of readInput, so that a long input is never held whole.
+  std::function<bool(std::string&)> readLine;
+  // Where a streamed run (--batch) writes as it goes; when not set, into the outcome.
+  std::function<void(const std::string&)> writeOut;
+  std::function<void(const std::string&)> writeErr;
 };
 
 // Everything a run prints: standard output stays empty unless the run succeeds, so a script

@@ -7,7 +7,9 @@
 #include "core/Error.h"
 #include "core/calculator/OrvKitCalcEngine.h"
 #include "core/calculator/OrvKitExpressions.h"
+#include "core/cli/CliInput.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/finance/Currency.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -28,6 +30,8 @@ bool LooksNegativeNumber(const std::string& word) {
 // refused, never passed on.
 Extended Evaluate(const std::string& option, const std::string& text, const String& typed) {
   if (TrimText(typed).empty()) throw CliUsageError(option, "no value given");
+  // A plain number needs no engine (a batch reads millions).
+  if (const auto plain = ReadPlainNumber(typed, GlobalFormatSettings())) return *plain;
   TOrvCalcEngine engine;
   engine.SetBinaryPercent(false);
   String error;
@@ -104,12 +108,23 @@ std::optional<std::string> CliArgs::Text(const std::string& name) const {
   return it->second;
 }
 
-Extended ReadCliAmount(const std::string& option, const std::string& text) {
-  return Evaluate(option, text, FromUtf8(text));
+Extended ReadCliAmount(const std::string& option, const std::string& text, bool negative) {
+  const Extended value = Evaluate(option, text, FromUtf8(text));
+  if (BeyondMoneyRange(static_cast<double>(value)) || (!negative && value < 0)) {
+    const String most = FloatToGroupedText(kMoneyLimit, 2, false);
+    throw CliUsageError(option, Quoted(text) + " is not an amount from " +
+                                    (negative ? "-" + ToUtf8(most) : std::string("0")) + " to " +
+                                    ToUtf8(most));
+  }
+  return value;
 }
 
 Extended ReadCliRate(const std::string& option, const std::string& text) {
-  return Evaluate(option, text, StripPercent(FromUtf8(text))) / 100;
+  const Extended percent = Evaluate(option, text, StripPercent(FromUtf8(text)));
+  if (!(percent >= kMinCliRate * 100 && percent <= kMaxCliRate * 100)) {
+    throw CliUsageError(option, Quoted(text) + " is not a rate from -100 % to 1,000,000 %");
+  }
+  return percent / 100;
 }
 
 std::int64_t ReadCliCount(const std::string& option, const std::string& text, std::int64_t min,
@@ -125,38 +140,20 @@ std::int64_t ReadCliCount(const std::string& option, const std::string& text, st
 }
 
 DateValue ReadCliDate(const std::string& option, const std::string& text) {
-  int parts[3] = {0, 0, 0};
-  int digits[3] = {0, 0, 0};
-  int part = 0;
-  bool iso = !text.empty();
-  for (char c : text) {
-    if (c == '-' && part < 2 && digits[part] > 0) {
-      ++part;
-    } else if (c >= '0' && c <= '9' && digits[part] < 4) {
-      parts[part] = parts[part] * 10 + (c - '0');
-      ++digits[part];
-    } else {
-      iso = false;
-      break;
-    }
-  }
-  if (iso && part == 2 && digits[0] == 4 && digits[1] <= 2 && digits[2] >= 1 && digits[2] <= 2) {
-    if (parts[0] < 1 || parts[1] < 1 || parts[1] > 12 || parts[2] < 1 ||
-        parts[2] > DaysInMonth(parts[1], parts[0])) {
-      throw CliUsageError(option, Quoted(text) + " is not a date");
-    }
-    return YMDToDate(parts[0], parts[1], parts[2]);
-  }
-  DateOptions options = CurrentDateOptions();
-  options.RaiseDateErrors = true;
-  DateValue date = 0;
+  if (TrimText(FromUtf8(text)).empty()) throw CliUsageError(option, "no date given");
+  std::optional<DateValue> date;
   try {
-    date = TextToDate(FromUtf8(text), false, GlobalFormatSettings(), options);
-  } catch (const std::exception& e) {
-    throw CliUsageError(option, Quoted(text) + " is not a date (" + e.what() + ")");
+    date = ReadPlainDate(FromUtf8(text), GlobalFormatSettings());
+  } catch (const Error& e) {
+    throw CliUsageError(option, e.what());
   }
-  if (date == 0) throw CliUsageError(option, "no date given");
-  return std::trunc(date);
+  // A day of this month ("5") or a count of days from today ("-1000") would change its
+  // meaning with the day the script runs.
+  if (!date) {
+    throw CliUsageError(option, Quoted(text) + " is not a date (yyyy-mm-dd or " +
+                                    ToUtf8(GlobalFormatSettings().ShortDateFormat) + ")");
+  }
+  return *date;
 }
 
 int ReadCliChoice(const std::string& option, const std::string& text,

@@ -56,9 +56,14 @@ class CliArgs {
 // calculator engine as a money field does; the number formats are those of the process-wide
 // regional settings.
 
-// An amount: "1,234.50", "1500*12", "(100)".
-Extended ReadCliAmount(const std::string& option, const std::string& text);
-// A rate in percent, as a percent field reads it: "6%", "6" and "72/12" are all 0.06.
+// An amount in the range of money (not below 0 unless `negative`): "1,234.50", "1500*12",
+// "(100)".
+Extended ReadCliAmount(const std::string& option, const std::string& text, bool negative = true);
+// The rates a rate option takes, as fractions: beyond them a yearly rate has no period rate.
+inline constexpr Extended kMinCliRate = -1;
+inline constexpr Extended kMaxCliRate = 10000;
+// A rate in percent, as a percent field reads it: "6%", "6" and "72/12" are all 0.06; from
+// -100 % to 1,000,000 %.
 Extended ReadCliRate(const std::string& option, const std::string& text);
 // A whole number from `min` to `max`; arithmetic allowed ("30*12").
 std::int64_t ReadCliCount(const std::string& option, const std::string& text, std::int64_t min,

@@ -43,10 +43,13 @@ struct CliCommand {
 
 std::span<const CliCommand> MoneyCommands();
 std::span<const CliCommand> DateCommands();
+std::span<const CliCommand> BusinessCommands();
+std::span<const CliCommand> StatsCommands();
 
 // ---- Shared readers (throw CliUsageError naming the option)
 
-std::optional<Extended> OptionalAmount(const CliArgs& args, const char* name);
+// Not below 0 unless `negative`.
+std::optional<Extended> OptionalAmount(const CliArgs& args, const char* name, bool negative = true);
 std::optional<Extended> OptionalRate(const CliArgs& args, const char* name);
 std::optional<DateValue> OptionalDate(const CliArgs& args, const char* name);
 // `fallback` when the option is not given.

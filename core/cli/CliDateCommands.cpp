@@ -5,6 +5,7 @@
 #include "core/calculator/OrvKitCalcEngine.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/cli/CliCommand.h"
+#include "core/cli/CliInput.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/finance/BondCalc.h"
 #include "core/finance/CashFlowEntry.h"
@@ -147,60 +148,59 @@ CliReport RunBond(CliContext& c) {
 
 // ---- cashflows and irr
 
-Extended ReadFlowAmount(const String& text, String& error) {
-  TOrvCalcEngine engine;
-  engine.SetBinaryPercent(false);
-  return EvaluateFieldText(text, engine, 0, amRadians, error);
-}
-
-// The fields of one line: split at tabs, else at semicolons, else at commas unless the comma
-// is the decimal separator, else at blanks. Double quotes keep a separator in a field.
-std::vector<String> SplitFlowLine(const String& line, char16_t decimal) {
-  char16_t separator = u' ';
-  if (line.find(u'\t') != String::npos) {
-    separator = u'\t';
-  } else if (line.find(u';') != String::npos) {
-    separator = u';';
-  } else if (decimal != u',' && line.find(u',') != String::npos) {
-    separator = u',';
-  }
-  std::vector<String> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char16_t ch = line[i];
-    if (ch == u'"') {
-      if (quoted && i + 1 < line.size() && line[i + 1] == u'"') {
-        fields.back() += ch;
-        ++i;
-      } else {
-        quoted = !quoted;
-      }
-    } else if (!quoted && (ch == separator || (separator == u' ' && ch == u'\t'))) {
-      if (separator != u' ' || !TrimText(fields.back()).empty()) fields.emplace_back();
-    } else {
-      fields.back() += ch;
+// The flows of standard input, a data line each: amount[,count] or, dated, amount,date (or
+// amount,count,date). Every cell is a plain number or date; the line and column of one that is
+// not are named.
+FlowEntry ReadFlowLines(const CliEnvironment& environment, bool dated) {
+  const FormatSettings& settings = GlobalFormatSettings();
+  CliDataLines lines(environment, settings);
+  CliDataLine line;
+  FlowEntry entry;
+  std::size_t count = 0;
+  const auto fail = [](std::size_t number, const String& why) {
+    throw CliUsageError("standard input", "line " + std::to_string(number) + ": " + ToUtf8(why));
+  };
+  while (lines.Next(line)) {
+    if (++count > kMaxCashFlowRows)
+      throw CliUsageError("standard input", ToUtf8(TooManyCashFlowsText()));
+    const std::vector<String>& f = line.fields;
+    if (f.size() > 3) fail(line.number, u"more than three fields");
+    const auto amount = ReadPlainNumber(f[0], settings);
+    if (!amount || BeyondMoneyRange(static_cast<double>(*amount)))
+      RefuseCell(line.number, 1, f[0], amount ? "an amount in the range of money" : "a number");
+    std::int64_t times = 1;
+    const String* countText = f.size() == 3 || (f.size() == 2 && !dated) ? &f[1] : nullptr;
+    if (countText && !TrimText(*countText).empty()) {
+      const auto c = ReadPlainNumber(*countText, settings);
+      if (!c || *c != std::floor(*c) || *c < 1 || *c > kMaxFlowCount)
+        RefuseCell(line.number, 2, *countText, "a whole number from 1 to 9,999");
+      times = static_cast<std::int64_t>(*c);
     }
+    const Currency money = Currency::FromValue(*amount);
+    if (!dated) {
+      entry.flows.push_back({money, times});
+      continue;
+    }
+    if (times != 1) fail(line.number, u"a dated flow has a count of 1; give each flow its date.");
+    const std::size_t column = f.size();
+    if (column < 2 || TrimText(f[column - 1]).empty())
+      fail(line.number, u"enter the date of the flow.");
+    std::optional<DateValue> date;
+    try {
+      date = ReadPlainDate(f[column - 1], settings);
+    } catch (const Error&) {
+      date.reset();
+    }
+    if (!date) RefuseCell(line.number, column, f[column - 1], "a date (yyyy-mm-dd)");
+    if (!entry.dated.empty() && *date < entry.dated.front().date) {
+      fail(line.number, u"the date " + DateToText(*date) + u" is before the first date, " +
+                            DateToText(entry.dated.front().date) + u".");
+    }
+    entry.dated.push_back({money, *date});
   }
-  if (separator == u' ' && fields.size() > 1 && TrimText(fields.back()).empty()) fields.pop_back();
-  return fields;
-}
-
-bool HasDigit(const String& text) {
-  for (char16_t ch : text) {
-    if (ch >= u'0' && ch <= u'9') return true;
-  }
-  return false;
-}
-
-// A date written yyyy-mm-dd becomes the regional text the flow reader takes.
-String RegionalDate(const String& text) {
-  const String t = TrimText(text);
-  if (t.size() < 8 || t[4] != u'-') return t;
-  try {
-    return DateToText(ReadCliDate("", ToUtf8(t)));
-  } catch (const CliUsageError&) {
-    return t;  // the reader names the row
-  }
+  if (entry.flows.empty() && entry.dated.empty())
+    throw CliUsageError("standard input", "There are no cash flows: enter at least one amount.");
+  return entry;
 }
 
 constexpr CliOption kCashFlowOptions[] = {
@@ -247,40 +247,7 @@ CliReport RunCashFlows(CliContext& c) {
     NotWith(a, "reinvest-rate", "with --dated");
   }
 
-  const String input = FromUtf8(c.environment.readInput ? c.environment.readInput() : "");
-  std::vector<FlowRowText> rows;
-  std::size_t start = 0;
-  bool first = true;
-  while (start <= input.size()) {
-    std::size_t end = input.find(u'\n', start);
-    if (end == String::npos) end = input.size();
-    String line = input.substr(start, end - start);
-    if (!line.empty() && line.back() == u'\r') line.pop_back();
-    start = end + 1;
-    FlowRowText row;
-    const std::vector<String> fields = SplitFlowLine(line, GlobalFormatSettings().DecimalSeparator);
-    // A heading ("amount,count") names the columns: it holds no digit.
-    const bool heading = first && !TrimText(line).empty() && !HasDigit(fields[0]);
-    if (!TrimText(line).empty()) first = false;
-    if (!heading) {
-      row.amount = fields[0];
-      if (fields.size() == 2) {
-        (dated ? row.date : row.count) = fields[1];
-      } else if (fields.size() >= 3) {
-        row.count = fields[1];
-        row.date = fields[2];
-      }
-      if (fields.size() > 3) {
-        throw CliUsageError("standard input", "line " + std::to_string(rows.size() + 1) +
-                                                  " has more than three fields");
-      }
-      row.date = RegionalDate(row.date);
-    }
-    rows.push_back(row);
-    if (rows.size() > kMaxCashFlowRows + 1) break;  // the reader refuses them
-  }
-  const FlowEntry entry = ReadFlowRows(rows, dated, ReadFlowAmount);
-  if (!entry.Ok()) throw CliUsageError("standard input", ToUtf8(entry.error));
+  const FlowEntry entry = ReadFlowLines(c.environment, dated);
 
   CliReport r;
   RateSearch found;
@@ -323,10 +290,7 @@ CliReport RunCashFlows(CliContext& c) {
 CliReport RunIrr(CliContext& c) {
   std::vector<CashFlow> flows;
   for (const std::string& value : c.args.Positionals()) {
-    const Extended amount = ReadCliAmount("'" + value + "'", value);
-    if (BeyondMoneyRange(static_cast<double>(amount))) {
-      throw CliUsageError("'" + value + "'", "beyond the range of amounts");
-    }
+    const Extended amount = ReadCliAmount("", value);
     flows.push_back({Currency::FromValue(amount), 1});
   }
   if (flows.empty()) throw CliUsageError("", "no cash flows: give the amounts, the first now");
@@ -363,7 +327,9 @@ constexpr CliCommand kDateCommands[] = {
      "Reads one cash flow a line from standard input: the amount (outflows negative), then\n"
      "the count of equal flows (1 when left out) or, with --dated, the date. The fields are\n"
      "separated by tabs, semicolons, commas (unless the comma is the decimal separator) or\n"
-     "blanks; a first line without digits is a heading. Shows the net present value, the\n"
+     "blanks; a first line without digits is a heading, and blank lines are skipped. Every\n"
+     "field is a plain number or a date (yyyy-mm-dd or the regional short date): no\n"
+     "arithmetic. At most 1,000,000 flows. Shows the net present value, the\n"
      "IRR, the modified IRR, the payback periods and the profitability index.",
      kCashFlowOptions, 0, false, RunCashFlows},
     {"irr",

@@ -1,4 +1,5 @@
 // The subcommands of the money pages: loan, savings, simple, compound and depreciation.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -68,8 +69,43 @@ constexpr CliOption kLoanOptions[] = {
     {"extra-every", "N", "the extra is paid every N-th period (1 by default)"},
     {"extra-from", "N", "the extra is first paid in period N (1 by default)"},
     {"extra-effect", "WHAT", "term: the extra shortens the term (the default); payment: lowers it"},
+    {"one-off", "LIST",
+     "one-off extra payments as PERIOD:AMOUNT pairs split by semicolons (\"12:5000;24:5000\")"},
     {"round-cent", nullptr, "round every amount of the schedule to the cent"},
+    {"rate-changes", "LIST",
+     "changes of the yearly rate as PERIOD:RATE pairs split by semicolons (\"13:5%;25:6%\"), "
+     "each in force from its period on"},
+    {"rate-effect", "WHAT",
+     "payment: the payment follows a change of rate (the default); term: the term does"},
+    {"interest-only", "N", "the first N periods pay only their interest (0 by default)"},
+    {"first-payment", "DATE", "the date of the first payment: the schedule shows the dates"},
+    {"year-totals", nullptr,
+     "the schedule as totals per calendar year of the payment dates (needs --first-payment)"},
 };
+
+constexpr const char* kRateEffects[] = {"payment", "term"};
+
+// "12:5000;24:5000": the pairs of a list option, each period from 1 to `periods`.
+template <class Read>
+void ReadPairs(const CliArgs& a, const char* name, std::int64_t periods, Read read) {
+  const auto text = a.Text(name);
+  if (!text) return;
+  const std::string option = std::string("--") + name;
+  std::size_t at = 0;
+  while (at <= text->size()) {
+    std::size_t end = text->find(';', at);
+    if (end == std::string::npos) end = text->size();
+    const std::string pair = text->substr(at, end - at);
+    at = end + 1;
+    if (pair.find_first_not_of(' ') == std::string::npos) continue;
+    const std::size_t colon = pair.find(':');
+    if (colon == std::string::npos) {
+      throw CliUsageError(option, "'" + pair + "' is not PERIOD:VALUE");
+    }
+    const int period = static_cast<int>(ReadCliCount(option, pair.substr(0, colon), 1, periods));
+    read(option, period, pair.substr(colon + 1));
+  }
+}
 
 // The loan's and the savings plan's four ways to solve (value, payment, rate, periods): the
 // option of the value solved for may not be given too.
@@ -98,7 +134,8 @@ CliReport RunLoan(CliContext& c) {
   LoanTerms t;
   t.timing = TimingOf(a, PaymentTiming::EndOfPeriod);
   t.futureValue = OptionalAmount(a, "future").value_or(0);
-  const auto amount = OptionalAmount(a, "amount");
+  // A negative amount borrowed is a loan made: the page's figures do not describe it.
+  const auto amount = OptionalAmount(a, "amount", false);
   const auto payment = OptionalAmount(a, "payment");
   const auto periods = ReadPeriods(a, rates.perYear);
   RefuseSolvedGiven(a, solve, {"payment", "amount", nullptr, "periods"}, rates, solved);
@@ -119,8 +156,44 @@ CliReport RunLoan(CliContext& c) {
   }
   t.extras.effect = static_cast<ExtraEffect>(Choice(a, "extra-effect", kExtraEffects, 0));
   t.roundToCent = a.Has("round-cent");
+  const std::int64_t knownPeriods = solve == 3 ? kMaxPeriods : t.periods;
+  ReadPairs(a, "one-off", knownPeriods,
+            [&](const std::string& option, int period, const std::string& value) {
+              t.extras.oneOff.push_back(
+                  {period, static_cast<double>(ReadCliAmount(option, value, false))});
+            });
+  std::sort(t.extras.oneOff.begin(), t.extras.oneOff.end(),
+            [](const OneOffExtra& x, const OneOffExtra& y) { return x.period < y.period; });
+  std::vector<RateChange> changes;
+  ReadPairs(a, "rate-changes", knownPeriods,
+            [&](const std::string& option, int period, const std::string& value) {
+              RateChange change;
+              change.period = period;
+              change.yearlyRate = static_cast<double>(ReadCliRate(option, value));
+              change.rate = static_cast<double>(
+                  PeriodicRate(change.yearlyRate, rates.perYear, rates.compounds));
+              changes.push_back(change);
+            });
+  try {
+    t.rates.changes = OrderedRateChanges(std::move(changes), static_cast<int>(knownPeriods));
+  } catch (const Error& e) {
+    throw CliUsageError("--rate-changes", e.what());
+  }
+  t.rates.effect = static_cast<RateChangeEffect>(Choice(a, "rate-effect", kRateEffects, 0));
+  if (const auto only = a.Text("interest-only")) {
+    t.rates.interestOnly =
+        static_cast<int>(ReadCliCount("--interest-only", *only, 0, knownPeriods - 1));
+  }
+  t.periodsPerYear = rates.perYear;
+  t.firstPayment = OptionalDate(a, "first-payment");
+  if (t.firstPayment && !PaymentDates::Supports(rates.perYear)) {
+    throw CliUsageError("--first-payment", PaymentDates::kUnsupportedMessage);
+  }
+  if (a.Has("year-totals") && !t.firstPayment)
+    Missing("first-payment", "the years are those of the payment dates");
 
   t = SolveLoan(static_cast<LoanSolveFor>(solve), t);
+  t.rates.baseYearlyRate = static_cast<double>(rates.PerAnnum(t.rate));
   if (solve == 3) t.periods = CheckedPeriods(t.periods);
   const LoanFigures f = LoanDerivedFigures(t, c.decimals);
 
@@ -136,10 +209,17 @@ CliReport RunLoan(CliContext& c) {
   if (f.savings) {
     // As the page words it: "100.00 every 2 periods from 3 (Shorter term)".
     const LoanExtras& e = t.extras;
-    String extras = FloatToGroupedText(e.amount, c.decimals, false);
-    extras += e.every == 1
-                  ? u" a period from " + IntToText(e.from)
-                  : u" every " + IntToText(e.every) + u" periods from " + IntToText(e.from);
+    String extras;
+    if (e.amount > 0) {
+      extras = FloatToGroupedText(e.amount, c.decimals, false);
+      extras += e.every == 1
+                    ? u" a period from " + IntToText(e.from)
+                    : u" every " + IntToText(e.every) + u" periods from " + IntToText(e.from);
+    }
+    for (const OneOffExtra& o : e.oneOff) {
+      extras += (extras.empty() ? u"" : u", ") + FloatToGroupedText(o.amount, c.decimals, false) +
+                u" at " + IntToText(o.period);
+    }
     extras += e.effect == ExtraEffect::LowerPayment ? u" (Lower payment)" : u" (Shorter term)";
     r.Text("extraPayments", u"Extra Payments", extras);
     r.Money("interestSaved", u"Interest Saved", f.savings->interest);
@@ -149,11 +229,30 @@ CliReport RunLoan(CliContext& c) {
     r.Money("lastPayment", u"Last Payment", *f.lastPayment);
     if (f.endsEarly) r.Count("lastPeriod", u"Last Period", f.lastPeriod);
   }
+  if (!t.rates.changes.empty()) {
+    String text;
+    for (const RateChange& change : t.rates.changes) {
+      text += (text.empty() ? u"" : u", ") +
+              FloatToGroupedText(static_cast<Extended>(change.yearlyRate) * 100, 2, false) +
+              u"% from " + IntToText(change.period);
+    }
+    text += t.rates.effect == RateChangeEffect::TermFollows ? u" (Term follows)"
+                                                            : u" (Payment follows the rate)";
+    r.Text("rateChanges", u"Rate Changes", text);
+  }
+  if (t.rates.interestOnly > 0) {
+    r.Count("interestOnlyPeriods", u"Interest Only Periods", t.rates.interestOnly);
+  }
+  if (t.firstPayment) r.Date("firstPaymentDate", u"First Payment Date", *t.firstPayment);
   if (t.roundToCent) r.notes.push_back(u"Each period rounded to the cent");
   if (f.balanceGrows) {
     r.notes.push_back(u"The payment does not cover the interest: the balance grows");
   }
-  if (c.schedule) r.schedule = LoanSchedule(ScheduleTermsOf(t, c.decimals));
+  if (a.Has("year-totals")) {
+    r.schedule = LoanYearSchedule(ScheduleTermsOf(t, c.decimals));
+  } else if (c.schedule) {
+    r.schedule = LoanSchedule(ScheduleTermsOf(t, c.decimals));
+  }
   return r;
 }
 

@@ -18,6 +18,11 @@ String RowText(std::size_t row) {
 
 }  // namespace
 
+String TooManyCashFlowsText() {
+  const String most = Int64ToGroupedText(static_cast<std::int64_t>(kMaxCashFlowRows), false);
+  return u"More than " + most + u" cash flows: at most " + most + u" rows can be used.";
+}
+
 bool FlowRowText::Blank() const {
   return TrimText(amount).empty() && TrimText(count).empty() && TrimText(date).empty();
 }
@@ -32,8 +37,7 @@ FlowEntry ReadFlowRows(const std::vector<FlowRowText>& rows, bool withDates,
     entry.errorRow = row;
     return entry;
   };
-  if (rows.size() > kMaxCashFlowRows)
-    return fail(std::nullopt, u"More than 10,000 cash flows: at most 10,000 rows can be used.");
+  if (rows.size() > kMaxCashFlowRows) return fail(std::nullopt, TooManyCashFlowsText());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const FlowRowText& r = rows[i];
     if (r.Blank()) continue;

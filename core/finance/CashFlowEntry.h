@@ -29,6 +29,9 @@ struct FlowEntry {
   bool Ok() const { return error.empty(); }
 };
 
+// "More than 1,000,000 cash flows: at most 1,000,000 rows can be used."
+String TooManyCashFlowsText();
+
 FlowEntry ReadFlowRows(const std::vector<FlowRowText>& rows, bool withDates,
                        const AmountReader& readAmount);
 

@@ -7,6 +7,7 @@
 
 #include "core/Types.h"
 #include "core/finance/Currency.h"
+#include "core/text/PastedRows.h"
 
 namespace numora {
 
@@ -23,7 +24,7 @@ struct DatedFlow {
   DateValue date = 0;
 };
 
-inline constexpr std::size_t kMaxCashFlowRows = 10000;
+inline constexpr std::size_t kMaxCashFlowRows = kMaxDataRows;
 inline constexpr std::int64_t kMaxFlowCount = 9999;
 
 // Present value at `rate` per period of flows at periods 0, 1, ...

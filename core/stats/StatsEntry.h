@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "core/text/PastedRows.h"
 
 namespace numora {
 
-inline constexpr std::size_t kMaxStatRows = 100000;
+inline constexpr std::size_t kMaxStatRows = kMaxDataRows;
 inline constexpr Extended kMaxFrequency = 1000000000;
 // Beyond this a square, summed over every row, would leave the range of the arithmetic.
 inline constexpr Extended kMaxStatValue = 1e300L;
@@ -62,7 +63,7 @@ struct StatEntry {
   bool Ok() const { return error.empty(); }
 };
 
-// "More than 100,000 rows: ...", grouped in the regional format.
+// "More than 1,000,000 rows: ...", grouped in the regional format.
 String TooManyStatRowsText();
 
 // "Row 3: " for the 0-based row 2.

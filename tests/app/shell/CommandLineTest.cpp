@@ -44,8 +44,11 @@ TEST(CommandLineTest, HelpNamesOurOptionsOnlyAndVersionIsTheProgramsOwn) {
   EXPECT_FALSE(help.contains("platform"));
   EXPECT_FALSE(help.contains("<executable_name>"));
   EXPECT_EQ(ParseCommandLine({"numora", "--version"}).Text, QStringLiteral("Numora Pro 1.1.1"));
+  // The option as typed, dashes and all.
   EXPECT_EQ(ParseCommandLine({"numora", "--bogus"}).Text,
-            QStringLiteral("numora: Unknown option 'bogus'. Try 'numora --help'."));
+            QStringLiteral("numora: Unknown option '--bogus'. Try 'numora --help'."));
+  EXPECT_EQ(ParseCommandLine({"numora", "-q=1"}).Text,
+            QStringLiteral("numora: Unknown option '-q'. Try 'numora --help'."));
 }
 
 }  // namespace

@@ -174,13 +174,14 @@ TEST(Cli, CashFlowsReadTheirLinesFromStandardInput) {
   const CliOutcome bad = Invoke({"cashflows"}, TestFormatSettings(), "-1000\n\nabc\n");
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.err,
-            "numora cashflows: standard input: Row 3: the amount \"abc\" cannot be read. Try "
+            "numora cashflows: standard input: line 3, column 1: 'abc' is not a number. Try "
             "'numora help cashflows'.\n");
 }
 
 TEST(Cli, HelpForEverySubcommand) {
   for (const char* name : {"loan", "savings", "simple", "compound", "depreciation", "days",
-                           "coupons", "bond", "cashflows", "irr"}) {
+                           "coupons", "bond", "cashflows", "irr", "convert", "change", "breakeven",
+                           "margin", "stats"}) {
     EXPECT_TRUE(IsCliCommand(name));
     const CliOutcome help = Invoke({"help", name});
     EXPECT_EQ(help.exitCode, 0);

@@ -52,8 +52,8 @@ TEST_F(CashFlowEntryTest, RowsReadOrRefusedNamingTheRow) {
        {{u"-100", u"2", u"01/03/2008"}},
        true,
        "Row 1: a dated flow has a count of 1; give each flow its date."},
-      {"too many rows", std::vector<FlowRowText>(10001, {u"1", u"", u""}), false,
-       "More than 10,000 cash flows: at most 10,000 rows can be used."},
+      {"too many rows", std::vector<FlowRowText>(kMaxCashFlowRows + 1, {u"1", u"", u""}), false,
+       "More than 1,000,000 cash flows: at most 1,000,000 rows can be used."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
