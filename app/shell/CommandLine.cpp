@@ -3,8 +3,9 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <cstdio>
-#include <iostream>
-#include <iterator>
+#include <stdio.h>
+
+#include <cstdio>
 
 #include "app/platform/RegionalSettings.h"
 #include "core/cli/Cli.h"
@@ -42,8 +43,21 @@ int RunSubcommand(int argc, char** argv) {
   // Qt's locale data reads LC_ALL, LC_NUMERIC and LANG as the window does, and needs no
   // display and no generated system locales.
   environment.settings = FormatSettingsFromLocale(QLocale::system());
-  environment.readInput = [] {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  // A line at a time, so that a batch of any length runs in the memory of one line.
+  environment.readLine = [](std::string& line) {
+    static char* buffer = nullptr;
+    static std::size_t capacity = 0;
+    const ssize_t length = ::getline(&buffer, &capacity, stdin);
+    if (length < 0) return false;
+    line.assign(buffer, static_cast<std::size_t>(length));
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    return true;
+  };
+  environment.writeOut = [](const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+  };
+  environment.writeErr = [](const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
   };
   const CliOutcome outcome = RunCli(std::vector<std::string>(argv + 1, argv + argc), environment);
   std::fwrite(outcome.out.data(), 1, outcome.out.size(), stdout);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/cli/CliBatch.h"
 #include "core/cli/CliCommand.h"
 #include "core/finance/PageFigures.h"
 
@@ -18,6 +19,10 @@ constexpr CliOption kCommonOptions[] = {
     {"help", nullptr, "show this help and exit"},
 };
 constexpr const char* kFormats[] = {"text", "csv", "json"};
+constexpr CliOption kBatchOption = {
+    "batch", nullptr,
+    "read one case a line of CSV from standard input, its heading naming the options "
+    "(amount,rate,years); write one line a case (--format csv, the default, or json)"};
 
 std::vector<const CliCommand*> Commands() {
   std::vector<const CliCommand*> all;
@@ -38,6 +43,7 @@ const CliCommand* FindCommand(std::string_view name) {
 std::vector<CliOption> OptionsOf(const CliCommand& command) {
   std::vector<CliOption> options(command.options.begin(), command.options.end());
   if (command.hasSchedule) options.push_back(kScheduleOption);
+  if (IsBatchCommand(command.name)) options.push_back(kBatchOption);
   options.insert(options.end(), std::begin(kCommonOptions), std::end(kCommonOptions));
   return options;
 }
@@ -154,9 +160,17 @@ CliOutcome RunCli(const std::vector<std::string>& words, const CliEnvironment& e
       outcome.out = CommandHelp(*command);
       return outcome;
     }
-    const auto format = static_cast<CliFormat>(Choice(context.args, "format", kFormats, 0));
+    const bool batch = context.args.Has("batch");
+    const auto format =
+        static_cast<CliFormat>(Choice(context.args, "format", kFormats, batch ? 1 : 0));
     if (const auto text = context.args.Text("decimals")) {
       context.decimals = static_cast<int>(ReadCliCount("--decimals", *text, 0, 18));
+    }
+    if (batch) {
+      CliOutcome run =
+          RunBatch(*command, options, context.args, environment, format, context.decimals);
+      // What a failed line says goes to standard error as it comes; the results stay.
+      return run;
     }
     context.schedule = context.args.Has("schedule") || context.args.Has("year-totals");
     CliReport report = command->run(context);

@@ -9,6 +9,7 @@
 #include "core/finance/InvestmentCalc.h"
 #include "core/finance/LoanCalc.h"
 #include "core/finance/PageFigures.h"
+#include "core/text/FieldText.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -233,7 +234,7 @@ CliReport RunLoan(CliContext& c) {
     String text;
     for (const RateChange& change : t.rates.changes) {
       text += (text.empty() ? u"" : u", ") +
-              FloatToGroupedText(static_cast<Extended>(change.yearlyRate) * 100, 2, false) +
+              FloatToPreciseText(static_cast<Extended>(change.yearlyRate) * 100, 2, 6) +
               u"% from " + IntToText(change.period);
     }
     text += t.rates.effect == RateChangeEffect::TermFollows ? u" (Term follows)"

@@ -266,7 +266,72 @@ std::string JsonReport(const CliReport& report, int decimals) {
   return out + "\n}\n";
 }
 
+// A figure's value on one line: a list joined by spaces in CSV, an array in JSON.
+std::string BatchValue(const CliFigure& f, int decimals, bool json) {
+  if (f.kind == Kind::Text) return json ? JsonString(ToUtf8(f.text)) : ToUtf8(f.text);
+  if (f.list) {
+    std::string out = json ? "[" : "";
+    for (std::size_t i = 0; i < f.values.size(); ++i) {
+      if (i > 0) out += json ? ", " : " ";
+      out += json ? JsonNumber(f.kind, f.values[i], decimals)
+                  : PlainValue(f.kind, f.values[i], decimals);
+    }
+    return json ? out + "]" : out;
+  }
+  if (f.values.empty()) return json ? "null" : std::string();
+  return json ? JsonNumber(f.kind, f.values.front(), decimals)
+              : PlainValue(f.kind, f.values.front(), decimals);
+}
+
 }  // namespace
+
+std::string CliBatchJsonLine(const CliReport& report, std::size_t line, int decimals) {
+  std::string out = "{\"line\": " + std::to_string(line);
+  for (const CliFigure& f : report.figures) {
+    out += ", " + JsonString(f.key) + ": " + BatchValue(f, decimals, true);
+  }
+  out += ", \"notes\": [";
+  for (std::size_t i = 0; i < report.notes.size(); ++i)
+    out += (i ? ", " : "") + JsonString(ToUtf8(report.notes[i]));
+  return out + "]}\n";
+}
+
+std::vector<std::string> CliBatchKeys(const CliReport& report) {
+  std::vector<std::string> keys;
+  for (const CliFigure& f : report.figures) keys.push_back(f.key);
+  return keys;
+}
+
+std::string CliBatchCsvHeading(const std::vector<std::string>& keys) {
+  CsvWriter csv;
+  csv.Field("line");
+  for (const std::string& key : keys) csv.Field(key);
+  csv.EndRecord();
+  return csv.Take();
+}
+
+std::string CliBatchCsvRecord(const CliReport& report, const std::vector<std::string>& keys,
+                              std::size_t line, int decimals) {
+  CsvWriter csv;
+  csv.Field(std::to_string(line));
+  std::size_t next = 0;  // the figures come in the heading's order, some left out
+  for (const std::string& key : keys) {
+    std::size_t at = next;
+    while (at < report.figures.size() && report.figures[at].key != key) ++at;
+    if (at == report.figures.size()) {
+      for (at = 0; at < report.figures.size() && report.figures[at].key != key; ++at) {
+      }
+    }
+    if (at < report.figures.size()) {
+      csv.Field(BatchValue(report.figures[at], decimals, false));
+      next = at + 1;
+    } else {
+      csv.Field({});
+    }
+  }
+  csv.EndRecord();
+  return csv.Take();
+}
 
 void CliReport::Money(std::string key, String label, std::optional<Extended> value) {
   figures.push_back({std::move(key), std::move(label), Kind::Money, Maybe(value), false, {}});

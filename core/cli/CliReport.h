@@ -54,4 +54,14 @@ struct CliReport {
 std::string FormatCliReport(const CliReport& report, CliFormat format, int decimals,
                             const FormatSettings& settings);
 
+// One case of a batch on one line, its input line first. JSON: {"line": 3, "payment": ...,
+// "notes": [...]}. CSV: the heading names "line" and the figures' keys of `keys` (those of the
+// first case), and a record gives their values in that order, empty where a case has none
+// (notes are left out). Values as FormatCliReport's CSV and JSON write them.
+std::string CliBatchJsonLine(const CliReport& report, std::size_t line, int decimals);
+std::vector<std::string> CliBatchKeys(const CliReport& report);
+std::string CliBatchCsvHeading(const std::vector<std::string>& keys);
+std::string CliBatchCsvRecord(const CliReport& report, const std::vector<std::string>& keys,
+                              std::size_t line, int decimals);
+
 }  // namespace numora

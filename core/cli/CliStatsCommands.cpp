@@ -109,6 +109,7 @@ CliReport RunStats(CliContext& c) {
   }
 
   CliReport r;
+  r.Text("thirdColumn", u"Third Column", third == StatThird::Weight ? u"Weight" : u"Frequency");
   const OneVarStats x = DescribeValues(s.x, s.f);
   r.Number("count", u"Count (n)", x.n);
   r.Number("sumX", u"Sum X", x.sum);
@@ -132,7 +133,8 @@ CliReport RunStats(CliContext& c) {
   const PairSums p = SumPairs(s.x, s.y, s.f);
   const StatFitResult fit = FitModel(s, model, &p);
   if (!fit.Ok()) throw CliRefusal(ToUtf8(LineMessage(fit.error)));
-  r.Text("model", u"Model", ModelName(model) + u": " + ModelFormula(model));
+  r.Text("model", u"Model", ModelName(model));
+  r.Text("formula", u"Formula", ModelFormula(model));
   r.Number("a", u"a", fit.fit.a);
   r.Number("b", u"b", fit.fit.b);
   r.Number("r", u"r", fit.fit.r);
@@ -147,13 +149,13 @@ CliReport RunStats(CliContext& c) {
   r.Number("sumXY", u"Sum XY", p.sumXY);
   String error;
   if (forX) {
-    r.Number("forX", u"For X", *forX);
+    r.Days("forX", u"For X", *forX);  // as typed, without trailing zeros
     r.Number("predictedY", u"Predicted Y", PredictY(fit.fit, *forX, error));
     if (!error.empty()) r.notes.push_back(error);
   }
   if (forY) {
     error.clear();
-    r.Number("forY", u"For Y", *forY);
+    r.Days("forY", u"For Y", *forY);
     r.Number("predictedX", u"Predicted X", PredictX(fit.fit, *forY, error));
     if (!error.empty()) r.notes.push_back(error);
   }

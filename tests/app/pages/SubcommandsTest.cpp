@@ -7,11 +7,13 @@
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableView>
 #include <QTableWidget>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/pages/Bonds.h"
+#include "app/pages/BusinessPages.h"
 #include "app/pages/CashFlowsPage.h"
 #include "app/pages/CompoundInterest.h"
 #include "app/pages/CouponDates.h"
@@ -20,6 +22,7 @@
 #include "app/pages/Investments.h"
 #include "app/pages/Loans.h"
 #include "app/pages/SimpleInterest.h"
+#include "app/pages/StatisticsPage.h"
 #include "tests/app/frame/PageTest.h"
 
 namespace numora {
@@ -257,6 +260,84 @@ TEST_F(CashFlowsSubcommand, BothRatesOfTheFlowsAreThePages) {
   ASSERT_EQ(irr.status, 0) << irr.err.toStdString();
   EXPECT_EQ(irr.out,
             QStringLiteral("IRR Per Period:  10.00%, 20.00%\n") + fPage->IrrNote->text() + u'\n');
+}
+
+// The business pages at their starting figures, and solved the other way.
+using ConvertSubcommand = SubcommandTest<TIntConvForm>;
+
+TEST_F(ConvertSubcommand, StartingRatesAreThePages) {
+  ExpectPageFigures(Copied(), RunProgram({QStringLiteral("convert"), QStringLiteral("--nominal"),
+                                          QStringLiteral("6%")}));
+}
+
+using ChangeSubcommand = SubcommandTest<TPctChangeForm>;
+
+TEST_F(ChangeSubcommand, ChangeAndGrowthAreThePages) {
+  ExpectPageFigures(Copied(), RunProgram({QStringLiteral("change"), QStringLiteral("--old"),
+                                          QStringLiteral("100"), QStringLiteral("--new"),
+                                          QStringLiteral("150")}));
+  TypeInto(fPage->Periods, QStringLiteral("3"));
+  ExpectPageFigures(
+      Copied(), RunProgram({QStringLiteral("change"), QStringLiteral("--old"),
+                            QStringLiteral("100"), QStringLiteral("--new"), QStringLiteral("150"),
+                            QStringLiteral("--periods"), QStringLiteral("3")}));
+}
+
+using BreakevenSubcommand = SubcommandTest<TBreakevenForm>;
+
+TEST_F(BreakevenSubcommand, BreakevenQuantityIsThePages) {
+  ExpectPageFigures(Copied(), RunProgram({QStringLiteral("breakeven"), QStringLiteral("--fixed"),
+                                          QStringLiteral("10000"), QStringLiteral("--variable"),
+                                          QStringLiteral("30"), QStringLiteral("--price"),
+                                          QStringLiteral("50")}));
+}
+
+using MarginSubcommand = SubcommandTest<TMarginForm>;
+
+TEST_F(MarginSubcommand, MarginAndMarkupAreThePages) {
+  ExpectPageFigures(Copied(), RunProgram({QStringLiteral("margin"), QStringLiteral("--cost"),
+                                          QStringLiteral("40"), QStringLiteral("--price"),
+                                          QStringLiteral("60")}));
+}
+
+using StatsSubcommand = SubcommandTest<TStatisticsForm>;
+
+// The help's worked example pasted into the grid, and the same lines on standard input.
+TEST_F(StatsSubcommand, FitAndPredictionsAreThePages) {
+  fPage->ClearBtnClick();
+  const QString rows = QStringLiteral("1\t2\r\n2\t4\r\n3\t5\r\n4\t4\r\n5\t5\r\n");
+  QApplication::clipboard()->setText(rows);
+  fPage->DataGrid->setFocus();
+  fPage->DataGrid->setCurrentIndex(fPage->DataGrid->model()->index(0, 0));
+  QTest::keyClick(fPage->DataGrid, Qt::Key_V, Qt::ControlModifier);
+  ExpectPageFigures(
+      Copied(), RunProgram({QStringLiteral("stats"), QStringLiteral("--for-x"), QStringLiteral("6"),
+                            QStringLiteral("--for-y"), QStringLiteral("5.8")},
+                           rows.toUtf8()));
+}
+
+// A loan with a change of rate, interest-only periods, a one-off extra and a first payment
+// date: the figures the page copies are the subcommand's.
+TEST_F(LoanSubcommand, RateChangesAndDatesAreThePages) {
+  TypeInto(fPage->PV, QStringLiteral("200000"));
+  TypeInto(fPage->RatePA, QStringLiteral("6"));
+  TypeInto(fPage->Periods, QStringLiteral("300"));
+  ShowTab(1);
+  fPage->DetailsPC->setCurrentIndex(1);
+  TypeIntoCell(fPage->RateGrid, 0, 0, QStringLiteral("25"));
+  TypeIntoCell(fPage->RateGrid, 0, 1, QStringLiteral("7"));
+  Choose(fPage->RateEffectRG, 1);
+  TypeInto(fPage->InterestOnlySE, QStringLiteral("12"));
+  ShowTab(0);
+  const QString copied = Copied();
+  ASSERT_TRUE(copied.contains(QStringLiteral("Rate Changes: "))) << copied.toStdString();
+  ExpectPageFigures(
+      copied,
+      RunProgram({QStringLiteral("loan"), QStringLiteral("--amount"), QStringLiteral("200000"),
+                  QStringLiteral("--rate"), QStringLiteral("6"), QStringLiteral("--periods"),
+                  QStringLiteral("300"), QStringLiteral("--rate-changes"), QStringLiteral("25:7"),
+                  QStringLiteral("--rate-effect"), QStringLiteral("term"),
+                  QStringLiteral("--interest-only"), QStringLiteral("12")}));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ FormatSettings German() {
 }
 
 CliOutcome Invoke(const std::vector<std::string>& words,
-               const FormatSettings& settings = TestFormatSettings(), std::string input = {}) {
+                  const FormatSettings& settings = TestFormatSettings(), std::string input = {}) {
   CliEnvironment environment;
   environment.settings = settings;
   environment.readInput = [input] { return input; };
@@ -163,7 +163,7 @@ TEST(Cli, TextAlignsAndCsvCarriesTheSchedule) {
 // Flows on standard input as a spreadsheet saves them, with a heading and quoted amounts.
 TEST(Cli, CashFlowsReadTheirLinesFromStandardInput) {
   const CliOutcome o = Invoke({"cashflows", "--rate", "10%"}, TestFormatSettings(),
-                           "Amount,Count\r\n-1000\r\n\"1,100\"\r\n");
+                              "Amount,Count\r\n-1000\r\n\"1,100\"\r\n");
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(Figure(o.out, "Net Present Value"), "0.00");
   EXPECT_EQ(Figure(o.out, "IRR Per Period"), "10.00%");
@@ -179,9 +179,9 @@ TEST(Cli, CashFlowsReadTheirLinesFromStandardInput) {
 }
 
 TEST(Cli, HelpForEverySubcommand) {
-  for (const char* name : {"loan", "savings", "simple", "compound", "depreciation", "days",
-                           "coupons", "bond", "cashflows", "irr", "convert", "change", "breakeven",
-                           "margin", "stats"}) {
+  for (const char* name :
+       {"loan", "savings", "simple", "compound", "depreciation", "days", "coupons", "bond",
+        "cashflows", "irr", "convert", "change", "breakeven", "margin", "stats"}) {
     EXPECT_TRUE(IsCliCommand(name));
     const CliOutcome help = Invoke({"help", name});
     EXPECT_EQ(help.exitCode, 0);
