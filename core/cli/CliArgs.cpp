@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "core/Error.h"
 #include "core/calculator/OrvKitCalcEngine.h"
@@ -110,8 +111,10 @@ std::optional<std::string> CliArgs::Text(const std::string& name) const {
 
 Extended ReadCliAmount(const std::string& option, const std::string& text, bool negative) {
   const Extended value = Evaluate(option, text, FromUtf8(text));
-  if (BeyondMoneyRange(static_cast<double>(value)) || (!negative && value < 0)) {
-    const String most = FloatToGroupedText(kMoneyLimit, 2, false);
+  // The largest amount money holds exactly; the double limit rounds above it.
+  const Extended limit = Currency::FromRaw(std::numeric_limits<std::int64_t>::max()).Value();
+  if (!(value <= limit && value >= (negative ? -limit : 0))) {
+    const String most = FloatToGroupedText(limit, 2, false);
     throw CliUsageError(option, Quoted(text) + " is not an amount from " +
                                     (negative ? "-" + ToUtf8(most) : std::string("0")) + " to " +
                                     ToUtf8(most));

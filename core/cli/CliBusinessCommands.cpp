@@ -1,5 +1,7 @@
 // The subcommands of the business pages: rate conversion, percent change and growth,
 // breakeven and profit margin.
+#include <cctype>
+
 #include "core/cli/CliCommand.h"
 #include "core/finance/BusinessCalc.h"
 #include "core/text/OrvKitConvert.h"
@@ -23,7 +25,9 @@ CliSolve SolveChoice(const CliArgs& args, std::span<const char* const> choices,
                      std::span<const char* const> options, int fallback) {
   const int solve = Choice(args, "solve", choices, fallback);
   const std::string chosen = choices[static_cast<std::size_t>(solve)];
-  NotWith(args, options[static_cast<std::size_t>(solve)], "with --solve " + chosen);
+  if (const char* solved = options[static_cast<std::size_t>(solve)]) {
+    NotWith(args, solved, "with --solve " + chosen);
+  }
   for (std::size_t i = 0; i < options.size(); ++i) {
     if (static_cast<int>(i) != solve && options[i] && !args.Has(options[i])) {
       Missing(options[i], "needed to solve for " + chosen);

@@ -33,11 +33,14 @@ TEST(CliInput, TheCapCountsFlowsNotLines) {
   for (const char* heading : {"", "Amount\n"}) {
     for (const char* end : {"", "\n", "\n\n\r\n"}) {
       SCOPED_TRACE(std::string(heading) + "|" + end);
-      const CliOutcome o =
-          Invoke({"cashflows", "--format", "json"}, Flows(kMaxCashFlowRows, heading, end));
+      const CliOutcome o = Invoke({"cashflows", "--format", "json"}, Flows(3, heading, end));
       EXPECT_EQ(o.exitCode, 0) << o.err;
+      EXPECT_NE(o.out.find("\"netPresentValue\": -99980.91"), std::string::npos) << o.out;
     }
   }
+  const CliOutcome full =
+      Invoke({"cashflows", "--format", "json"}, Flows(kMaxCashFlowRows, "Amount\n", "\n"));
+  EXPECT_EQ(full.exitCode, 0) << full.err;
   const CliOutcome over = Invoke({"cashflows"}, Flows(kMaxCashFlowRows + 1, "", "\n"));
   EXPECT_EQ(over.exitCode, 2);
   EXPECT_EQ(over.err,
@@ -99,11 +102,11 @@ TEST(CliInput, RefusalsNameWhatWasTypedAndWhere) {
       {{"loan", "--amount", "1e400", "--rate", "6", "--years", "30"},
        "",
        2,
-       "numora loan: --amount: '1e400' is not an amount from -" + money + " to " + money + "."},
-      {{"loan", "--amount", "1e30", "--rate", "6", "--years", "30"},
+       "numora loan: --amount: '1e400' is not an amount from 0 to " + money + "."},
+      {{"loan", "--amount", "1000", "--future", "-1e30", "--rate", "6", "--years", "30"},
        "",
        2,
-       "numora loan: --amount: '1e30' is not an amount from -" + money + "..."},
+       "numora loan: --future: '-1e30' is not an amount from -" + money + " to " + money + "."},
       {{"loan", "--amount", "-200000", "--rate", "6", "--years", "30"},
        "",
        2,
