@@ -153,8 +153,12 @@ DateValue ReadCliDate(const std::string& option, const std::string& text) {
   // A day of this month ("5") or a count of days from today ("-1000") would change its
   // meaning with the day the script runs.
   if (!date) {
-    throw CliUsageError(option, Quoted(text) + " is not a date (yyyy-mm-dd or " +
-                                    ToUtf8(GlobalFormatSettings().ShortDateFormat) + ")");
+    const String& regional = GlobalFormatSettings().ShortDateFormat;
+    throw CliUsageError(
+        option,
+        Quoted(text) + " is not a date (yyyy-mm-dd" +
+            (NumericShortDate(GlobalFormatSettings()) ? " or " + ToUtf8(regional) : std::string()) +
+            ")");
   }
   return *date;
 }

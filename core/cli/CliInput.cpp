@@ -79,6 +79,12 @@ std::optional<Extended> ReadPlainNumber(const String& text, const FormatSettings
   return value;
 }
 
+bool NumericShortDate(const FormatSettings& settings) {
+  String lower;
+  for (char16_t ch : settings.ShortDateFormat) lower += ch >= u'A' && ch <= u'Z' ? ch + 32 : ch;
+  return lower.find(u"mmm") == String::npos && lower.find(u"ddd") == String::npos;
+}
+
 std::optional<DateValue> ReadPlainDate(const String& text, const FormatSettings& settings) {
   const String t = TrimText(text);
   // Three runs of digits split by one separator each: nothing relative, nothing left out.
@@ -106,15 +112,7 @@ std::optional<DateValue> ReadPlainDate(const String& text, const FormatSettings&
     }
     return YMDToDate(y, m, d);
   }
-  // The regional short date, when it is written in numbers.
-  for (char16_t ch : settings.ShortDateFormat) {
-    if (ch == u'm' || ch == u'M') {
-      const std::size_t at = settings.ShortDateFormat.find(u"mmm");
-      if (at != String::npos) return std::nullopt;
-      break;
-    }
-  }
-  if (!parts(settings.DateSeparator, runs)) return std::nullopt;
+  if (!NumericShortDate(settings) || !parts(settings.DateSeparator, runs)) return std::nullopt;
   for (const String& run : runs) {
     if (run.size() > 4) return std::nullopt;
   }

@@ -19,6 +19,10 @@ namespace numora {
 // groups of three, the regional decimal separator, an exponent. None for anything else.
 std::optional<Extended> ReadPlainNumber(const String& text, const FormatSettings& settings);
 
+// The regional short date is written in numbers only (no month or day names): then a file may
+// use it.
+bool NumericShortDate(const FormatSettings& settings);
+
 // yyyy-mm-dd, or the regional short date with all three of its parts; none for anything else.
 // Throws Error for the shape of a date that is no date ("2026-02-30").
 std::optional<DateValue> ReadPlainDate(const String& text, const FormatSettings& settings);

@@ -1,6 +1,8 @@
 #include "core/cli/CliReport.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "core/dates/OrvKitDateTime.h"
 #include "core/finance/Currency.h"
@@ -68,19 +70,50 @@ std::string IsoDate(DateValue date) {
   return text;
 }
 
+}  // namespace
+
+// Without the general (and slow) digit generation where the rounding is plain: the value
+// scaled to whole units of its last decimal is far from a tie, so rounding the scaled value
+// rounds the value itself. A batch prints millions of them.
+std::string PlainFixedText(Extended value, int decimals) {
+  static constexpr Extended kScale[] = {1, 10, 100, 1000, 10000};
+  const Extended magnitude = std::fabs(value);
+  if (decimals <= 4) {
+    const Extended scaled = magnitude * kScale[decimals];
+    if (scaled < 1e15L) {
+      const Extended whole = std::floor(scaled);
+      const Extended fraction = scaled - whole;
+      if (std::fabs(fraction - 0.5L) > 1e-3L) {
+        const auto units = static_cast<std::int64_t>(whole) + (fraction > 0.5L ? 1 : 0);
+        std::string digits = std::to_string(units);
+        if (decimals > 0) {
+          if (digits.size() <= static_cast<std::size_t>(decimals))
+            digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
+          digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, '.');
+        }
+        // A value that shows as zero gets no sign.
+        return value < 0 && units != 0 ? "-" + digits : digits;
+      }
+    }
+  }
+  return ToUtf8(FloatToFixedText(value, decimals, ConvertOptions()));
+}
+
+namespace {
+
 // A value as CSV and JSON write it: "." decimals, no grouping. Empty for none.
 std::string PlainValue(Kind kind, Extended value, int decimals) {
   const ConvertOptions plain;
   switch (kind) {
     case Kind::Money:
       if (BeyondMoneyRange(static_cast<double>(value))) return std::string();
-      return ToUtf8(FloatToFixedText(value, decimals, plain));
+      return PlainFixedText(value, decimals);
     case Kind::Number:
-      return ToUtf8(FloatToFixedText(value, decimals, plain));
+      return PlainFixedText(value, decimals);
     case Kind::Days:
       return ToUtf8(FloatToTrimmedText(value, decimals, plain));
     case Kind::Percent:
-      return ToUtf8(FloatToFixedText(value * 100, decimals, plain));
+      return PlainFixedText(value * 100, decimals);
     case Kind::Count:
       return ToUtf8(Int64ToText(static_cast<std::int64_t>(value), plain));
     case Kind::Date:

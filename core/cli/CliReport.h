@@ -54,6 +54,9 @@ struct CliReport {
 std::string FormatCliReport(const CliReport& report, CliFormat format, int decimals,
                             const FormatSettings& settings);
 
+// FloatToFixedText(value, decimals) with "." decimals and no grouping, fast.
+std::string PlainFixedText(Extended value, int decimals);
+
 // One case of a batch on one line, its input line first. JSON: {"line": 3, "payment": ...,
 // "notes": [...]}. CSV: the heading names "line" and the figures' keys of `keys` (those of the
 // first case), and a record gives their values in that order, empty where a case has none

@@ -2,10 +2,13 @@
 // --batch, on cases whose answers are known exactly.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/cli/Cli.h"
+#include "core/cli/CliReport.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/finance/LoanCalc.h"
 #include "core/finance/ScheduleCsv.h"
@@ -191,6 +194,26 @@ TEST(CliCommands, BatchGivesEveryGoodLineAndNamesTheBadOnes) {
   EXPECT_EQ(heading.err,
             "numora loan: standard input: the heading's 'colour' is not an option of a case. Try "
             "'numora help loan'.\n");
+}
+
+// The fast fixed text of CSV and JSON against the converter's own, on amounts of money, on
+// exact ties (0.125 is one in binary) and on a seeded sweep of magnitudes.
+TEST(CliCommands, PlainFixedTextIsTheConvertersText) {
+  std::mt19937_64 random(52);
+  std::vector<Extended> values = {
+      0, -0.004L, 0.005L, 0.125L, -0.125L, 2.5L, 0.375L, 1e15L, -922337203685477.5807L, 1e20L};
+  for (int i = 0; i < 20000; ++i) {
+    const auto raw = static_cast<std::int64_t>(random() % 100000000000ULL) - 50000000000LL;
+    values.push_back(static_cast<Extended>(raw) / 10000);  // an amount of money
+    values.push_back(std::ldexp(static_cast<Extended>(random() % 1000000007ULL),
+                                static_cast<int>(random() % 60) - 40));
+  }
+  for (const Extended v : values) {
+    for (int d = 0; d <= 6; ++d) {
+      ASSERT_EQ(PlainFixedText(v, d), ToUtf8(FloatToFixedText(v, d, ConvertOptions())))
+          << static_cast<double>(v) << " at " << d;
+    }
+  }
 }
 
 }  // namespace
