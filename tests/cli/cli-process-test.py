@@ -90,6 +90,51 @@ for args, want_status, want in [
     check(status == want_status and out == "" and err.count("\n") == 1 and err.startswith(want),
           f"{args}: status {status}, out {out!r}, err {err!r}")
 
+# The file: 10,000 flows one a line with a last newline, and a heading with 9,999.
+flows = "-100000\n" + "11\n" * 9999
+for stdin in (flows, "Amount\n" + "-100000\n" + "11\n" * 9998):
+    status, out, err = run(["cashflows", "--format", "json"], stdin=stdin)
+    check(status == 0 and json.loads(out)["netPresentValue"] is not None, f"10,000 flows: {err}")
+
+# Each refusal: its status, its one line, nothing on standard output.
+MONEY = "922,337,203,685,477.58"
+for args, stdin, want_status, want in [
+    (["days", "-1000", "2026-01-01"], "", 2,
+     "numora days: --start: '-1000' is not a date (yyyy-mm-dd)."),
+    (["days", "5", "2026-01-01"], "", 2, "numora days: --start: '5' is not a date (yyyy-mm-dd)."),
+    (["cashflows", "--dated"], "2026-01-01,-1000\n", 2,
+     "numora cashflows: standard input: line 1, column 1: '2026-01-01' is not a number."),
+    (["loan", "--amount", "1e400", "--rate", "6", "--years", "30"], "", 2,
+     f"numora loan: --amount: '1e400' is not an amount from 0 to {MONEY}."),
+    (["loan", "--amount", "-200000", "--rate", "6", "--years", "30"], "", 2,
+     f"numora loan: --amount: '-200000' is not an amount from 0 to {MONEY}."),
+    (["irr", "-100", "abc"], "", 2, "numora irr: 'abc' cannot be read:"),
+    (["--nosuch"], "", 2, "numora: Unknown option '--nosuch'. Try 'numora --help'."),
+]:
+    status, out, err = run(args, stdin=stdin)
+    check(status == want_status and out == "" and err.count("\n") == 1 and err.startswith(want),
+          f"{args}: status {status}, out {out!r}, err {err!r}")
+
+# A batch of good and bad lines: every good result, each bad line named, status 1.
+status, out, err = run(["loan", "--batch"], stdin="amount,rate,years\n350000,6.5,30\n"
+                       "1,x,1\n1000,12,1\n\n-5,1,1\n100000,5,10\n")
+records = list(csv.DictReader(io.StringIO(out, newline="")))
+check(status == 1 and [r["line"] for r in records] == ["2", "4", "7"], f"batch: {status} {out}")
+check(records[0]["payment"] == "2212.24" and records[1]["payment"] == "88.85", f"batch {records}")
+check(err.splitlines() == ["numora loan: line 3: column 2: 'x' is not a number",
+                           f"numora loan: line 6: --amount: '-5' is not an amount from 0 to {MONEY}"],
+      f"batch errors {err!r}")
+status, out, _ = run(["margin", "--batch", "--format", "json"], stdin="cost,price\n40,60\n30,40\n")
+check(status == 0 and [json.loads(line)["grossMargin"] for line in out.splitlines()] == [33.33, 25.0],
+      f"margin batch {out}")
+
+# A statistics fit read back as JSON.
+status, out, err = run(["stats", "--format", "json", "--for-x", "6"],
+                       stdin="x,y\n1,2\n2,4\n3,5\n4,4\n5,5\n")
+data = json.loads(out) if status == 0 else {}
+check(data.get("a") == 2.2 and data.get("b") == 0.6 and data.get("predictedY") == 5.8,
+      f"stats: {status} {out} {err}")
+
 # --help lists the subcommands; every option a subcommand's help lists is in the manual page.
 status, out, _ = run(["--help"])
 check(status == 0 and "Subcommands" in out and "  cashflows " in out, f"--help: {out}")
