@@ -102,8 +102,9 @@ std::string CommandHelp(const CliCommand& command) {
           Wrap(
               "Amounts and rates are typed as on the pages: in the regional number "
               "format (1,234.50) or as arithmetic (1500*12); rates are in percent (6%, 6 "
-              "and 72/12 are all 6 %). Dates are yyyy-mm-dd or in the regional short date "
-              "format. Rates and shares print in percent in every format. See numora(1).",
+              "and 72/12 are all 6 %). Dates are yyyy-mm-dd or the whole regional short "
+              "date. Standard input holds plain numbers and dates, without arithmetic. "
+              "Rates and shares print in percent in every format. See numora(1).",
               0, 0) +
           "\n";
   return text;

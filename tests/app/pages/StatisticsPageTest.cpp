@@ -13,6 +13,7 @@
 #include "app/pages/StatisticsGrid.h"
 #include "app/pages/StatisticsPage.h"
 #include "app/report/Report.h"
+#include "core/stats/StatsEntry.h"
 #include "tests/app/frame/PageTest.h"
 
 namespace numora {
@@ -219,7 +220,7 @@ TEST_F(StatisticsPageTest, WeightsCountInTheWeightedMeanOnly) {
   EXPECT_EQ(Warning(), QStringLiteral("Row 1: the weight \"-1\" is not a number of at least 0."));
 }
 
-TEST_F(StatisticsPageTest, AHundredThousandRowsPasteAndOneMoreIsRefused) {
+TEST_F(StatisticsPageTest, AHundredThousandRowsPasteAndMoreThanTheCapIsRefused) {
   fPage->ClearBtnClick();
   QString rows;
   for (int i = 0; i < 100000; ++i) rows += QString::number(i % 1000) + u'\n';
@@ -227,9 +228,9 @@ TEST_F(StatisticsPageTest, AHundredThousandRowsPasteAndOneMoreIsRefused) {
   EXPECT_EQ(Warning(), QString());
   EXPECT_EQ(fPage->Count->text(), QStringLiteral("100,000"));
   EXPECT_EQ(fPage->MeanX->text(), QStringLiteral("499.50"));
-  Paste(QStringLiteral("1\n2\n"), 99999);
-  EXPECT_EQ(Warning(), QStringLiteral("More than 100,000 rows: at most 100,000 rows can be used. "
-                                      "Nothing was pasted."));
+  Paste(QStringLiteral("1\n").repeated(static_cast<qsizetype>(kMaxStatRows) + 1), 99999);
+  EXPECT_EQ(Warning(), QStringLiteral("More than 1,000,000 rows: at most 1,000,000 rows can be "
+                                      "used. Nothing was pasted."));
   EXPECT_EQ(CellText(99999, 0), QStringLiteral("999"));
 }
 
