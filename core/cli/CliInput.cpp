@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Error.h"
 #include "core/cli/CliArgs.h"
@@ -71,6 +72,35 @@ std::optional<Extended> ReadPlainNumber(const String& text, const FormatSettings
     if (at == first) return std::nullopt;
   }
   if (at != t.size()) return std::nullopt;
+  // Up to 19 digits without an exponent: the digits and the power of ten are exact, so one
+  // division rounds the value correctly, as the general reader would, and far faster.
+  if (plain.find('e') == std::string::npos) {
+    std::uint64_t digitsValue = 0;
+    int count = 0, decimals = 0;
+    bool point = false, small = true;
+    for (char ch : plain) {
+      if (ch == '.') {
+        point = true;
+      } else if (ch != '-') {
+        if (count == 0 && ch == '0') {
+          if (point) ++decimals;
+          continue;
+        }
+        if (++count > 19) {
+          small = false;
+          break;
+        }
+        digitsValue = digitsValue * 10 + static_cast<std::uint64_t>(ch - '0');
+        if (point) ++decimals;
+      }
+    }
+    if (small && decimals <= 27) {
+      Extended power = 1;
+      for (int i = 0; i < decimals; ++i) power *= 10;
+      const Extended value = static_cast<Extended>(digitsValue) / power;
+      return plain[0] == '-' ? -value : value;
+    }
+  }
   Extended value = 0;
   const char* begin = plain.data();
   const char* end = begin + plain.size();
@@ -176,6 +206,8 @@ bool CliLines::Next(std::string& line) {
     fAt = end + 1;
   }
   if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A spreadsheet's UTF-8 file may open with a byte order mark.
+  if (fNumber == 0 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
   ++fNumber;
   return true;
 }

@@ -111,7 +111,7 @@ CliReport RunStats(CliContext& c) {
   CliReport r;
   r.Text("thirdColumn", u"Third Column", third == StatThird::Weight ? u"Weight" : u"Frequency");
   const OneVarStats x = DescribeValues(s.x, s.f);
-  r.Number("count", u"Count (n)", x.n);
+  r.Count("count", u"Count (n)", static_cast<std::int64_t>(x.n));  // whole frequencies
   r.Number("sumX", u"Sum X", x.sum);
   r.Number("sumX2", u"Sum X²", x.sumSquares);
   r.Number("meanX", u"Mean X", x.mean);
@@ -149,13 +149,13 @@ CliReport RunStats(CliContext& c) {
   r.Number("sumXY", u"Sum XY", p.sumXY);
   String error;
   if (forX) {
-    r.Days("forX", u"For X", *forX);  // as typed, without trailing zeros
+    r.Number("forX", u"For X", *forX);
     r.Number("predictedY", u"Predicted Y", PredictY(fit.fit, *forX, error));
     if (!error.empty()) r.notes.push_back(error);
   }
   if (forY) {
     error.clear();
-    r.Days("forY", u"For Y", *forY);
+    r.Number("forY", u"For Y", *forY);
     r.Number("predictedX", u"Predicted X", PredictX(fit.fit, *forY, error));
     if (!error.empty()) r.notes.push_back(error);
   }

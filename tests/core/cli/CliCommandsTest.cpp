@@ -89,7 +89,7 @@ TEST(CliCommands, BusinessPagesFigures) {
 TEST(CliCommands, StatisticsOfOneAndTwoVariables) {
   const CliOutcome one = Invoke({"stats"}, "X\n1\n2\n3\n4\n\n");
   ASSERT_EQ(one.exitCode, 0) << one.err;
-  EXPECT_EQ(Figure(one.out, "Count (n)"), "4.00");
+  EXPECT_EQ(Figure(one.out, "Count (n)"), "4");
   EXPECT_EQ(Figure(one.out, "Mean X"), "2.50");
   EXPECT_EQ(Figure(one.out, "Median"), "2.50");
   EXPECT_EQ(Figure(one.out, "Sample Variance"), "1.67");
@@ -99,7 +99,7 @@ TEST(CliCommands, StatisticsOfOneAndTwoVariables) {
                                 "x,y,f\n1,3\n2,5,2\n3,7\n");
   ASSERT_EQ(two.exitCode, 0) << two.err;
   for (const char* member :
-       {"\"count\": 4.00", "\"a\": 1.00", "\"b\": 2.00", "\"r\": 1.00", "\"meanY\": 5.00",
+       {"\"count\": 4", "\"a\": 1.00", "\"b\": 2.00", "\"r\": 1.00", "\"meanY\": 5.00",
         "\"predictedY\": 21.00", "\"predictedX\": 3.00", "\"sumXY\": 44.00"}) {
     EXPECT_NE(two.out.find(member), std::string::npos) << member << "\n" << two.out;
   }
@@ -180,7 +180,8 @@ TEST(CliCommands, BatchGivesEveryGoodLineAndNamesTheBadOnes) {
 
   // The same cases alone give the same figures; JSON lines carry the line and the notes.
   const CliOutcome json = Invoke({"loan", "--batch", "--format", "json", "--per-year", "12"},
-                                 "amount,rate,years\n350000,6.5,30\n1000,12,1\n");
+                                 "\xEF\xBB\xBF"
+                                 "amount,rate,years\r\n350000,6.5,30\r\n1000,12,1\r\n");
   EXPECT_EQ(json.exitCode, 0) << json.err;
   EXPECT_TRUE(
       json.out.starts_with("{\"line\": 2, \"presentValue\": 350000.00, \"payment\": "

@@ -2,10 +2,13 @@
 // only, refused with the line and column or the option, and nothing that changes with the day.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/cli/Cli.h"
+#include "core/cli/CliInput.h"
 #include "core/finance/CashFlows.h"
 #include "tests/support/CoreTestSupport.h"
 
@@ -139,6 +142,33 @@ TEST(CliInput, DatesInEitherFormAreTheSameDay) {
   ASSERT_EQ(iso.exitCode, 0) << iso.err;
   EXPECT_EQ(regional.out, iso.out);
   EXPECT_NE(iso.out.find("\"daysApart\": 59"), std::string::npos) << iso.out;
+}
+
+// The plain reader's quick path against the general conversion, on a seeded sweep of decimal
+// texts, grouped texts and the forms it refuses.
+TEST(CliInput, PlainNumbersReadAsTheGeneralConversion) {
+  const FormatSettings settings = TestFormatSettings();
+  std::mt19937_64 random(52);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = (random() % 2 ? "-" : "") + std::to_string(random() % 1000000000000ULL);
+    const int decimals = static_cast<int>(random() % 12);
+    if (decimals > 0) {
+      std::string fraction = std::to_string(random());
+      fraction.resize(static_cast<std::size_t>(decimals), '0');
+      text += "." + fraction;
+    }
+    Extended expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    const auto read = ReadPlainNumber(FromUtf8(text), settings);
+    ASSERT_TRUE(read) << text;
+    ASSERT_EQ(*read, expected) << text;
+  }
+  EXPECT_EQ(ReadPlainNumber(u"1,234,567.5", settings), 1234567.5L);
+  EXPECT_EQ(ReadPlainNumber(u"-1.5e3", settings), -1500);
+  for (const char16_t* refused :
+       {u"1,23", u"12,3456", u"1e", u"--1", u"1.2.3", u"(5)", u"5-", u"1+1", u"", u".", u"0x10"}) {
+    EXPECT_FALSE(ReadPlainNumber(refused, settings)) << ToUtf8(refused);
+  }
 }
 
 }  // namespace
