@@ -52,7 +52,7 @@ void BM_LoanBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
   state.counters["bytes out"] = static_cast<double>(pipe.written) / state.iterations();
 }
-BENCHMARK(BM_LoanBatch)->Arg(1000000)->Arg(20000)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoanBatch)->Arg(1000000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CashFlowsMillion(benchmark::State& state) {
   Pipe pipe;

@@ -111,7 +111,7 @@ CliReport RunStats(CliContext& c) {
   CliReport r;
   r.Text("thirdColumn", u"Third Column", third == StatThird::Weight ? u"Weight" : u"Frequency");
   const OneVarStats x = DescribeValues(s.x, s.f);
-  r.Count("count", u"Count (n)", static_cast<std::int64_t>(x.n));  // whole frequencies
+  r.Days("count", u"Count (n)", x.n);  // whole, grouped as the page shows it
   r.Number("sumX", u"Sum X", x.sum);
   r.Number("sumX2", u"Sum X²", x.sumSquares);
   r.Number("meanX", u"Mean X", x.mean);

@@ -90,6 +90,7 @@ TEST(CliCommands, StatisticsOfOneAndTwoVariables) {
   const CliOutcome one = Invoke({"stats"}, "X\n1\n2\n3\n4\n\n");
   ASSERT_EQ(one.exitCode, 0) << one.err;
   EXPECT_EQ(Figure(one.out, "Count (n)"), "4");
+  EXPECT_EQ(Figure(Invoke({"stats"}, "1,1,999999\n2,2\n").out, "Count (n)"), "1,000,000");
   EXPECT_EQ(Figure(one.out, "Mean X"), "2.50");
   EXPECT_EQ(Figure(one.out, "Median"), "2.50");
   EXPECT_EQ(Figure(one.out, "Sample Variance"), "1.67");
