@@ -13,17 +13,11 @@
 #include "core/finance/LoanCalc.h"
 #include "core/finance/ScheduleCsv.h"
 #include "core/text/OrvKitConvert.h"
+#include "tests/core/cli/CliInvoke.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {
 namespace {
-
-CliOutcome Invoke(const std::vector<std::string>& words, std::string input = {}) {
-  CliEnvironment environment;
-  environment.settings = TestFormatSettings();
-  environment.readInput = [input] { return input; };
-  return RunCli(words, environment);
-}
 
 std::string Figure(const std::string& text, const std::string& label) {
   const std::size_t at = text.find("\n" + label + ":");

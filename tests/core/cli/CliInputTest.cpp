@@ -10,17 +10,11 @@
 #include "core/cli/Cli.h"
 #include "core/cli/CliInput.h"
 #include "core/finance/CashFlows.h"
+#include "tests/core/cli/CliInvoke.h"
 #include "tests/support/CoreTestSupport.h"
 
 namespace numora {
 namespace {
-
-CliOutcome Invoke(const std::vector<std::string>& words, std::string input = {}) {
-  CliEnvironment environment;
-  environment.settings = TestFormatSettings();
-  environment.readInput = [input] { return input; };
-  return RunCli(words, environment);
-}
 
 std::string Flows(std::size_t count, const char* heading, const char* end) {
   std::string text = heading;

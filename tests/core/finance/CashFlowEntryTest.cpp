@@ -80,7 +80,7 @@ TEST_F(CashFlowEntryTest, PastedColumnsFillAmountCountAndDate) {
   EXPECT_EQ(SplitPastedFlows(u"5\t01/01/2009", tooMany)[0].date, u"01/01/2009");
   EXPECT_EQ(SplitPastedFlows(u"5\t4", tooMany)[0].count, u"4");
   String many;
-  for (int i = 0; i < 10001; ++i) many += u"1\n";
+  for (std::size_t i = 0; i <= kMaxCashFlowRows; ++i) many += u"1\n";
   EXPECT_TRUE(SplitPastedFlows(many, tooMany).empty());
   EXPECT_TRUE(tooMany);
 }
