@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "app/controls/OrvKitCalEdit.h"
+#include "app/controls/OrvKitEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/frame/ScheduleModel.h"
 #include "app/platform/RegionalSettings.h"
-#include "app/controls/OrvKitEdit.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/text/OrvKitConvert.h"
@@ -154,14 +154,14 @@ void TBondForm::CreateControls() {
 
   FrequencyRG = CreateFrequencyGroup(0, 1, 4);
   BasisRG = CreateBasisGroup(4, 1, 7);
-  SecurityRG = CreateChoiceGroup(
-      "SecurityRG", QStringLiteral(" Security "),
-      {QStringLiteral("Coupon Bond"), QStringLiteral("Odd First Coupon"),
-       QStringLiteral("Odd Last Coupon"), QStringLiteral("Callable Bond"),
-       QStringLiteral("Zero Coupon"), QStringLiteral("Treasury Bill"),
-       QStringLiteral("Discount Security"), QStringLiteral("Fully Invested"),
-       QStringLiteral("Interest at Maturity")},
-      QStringLiteral("The kind of <b>Security</b> to price."), 11, 1, 13);
+  SecurityRG =
+      CreateChoiceGroup("SecurityRG", QStringLiteral(" Security "),
+                        {QStringLiteral("Coupon Bond"), QStringLiteral("Odd First Coupon"),
+                         QStringLiteral("Odd Last Coupon"), QStringLiteral("Callable Bond"),
+                         QStringLiteral("Zero Coupon"), QStringLiteral("Treasury Bill"),
+                         QStringLiteral("Discount Security"), QStringLiteral("Fully Invested"),
+                         QStringLiteral("Interest at Maturity")},
+                        QStringLiteral("The kind of <b>Security</b> to price."), 11, 1, 13);
 
   SolveRG =
       CreateSolveGroup({QStringLiteral("Price from Yield"), QStringLiteral("Yield from Price")}, 24,

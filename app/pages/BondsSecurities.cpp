@@ -160,8 +160,7 @@ void TBondForm::ShowFigures() {
 }
 
 Schedule TBondForm::BuildSchedule() {
-  return fFigures && fFigures->bond ? BondSchedule(*fFigures->bond)
-                                    : BondSchedule(BondFigures());
+  return fFigures && fFigures->bond ? BondSchedule(*fFigures->bond) : BondSchedule(BondFigures());
 }
 
 QStringList TBondForm::CalcLines() {

@@ -112,7 +112,8 @@ constexpr CliOption kBondOptions[] = {
     {"issue", "DATE", "the issue date (odd-first, at-maturity)"},
     {"first-coupon", "DATE", "the first coupon date (odd-first)"},
     {"last-coupon", "DATE", "the last regular coupon date (odd-last)"},
-    {"calls", "CALLS", "the call dates and prices, DATE=PRICE, several separated by ';' (callable)"},
+    {"calls", "CALLS",
+     "the call dates and prices, DATE=PRICE, several separated by ';' (callable)"},
     {"yield", "RATE", "the yield a year, in percent: finds the price"},
     {"price", "AMOUNT", "the clean price per 100: finds the yield (or discount)"},
     {"discount", "RATE", "the discount rate a year, in percent (tbill, discount, invested)"},
@@ -120,13 +121,12 @@ constexpr CliOption kBondOptions[] = {
     {"received", "AMOUNT", "the amount received at maturity (invested): finds the discount"},
 };
 
-constexpr const char* kSecurities[] = {"coupon", "odd-first", "odd-last",   "callable",
-                                       "zero",   "tbill",     "discount",   "invested",
-                                       "at-maturity"};
+constexpr const char* kSecurities[] = {"coupon", "odd-first", "odd-last", "callable",   "zero",
+                                       "tbill",  "discount",  "invested", "at-maturity"};
 constexpr const char16_t* kSecurityTexts[] = {
-    u"Coupon Bond",   u"Odd First Coupon",  u"Odd Last Coupon", u"Callable Bond",
-    u"Zero Coupon",   u"Treasury Bill",     u"Discount Security", u"Fully Invested",
-    u"Interest at Maturity"};
+    u"Coupon Bond",       u"Odd First Coupon", u"Odd Last Coupon",
+    u"Callable Bond",     u"Zero Coupon",      u"Treasury Bill",
+    u"Discount Security", u"Fully Invested",   u"Interest at Maturity"};
 
 std::vector<BondCall> ReadCalls(const std::string& text) {
   std::vector<BondCall> calls;
@@ -139,8 +139,12 @@ std::vector<BondCall> ReadCalls(const std::string& text) {
     const std::size_t eq = entry.find('=');
     if (eq == std::string::npos)
       throw CliUsageError("--calls", "'" + entry + "' is not DATE=PRICE");
-    calls.push_back({ReadCliDate("--calls", entry.substr(0, eq)),
-                     ReadCliAmount("--calls", entry.substr(eq + 1))});
+    const auto trimmed = [](const std::string& t) {
+      const std::size_t a = t.find_first_not_of(' ');
+      return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+    };
+    calls.push_back({ReadCliDate("--calls", trimmed(entry.substr(0, eq))),
+                     ReadCliAmount("--calls", trimmed(entry.substr(eq + 1)))});
   }
   if (calls.empty()) throw CliUsageError("--calls", "no call given");
   return calls;
@@ -154,8 +158,9 @@ void ReadSolve(const CliArgs& a, const SecurityUses& uses, SecurityInputs& in) {
   NotWith(a, uses.invested ? "price" : "received", "for this security");
   const auto r = OptionalRate(a, rate);
   const auto p = OptionalAmount(a, price);
-  if (r && p) throw CliUsageError(std::string("--") + price, std::string("give --") + rate +
-                                                                 " or --" + price + ", not both");
+  if (r && p)
+    throw CliUsageError(std::string("--") + price,
+                        std::string("give --") + rate + " or --" + price + ", not both");
   if (!r && !p) Missing(rate, std::string("or --") + price + ": one is found from the other");
   in.fromPrice = p.has_value();
   in.rate = r.value_or(0);

@@ -87,8 +87,7 @@ DiscountFigures DiscountFromRate(const DiscountTerms& terms, Extended discountRa
   CheckDiscount(discountRate);
   f.discountRate = discountRate;
   f.price = terms.redemption * (1 - discountRate * f.years);
-  if (!(f.price > 0))
-    throw EMathError("Discount Rate is too high: the price would be 0 or below");
+  if (!(f.price > 0)) throw EMathError("Discount Rate is too high: the price would be 0 or below");
   f.yield = (terms.redemption / f.price - 1) / f.years;
   return f;
 }
@@ -125,8 +124,7 @@ Extended AmountReceived(DayCountBasis basis, DateValue settlement, DateValue mat
   const Extended years = InvestedYears(basis, settlement, maturity, investment);
   CheckDiscount(discountRate);
   const Extended part = 1 - discountRate * years;
-  if (!(part > 0))
-    throw EMathError("Discount Rate is too high: the price would be 0 or below");
+  if (!(part > 0)) throw EMathError("Discount Rate is too high: the price would be 0 or below");
   return investment / part;
 }
 

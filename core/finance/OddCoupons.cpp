@@ -50,7 +50,7 @@ void SetDurations(BondFigures& r, const std::vector<Extended>& times, Extended y
 
 struct OddFirst {
   Basis b;
-  Extended coupon;      // per regular period
+  Extended coupon;       // per regular period
   Extended firstCoupon;  // the odd one
   Extended accrued;
   Extended start;  // periods from settlement to the first coupon
@@ -169,9 +169,9 @@ BondFigures OddFirstFromPrice(const OddFirstTerms& terms, Extended cleanPrice) {
 namespace {
 
 struct OddLast {
-  Extended payment;   // redemption and the odd coupon
-  Extended accrued;   // C sum A/NL
-  Extended toGo;      // sum DSC/NL
+  Extended payment;  // redemption and the odd coupon
+  Extended accrued;  // C sum A/NL
+  Extended toGo;     // sum DSC/NL
   BondPeriod period;
 };
 
@@ -254,8 +254,8 @@ BondFigures OddLastFromYield(const OddLastTerms& terms, Extended yield) {
     const Extended factor = atLast.discountFactor * value / there.payment;
     atLast.amount -= value;
     atLast.presentValue = atLast.amount * atLast.discountFactor;
-    r.cashFlows.push_back({std::trunc(terms.bond.maturity), there.payment, factor,
-                           there.payment * factor});
+    r.cashFlows.push_back(
+        {std::trunc(terms.bond.maturity), there.payment, factor, there.payment * factor});
     r.period.couponsRemaining += 1;
     // Durations: each flow weighted by its time, the last by the odd period's length after
     // the last coupon.
@@ -277,8 +277,8 @@ BondFigures OddLastFromYield(const OddLastTerms& terms, Extended yield) {
   r.accruedInterest = o.accrued;
   r.dirtyPrice = OddLastDirty(o, yield, f);
   r.cleanPrice = r.dirtyPrice - r.accruedInterest;
-  r.cashFlows.push_back({std::trunc(terms.bond.maturity), o.payment, r.dirtyPrice / o.payment,
-                         r.dirtyPrice});
+  r.cashFlows.push_back(
+      {std::trunc(terms.bond.maturity), o.payment, r.dirtyPrice / o.payment, r.dirtyPrice});
   r.macaulayDuration = o.toGo / f;
   r.modifiedDuration = r.macaulayDuration / (1 + o.toGo * yield / f);
   return r;

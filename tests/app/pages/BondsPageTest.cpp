@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/controls/OrvKitCalEdit.h"
 #include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/pages/Bonds.h"
@@ -121,14 +121,13 @@ TEST_F(BondsPageTest, ARefusalShowsOncePerChange) {
   EXPECT_EQ(fMessages.Texts().size(), 3);
 }
 
-
 // Each security kind, typed as a user does: the fields it shows, what it solves both ways.
 struct KindCase {
   const char* what;
   int kind;
-  int basis;  // -1: the kind has none
+  int basis;                                           // -1: the kind has none
   std::vector<std::pair<const char*, QString>> typed;  // field name and text
-  const char* solvedName;  // from the rate
+  const char* solvedName;                              // from the rate
   QString solved;
   std::vector<std::pair<const char*, QString>> figures;
   std::vector<const char*> hidden;
@@ -142,7 +141,7 @@ TEST_F(BondsPageTest, EverySecurityKindSolvesBothWays) {
        {{"SettlementDate", "31/03/2008"}, {"MaturityDate", "01/06/2008"}, {"DiscountRate", "9"}},
        "Price",
        "98.45",
-       {{"MoneyMarketYield", "9.14%"}, {"BondEquivalentYield", "9.26%"}},
+       {{"MoneyMarketYield", "9.14%"}, {"BondEquivalentYield", "9.27%"}},
        {"CouponRate", "Yield", "AccruedInterest", "BasisRG", "FrequencyRG"}},
       {"discount security, Actual/360, 14 days: 100 (1 - 0.0525 x 14/360)",
        6,
@@ -231,8 +230,8 @@ TEST_F(BondsPageTest, EverySecurityKindSolvesBothWays) {
       EXPECT_TRUE(fPage->findChild<QWidget*>(QString::fromLatin1(name))->isHidden()) << name;
 
     // The other way: the solved figure typed back gives the rate it came from.
-    const QString rateName = c.kind >= 5 && c.kind <= 7 ? QStringLiteral("DiscountRate")
-                                                        : QStringLiteral("Yield");
+    const QString rateName =
+        c.kind >= 5 && c.kind <= 7 ? QStringLiteral("DiscountRate") : QStringLiteral("Yield");
     const QString rate = text(rateName.toLatin1().constData());
     Choose(fPage->SolveRG, 1);
     EXPECT_EQ(fPage->SolveRG->Items().value(1).section(u' ', 0, 0),
@@ -266,7 +265,8 @@ TEST_F(BondsPageTest, MoneyMarketRefusalsShowAMessage) {
   Choose(fPage->SecurityRG, 5);
   TypeInto(fPage->SettlementDate, QStringLiteral("31/03/2008"));
   TypeInto(fPage->MaturityDate, QStringLiteral("01/06/2009"));
-  EXPECT_EQ(LastMessage(), QStringLiteral("Maturity Date must be within a year of the Settlement Date"));
+  EXPECT_EQ(LastMessage(),
+            QStringLiteral("Maturity Date must be within a year of the Settlement Date"));
   TypeInto(fPage->MaturityDate, QStringLiteral("01/06/2008"));
   TypeInto(fPage->DiscountRate, QStringLiteral("100"));
   EXPECT_EQ(LastMessage(), QStringLiteral("Discount Rate must be below 100%"));

@@ -112,8 +112,7 @@ TEST_F(Reference, DiscountSecuritiesAndInterestAtMaturity) {
     EXPECT_LT(Rel(f.price, price), 1e-16);
     EXPECT_LT(Rel(f.yield, (100 / price - 1) / years), 1e-15);
 
-    const MaturityInterestFigures mf =
-        MaturityInterestFromYield({issue, s, m, rate, basis}, y);
+    const MaturityInterestFigures mf = MaturityInterestFromYield({issue, s, m, rate, basis}, y);
     const Dec clean = (100 + 100 * Dec(rate) * Years(basis, issue, m)) / (1 + Dec(y) * years) -
                       100 * Dec(rate) * Years(basis, issue, s);
     EXPECT_LT(Rel(mf.cleanPrice, clean), 1e-16);
@@ -160,9 +159,9 @@ TEST_F(Reference, OddFirstCoupon) {
     const DateValue s = issue + Int(0, static_cast<int>(first - issue) - 1);
     const OddFirstTerms t{{s, m, Real(0, 0.12), Real(90, 110), fq, Basis()}, issue, first};
     const double y = Real(-0.02, 0.2);
-    SCOPED_TRACE(testing::Message() << "basis " << int(t.bond.basis) << " freq " << int(fq)
-                                    << " issue " << issue << " settled " << s << " first "
-                                    << first << " maturity " << m << " yield " << y);
+    SCOPED_TRACE(testing::Message()
+                 << "basis " << int(t.bond.basis) << " freq " << int(fq) << " issue " << issue
+                 << " settled " << s << " first " << first << " maturity " << m << " yield " << y);
     EXPECT_LT(Rel(OddFirstFromYield(t, y).cleanPrice, OddFirstClean(t, y)), 1e-15);
   }
 }
@@ -181,7 +180,8 @@ Dec OddLastClean(const OddLastTerms& t, const Dec& y) {
     const DateValue stop = std::min(end, b.maturity);
     const Dec length = Length(b.basis, f, start, end);
     paid += Days(b.basis, start, stop) / length;
-    if (b.settlement > start) accrued += Days(b.basis, start, std::min(b.settlement, stop)) / length;
+    if (b.settlement > start)
+      accrued += Days(b.basis, start, std::min(b.settlement, stop)) / length;
     if (b.settlement < stop) toGo += Days(b.basis, std::max(b.settlement, start), stop) / length;
     if (end >= b.maturity) break;
   }

@@ -102,7 +102,8 @@ TEST(DiscountSecurities, WorkedExamples) {
   DiscountTerms t{YMDToDate(2008, 2, 16), YMDToDate(2008, 3, 1), 100, B::Actual360};
   EXPECT_NEAR(D(DiscountFromRate(t, 0.0525).price), 99.79583333333333, 1e-12);
   // Yield of 99.795: (100 / 99.795 - 1) x 360 / 14 = 0.0528229...
-  EXPECT_NEAR(D(DiscountFromPrice(t, 99.795).yield), D((100 / static_cast<Extended>(99.795) - 1) * 360 / 14), 1e-16);
+  EXPECT_NEAR(D(DiscountFromPrice(t, 99.795).yield),
+              D((100 / static_cast<Extended>(99.795) - 1) * 360 / 14), 1e-16);
   // 25 Jan to 15 Jun 2018, Actual/Actual: (1 - 0.97975) / (141/365) = 0.0524202...
   t = {YMDToDate(2018, 1, 25), YMDToDate(2018, 6, 15), 100, B::ActualActual};
   EXPECT_NEAR(D(DiscountFromPrice(t, 97.975).discountRate), 0.0524202127659574, 1e-15);
@@ -114,8 +115,7 @@ TEST(DiscountSecurities, WorkedExamples) {
   // 14,420 / 1,000,000 x 360 / 90 = 0.05768
   EXPECT_NEAR(D(InterestRate(B::Actual360, s, m, 1000000, 1014420)), 0.05768, 1e-15);
   // What the amount received implies, back to the discount.
-  EXPECT_NEAR(D(DiscountOfReceived(B::Actual360, s, m, 1000000, 1e6L / 0.985625L)), 0.0575,
-              1e-15);
+  EXPECT_NEAR(D(DiscountOfReceived(B::Actual360, s, m, 1000000, 1e6L / 0.985625L)), 0.0575, 1e-15);
 }
 
 // Price from a discount and back, and from the yield, on every basis across a year of
@@ -140,7 +140,9 @@ TEST(DiscountSecurities, Refusals) {
   const DateValue s = YMDToDate(2008, 2, 16);
   const DateValue m = YMDToDate(2009, 3, 1);
   const DiscountTerms t{s, m, 100, B::Actual360};
-  EXPECT_EQ(MessageOf([&] { DiscountFromRate({m, s, 100, B::Actual360}, 0.05); }),
+  EXPECT_EQ(MessageOf([&] {
+              DiscountFromRate({m, s, 100, B::Actual360}, 0.05);
+            }),
             "Settlement Date must be before the Maturity Date");
   EXPECT_EQ(MessageOf([&] { DiscountFromRate(t, 1); }), "Discount Rate must be below 100%");
   EXPECT_EQ(MessageOf([&] { DiscountFromRate(t, 1.5); }), "Discount Rate must be below 100%");
@@ -148,7 +150,9 @@ TEST(DiscountSecurities, Refusals) {
   EXPECT_EQ(MessageOf([&] { DiscountFromRate(t, 0.95); }),
             "Discount Rate is too high: the price would be 0 or below");
   EXPECT_EQ(MessageOf([&] { DiscountFromPrice(t, 0); }), "Price must be greater than 0");
-  EXPECT_EQ(MessageOf([&] { DiscountFromPrice({s, m, 0, B::Actual360}, 99); }),
+  EXPECT_EQ(MessageOf([&] {
+              DiscountFromPrice({s, m, 0, B::Actual360}, 99);
+            }),
             "Redemption must be greater than 0");
   EXPECT_EQ(MessageOf([&] { AmountReceived(B::Actual360, s, m, 1000, 1); }),
             "Discount Rate must be below 100%");
@@ -157,22 +161,22 @@ TEST(DiscountSecurities, Refusals) {
   EXPECT_EQ(MessageOf([&] { InterestRate(B::Actual360, s, m, 1000, 0); }),
             "Amount Received must be greater than 0");
   // A 30/360 count of no days between different dates (30 and 31 May) is no term.
-  EXPECT_EQ(MessageOf([&] {
-              DiscountFromRate({YMDToDate(2008, 5, 30), YMDToDate(2008, 5, 31), 100, B::US30_360},
-                               0.05);
-            }),
-            "Settlement Date must be before the Maturity Date");
+  EXPECT_EQ(
+      MessageOf([&] {
+        DiscountFromRate({YMDToDate(2008, 5, 30), YMDToDate(2008, 5, 31), 100, B::US30_360}, 0.05);
+      }),
+      "Settlement Date must be before the Maturity Date");
 }
 
 TEST(MaturityInterest, WorkedExamples) {
   // Issued 11 Nov 2007, settled 15 Feb 2008, maturing 13 Apr 2008 at 6.1 %, 30/360 US: 152
   // days issue to maturity, 58 to go, 94 accrued.
   // (100 + 152/360 x 6.1) / (1 + 58/360 x 0.061) - 94/360 x 6.1 = 99.9844988...
-  MaturityInterestTerms t{YMDToDate(2007, 11, 11), YMDToDate(2008, 2, 15),
-                          YMDToDate(2008, 4, 13), 0.061, B::US30_360};
+  MaturityInterestTerms t{YMDToDate(2007, 11, 11), YMDToDate(2008, 2, 15), YMDToDate(2008, 4, 13),
+                          0.061, B::US30_360};
   const MaturityInterestFigures p = MaturityInterestFromYield(t, 0.061);
-  const Extended expected = (100 + 152.0L / 360 * 6.1L) / (1 + 58.0L / 360 * 0.061L) -
-                            94.0L / 360 * 6.1L;
+  const Extended expected =
+      (100 + 152.0L / 360 * 6.1L) / (1 + 58.0L / 360 * 0.061L) - 94.0L / 360 * 6.1L;
   EXPECT_NEAR(D(p.cleanPrice), D(expected), 1e-12);
   EXPECT_NEAR(D(p.cleanPrice), 99.98449888, 5e-9);
   EXPECT_NEAR(D(p.accruedInterest), 94.0 / 360 * 6.1, 1e-13);
@@ -180,8 +184,7 @@ TEST(MaturityInterest, WorkedExamples) {
 
   // Issued 8 Nov 2007, settled 15 Mar 2008, maturing 3 Nov 2008 at 6.25 %, price 100.0123:
   // 355 days issue to maturity, 228 to go, 127 accrued (30/360 US).
-  t = {YMDToDate(2007, 11, 8), YMDToDate(2008, 3, 15), YMDToDate(2008, 11, 3), 0.0625,
-       B::US30_360};
+  t = {YMDToDate(2007, 11, 8), YMDToDate(2008, 3, 15), YMDToDate(2008, 11, 3), 0.0625, B::US30_360};
   const Extended dirty = 100.0123L + 127.0L / 360 * 6.25L;
   const Extended yield = ((100 + 355.0L / 360 * 6.25L) / dirty - 1) * 360 / 228;
   EXPECT_NEAR(D(MaturityInterestFromPrice(t, 100.0123).yield), D(yield), 1e-15);

@@ -40,8 +40,8 @@ TEST(OddFirstCoupon, ShortPeriodWorkedExamples) {
   EXPECT_EQ(f.cashFlows.front().date, YMDToDate(2009, 3, 1));
   EXPECT_NEAR(D(f.cashFlows.front().amount), 3.925 * 137 / 181, 1e-14);
   EXPECT_NEAR(D(f.cashFlows.back().amount), 103.925, 1e-12);
-  EXPECT_NEAR(D(OddFirstFromPrice(ShortFirst(0.0785, B::ActualActual), f.cleanPrice).yield),
-              0.0625, 1e-13);
+  EXPECT_NEAR(D(OddFirstFromPrice(ShortFirst(0.0785, B::ActualActual), f.cleanPrice).yield), 0.0625,
+              1e-13);
 
   // 30/360 US at 5.75 % priced 84.50 yields 7.72 %.
   EXPECT_NEAR(D(OddFirstFromPrice(ShortFirst(0.0575, B::US30_360), 84.5).yield), 0.0772, 5e-5);
@@ -72,9 +72,9 @@ TEST(OddFirstCoupon, LongPeriodCountsEachQuasiPeriod) {
   later.bond.settlement = YMDToDate(2008, 10, 2);
   const BondFigures g = OddFirstFromYield(later, 0.05);
   EXPECT_NEAR(D(g.accruedInterest), D(c * (78.0L / 184 + 31.0L / 181)), 1e-14);
-  EXPECT_NEAR(D(g.dirtyPrice), D(first * std::pow(v, 150.0L / 181) +
-                                 c * std::pow(v, 1 + 150.0L / 181) +
-                                 (c + 100) * std::pow(v, 2 + 150.0L / 181)),
+  EXPECT_NEAR(D(g.dirtyPrice),
+              D(first * std::pow(v, 150.0L / 181) + c * std::pow(v, 1 + 150.0L / 181) +
+                (c + 100) * std::pow(v, 2 + 150.0L / 181)),
               1e-12);
 }
 
@@ -143,7 +143,8 @@ TEST(OddFirstCoupon, Refusals) {
   EXPECT_EQ(message(c), "First Coupon Date must be after the Issue Date");
   c = t;
   c.firstCoupon = YMDToDate(2009, 2, 1);
-  EXPECT_EQ(message(c), "First Coupon Date must be a coupon date counted back from the Maturity Date");
+  EXPECT_EQ(message(c),
+            "First Coupon Date must be a coupon date counted back from the Maturity Date");
   c = t;
   c.firstCoupon = YMDToDate(2021, 9, 1);
   EXPECT_EQ(message(c), "First Coupon Date must be on or before the Maturity Date");
@@ -184,9 +185,7 @@ TEST(OddLastCoupon, BeforeTheOddPeriodMeetsItAtTheLastCoupon) {
   for (int b = 0; b <= 4; ++b) {
     SCOPED_TRACE(testing::Message() << "basis " << b);
     const B basis = DayCountBasisFromCode(b);
-    const auto at = [&](DateValue s) {
-      return OddLastTerms{Bond(s, maturity, 0.06, basis), last};
-    };
+    const auto at = [&](DateValue s) { return OddLastTerms{Bond(s, maturity, 0.06, basis), last}; };
     const BondFigures on = OddLastFromYield(at(last), 0.07);
     const BondFigures dayBefore = OddLastFromYield(at(last - 1), 0.07);
     EXPECT_EQ(D(on.accruedInterest), 0);
@@ -224,7 +223,8 @@ TEST(CallableBond, YieldToCallAndToWorst) {
               D(BondFromPrice(shorter, price).yield), 1e-15);
 
   // Above par the earliest call at par yields least; below par, the maturity does.
-  const BondCall calls[] = {{YMDToDate(2013, 11, 15), 101}, {YMDToDate(2010, 11, 15), 100},
+  const BondCall calls[] = {{YMDToDate(2013, 11, 15), 101},
+                            {YMDToDate(2010, 11, 15), 100},
                             {YMDToDate(2015, 11, 15), 100.5}};
   WorstYield w = YieldToWorst(t, calls, 110);
   ASSERT_EQ(w.candidates.size(), 4U);
@@ -235,9 +235,7 @@ TEST(CallableBond, YieldToCallAndToWorst) {
   w = YieldToWorst(t, calls, 90);
   EXPECT_EQ(w.worst, 3U);
 
-  const auto refused = [&](BondCall call) {
-    return MessageOf([&] { BondToCall(t, call, 100); });
-  };
+  const auto refused = [&](BondCall call) { return MessageOf([&] { BondToCall(t, call, 100); }); };
   EXPECT_EQ(refused({t.settlement, 100}), "Call Date must be after the Settlement Date");
   EXPECT_EQ(refused({t.maturity + 1, 100}), "Call Date must be on or before the Maturity Date");
   EXPECT_EQ(refused({YMDToDate(2012, 11, 15), 0}), "Call Price must be greater than 0");
