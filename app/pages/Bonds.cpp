@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
+#include "app/frame/FieldGrid.h"
 #include "app/frame/ScheduleModel.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
@@ -30,31 +32,31 @@ const QString kBondDateHint = QStringLiteral("Date for Bond or Security.");
 void TBondForm::CreateControls() {
   SettlementDate =
       CreateDateEdit("SettlementDate", QStringLiteral("Settlement Date:"),
-                     PageDateHint(QStringLiteral("Settlement Date for Bond or Security.")), 0);
+                     PageDateHint(QStringLiteral("Settlement Date for Bond or Security.")), 1);
   MaturityDate =
       CreateDateEdit("MaturityDate", QStringLiteral("Maturity Date:"),
-                     PageDateHint(QStringLiteral("Maturity Date for Bond or Security.")), 1);
+                     PageDateHint(QStringLiteral("Maturity Date for Bond or Security.")), 2);
   IssueDate = CreateDateEdit("IssueDate", QStringLiteral("Issue Date:"),
-                             PageDateHint(QStringLiteral("Issue Date: interest runs from it.")), 2);
+                             PageDateHint(QStringLiteral("Issue Date: interest runs from it.")), 3);
   FirstCouponDate = CreateDateEdit(
       "FirstCouponDate", QStringLiteral("First Coupon Date:"),
-      PageDateHint(QStringLiteral("First Coupon Date, at the end of the odd first period.")), 3);
+      PageDateHint(QStringLiteral("First Coupon Date, at the end of the odd first period.")), 4);
   LastCouponDate = CreateDateEdit(
       "LastCouponDate", QStringLiteral("Last Coupon Date:"),
       PageDateHint(QStringLiteral("Last regular Coupon Date, at the start of the odd last "
                                   "period.")),
-      4);
+      5);
 
   CouponRate = CreatePercentEdit("CouponRate", QStringLiteral("Coupon Rate:"),
                                  QStringLiteral("The <b>Coupon</b> paid per Year<br>as a "
                                                 "Percentage of the Face Value."));
-  PlaceField(CouponRate, 5);
+  PlaceField(CouponRate, 6);
   WireRateField(CouponRate);
 
   Redemption = CreateFloatEdit("Redemption", QStringLiteral("Redemption:"),
                                QStringLiteral("The amount repaid at Maturity<br>per 100 of Face "
                                               "Value."));
-  PlaceField(Redemption, 6);
+  PlaceField(Redemption, 7);
 
   Calls = new TOrvKitEdit(SolveSheet());
   Calls->setObjectName(QStringLiteral("Calls"));
@@ -63,55 +65,54 @@ void TBondForm::CreateControls() {
                                 "date=price, several separated by ;"));
   Calls->setMinimumWidth(
       Calls->fontMetrics().horizontalAdvance(QStringLiteral("27/09/2000=100.00; ")) * 3);
-  PlaceField(Calls, 7);
+  PlaceField(Calls, 8);
   AttachLabel(Calls, QStringLiteral("Calls:"));
-  RegisterReportControl(Calls);
 
   Investment = CreateMoneyEdit("Investment", QStringLiteral("Investment:"),
                                QStringLiteral("The amount <b>invested</b> at Settlement."));
-  PlaceField(Investment, 8);
+  PlaceField(Investment, 9);
 
   DiscountRate = CreatePercentEdit("DiscountRate", QStringLiteral("Discount Rate:"),
                                    QStringLiteral("The <b>Discount</b> per Year<br>as a "
                                                   "Percentage of the amount repaid."));
-  PlaceField(DiscountRate, 9);
+  PlaceField(DiscountRate, 10);
   WireRateField(DiscountRate);
 
   Yield = CreatePercentEdit("Yield", QStringLiteral("Yield:"),
                             QStringLiteral("The <b>Yield to Maturity</b> per Year,<br>compounded "
                                            "at the Coupon Frequency."));
-  PlaceField(Yield, 10);
+  PlaceField(Yield, 11);
   WireRateField(Yield);
 
   Price = CreateFloatEdit("Price", QStringLiteral("Clean Price:"),
                           QStringLiteral("The quoted <b>Price</b> per 100 of Face Value,<br>"
                                          "without the Accrued Interest."));
-  PlaceField(Price, 11);
+  PlaceField(Price, 12);
 
   AmountReceived = CreateMoneyEdit("AmountReceived", QStringLiteral("Amount Received:"),
                                    QStringLiteral("The amount <b>received</b> at Maturity."));
-  PlaceField(AmountReceived, 12);
+  PlaceField(AmountReceived, 13);
 
   AccruedInterest =
       PlaceResult(CreateFloatEdit("AccruedInterest", QStringLiteral("Accrued Interest:"),
                                   QStringLiteral("Interest earned since the Prior Coupon "
                                                  "Date<br>per 100 of Face Value.")),
-                  13);
+                  14);
   DirtyPrice =
       PlaceResult(CreateFloatEdit("DirtyPrice", QStringLiteral("Dirty Price:"),
                                   QStringLiteral("The <b>Clean Price</b> plus the <b>Accrued "
                                                  "Interest</b>:<br>what the buyer pays per 100.")),
-                  14);
+                  15);
   MacaulayDuration = PlaceResult(
       CreateFloatEdit("MacaulayDuration", QStringLiteral("Macaulay Duration:"),
                       QStringLiteral("The average time in Years to the Cash Flows,<br>weighted "
                                      "by their Present Values.")),
-      15);
+      16);
   ModifiedDuration = PlaceResult(
       CreateFloatEdit("ModifiedDuration", QStringLiteral("Modified Duration:"),
                       QStringLiteral("The fall in the Price, as a fraction,<br>for a rise of "
                                      "one in the Yield.")),
-      16);
+      17);
 
   NoCoupons = new TOrvIntEdit(SolveSheet());
   NoCoupons->setObjectName(QStringLiteral("NoCoupons"));
@@ -119,52 +120,59 @@ void TBondForm::CreateControls() {
   NoCoupons->SetAlignment(Qt::AlignRight);
   SetHint(NoCoupons, QStringLiteral("Number of Coupons still to be paid<br>after the Settlement "
                                     "Date."));
-  PlaceResult(NoCoupons, 17);
+  PlaceResult(NoCoupons, 18);
   AttachLabel(NoCoupons, QStringLiteral("Coupons Remaining:"));
 
   BondEquivalentYield = PlaceResult(
       CreatePercentEdit("BondEquivalentYield", QStringLiteral("Bond Equivalent Yield:"),
                         QStringLiteral("Simple interest on 365 days up to 182 days;<br>beyond, "
                                        "the yield of a half-yearly coupon bond.")),
-      18);
+      19);
   MoneyMarketYield = PlaceResult(
       CreatePercentEdit("MoneyMarketYield", QStringLiteral("Money Market Yield:"),
                         QStringLiteral("Simple interest on the Price<br>on a 360-day year.")),
-      19);
+      20);
   InterestRate = PlaceResult(
       CreatePercentEdit("InterestRate", QStringLiteral("Interest Rate:"),
                         QStringLiteral("The simple <b>Interest Rate</b> per Year<br>the amount "
                                        "received pays on the Investment.")),
-      20);
+      21);
   YieldToCall = PlaceResult(
       CreatePercentEdit("YieldToCall", QStringLiteral("Yield to Call:"),
                         QStringLiteral("The Yield to the earliest Call Date<br>at its Call "
                                        "Price.")),
-      21);
+      22);
   YieldToWorst = PlaceResult(
       CreatePercentEdit("YieldToWorst", QStringLiteral("Yield to Worst:"),
                         QStringLiteral("The lowest of the Yields to each Call<br>and to "
                                        "Maturity.")),
-      22);
+      23);
   WorstDate = CreateDateEdit("WorstDate", QStringLiteral("Worst Date:"),
                              QStringLiteral("The Call Date, or the Maturity Date,<br>that gives "
                                             "the Yield to Worst."),
-                             23);
+                             24);
   MakeResultField(WorstDate);
 
-  FrequencyRG = CreateFrequencyGroup(0, 1, 4);
-  BasisRG = CreateBasisGroup(4, 1, 7);
+  FrequencyRG = CreateFrequencyGroup(1, 1, 4);
+  BasisRG = CreateBasisGroup(5, 1, 7);
+  // Across the top, two lines of choices: the kind decides which fields below are shown.
   SecurityRG =
-      CreateChoiceGroup("SecurityRG", QStringLiteral(" Security "),
-                        {QStringLiteral("Coupon Bond"), QStringLiteral("Odd First Coupon"),
-                         QStringLiteral("Odd Last Coupon"), QStringLiteral("Callable Bond"),
-                         QStringLiteral("Zero Coupon"), QStringLiteral("Treasury Bill"),
-                         QStringLiteral("Discount Security"), QStringLiteral("Fully Invested"),
-                         QStringLiteral("Interest at Maturity")},
-                        QStringLiteral("The kind of <b>Security</b> to price."), 11, 1, 13);
+      new TOrvRadioGroup(QStringLiteral(" Security "),
+                         {QStringLiteral("Coupon Bond"), QStringLiteral("Odd First Coupon"),
+                          QStringLiteral("Odd Last Coupon"), QStringLiteral("Callable Bond"),
+                          QStringLiteral("Zero Coupon"), QStringLiteral("Treasury Bill"),
+                          QStringLiteral("Discount Security"), QStringLiteral("Fully Invested"),
+                          QStringLiteral("Interest at Maturity")},
+                         SolveSheet());
+  SecurityRG->setObjectName(QStringLiteral("SecurityRG"));
+  SecurityRG->setAccessibleName(QStringLiteral(" Security "));
+  SecurityRG->SetColumns(5);
+  SetHint(SecurityRG, QStringLiteral("The kind of <b>Security</b> to price."));
+  Grid().Wide(SecurityRG, 0);
+  RegisterReportControl(SecurityRG);
 
   SolveRG =
-      CreateSolveGroup({QStringLiteral("Price from Yield"), QStringLiteral("Yield from Price")}, 24,
+      CreateSolveGroup({QStringLiteral("Price from Yield"), QStringLiteral("Yield from Price")}, 25,
                        QStringLiteral(" Solve For? "), 2);
 
   SetSolveTable(SolveRG, {{{}, [this] { Solve(); }}, {{}, [this] { Solve(); }}});

@@ -2,9 +2,11 @@
 // copies and logs.
 #include <cmath>
 
+#include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
 #include "app/controls/OrvKitEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
+#include "app/frame/FieldGrid.h"
 #include "app/frame/ScheduleModel.h"
 #include "app/pages/Bonds.h"
 #include "app/platform/RegionalSettings.h"
@@ -18,7 +20,7 @@ namespace {
 
 void ShowField(QWidget* field, bool visible) {
   field->setVisible(visible);
-  if (TOrvKitLabel* label = CalcPage::CaptionLabel(field)) label->setVisible(visible);
+  if (TOrvKitLabel* label = FieldGrid::AttachedLabel(field, elaLeft)) label->setVisible(visible);
 }
 
 QString TextOf(QWidget* field) {

@@ -217,6 +217,9 @@ TEST_F(BondsPageTest, EverySecurityKindSolvesBothWays) {
     if (c.basis >= 0) Choose(fPage->BasisRG, c.basis);
     for (const auto& [name, text] : c.typed)
       TypeInto(fPage->findChild<QWidget*>(QString::fromLatin1(name)), text);
+    // Fields typed one by one are refused until all are in; the whole is not.
+    fMessages.Clear();
+    fPage->ComputeBtn->click();
     EXPECT_EQ(Messages(), QString());
     const auto text = [&](const char* name) {
       QWidget* w = fPage->findChild<QWidget*>(QString::fromLatin1(name));
@@ -249,6 +252,8 @@ TEST_F(BondsPageTest, CallableBondShowsTheYieldToWorst) {
   Choose(fPage->SolveRG, 1);
   TypeInto(fPage->Calls, QStringLiteral("15/11/2013=101; 15/11/2010=100"));
   TypeInto(fPage->Price, QStringLiteral("110"));
+  fMessages.Clear();
+  fPage->ComputeBtn->click();
   EXPECT_EQ(Messages(), QString());
   EXPECT_EQ(fPage->WorstDate->Text(), QStringLiteral("15/11/2010"));
   EXPECT_EQ(fPage->YieldToWorst->Text(), fPage->YieldToCall->Text());

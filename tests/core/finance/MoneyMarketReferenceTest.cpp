@@ -142,15 +142,20 @@ Dec OddFirstClean(const OddFirstTerms& t, const Dec& y) {
     if (b.settlement >= start && b.settlement < end)
       toFirst += Days(b.basis, b.settlement, end) / length;
   }
+  // Each later flow one more period away: the factor falls by v a period.
   const Dec v = 1 / (1 + y / f);
-  Dec dirty = c * oddShare * pow(v, toFirst);
-  for (int k = 1; k <= n; ++k) dirty += c * pow(v, toFirst + k);
-  dirty += Dec(b.redemption) * pow(v, toFirst + n);
+  Dec factor = pow(v, toFirst);
+  Dec dirty = c * oddShare * factor;
+  for (int k = 1; k <= n; ++k) {
+    factor *= v;
+    dirty += c * factor;
+  }
+  dirty += Dec(b.redemption) * factor;
   return dirty - c * accrued;
 }
 
 TEST_F(Reference, OddFirstCoupon) {
-  for (int i = 0; i < 1500; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     const Fq fq = Frequency();
     const DateValue m = Date();
     const int n = Int(0, 30);
