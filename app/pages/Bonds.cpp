@@ -63,8 +63,8 @@ void TBondForm::CreateControls() {
   Calls->setAccessibleName(QStringLiteral("Calls:"));
   SetHint(Calls, QStringLiteral("The <b>Call Dates</b> and <b>Call Prices</b> per 100:<br>"
                                 "date=price, several separated by ;"));
-  Calls->setMinimumWidth(
-      Calls->fontMetrics().horizontalAdvance(QStringLiteral("27/09/2000=100.00; ")) * 3);
+  Calls->setProperty(FieldGrid::kWidestTextProperty,
+                     QStringLiteral("27/09/2000=100.00; 27/09/2000=100.00; 27/09/2000=100.00"));
   PlaceField(Calls, 8);
   AttachLabel(Calls, QStringLiteral("Calls:"));
 

@@ -1,6 +1,5 @@
 #include "core/finance/Securities.h"
 
-#include "core/Error.h"
 #include "core/finance/OddCoupons.h"
 
 namespace numora {
@@ -124,8 +123,8 @@ SecurityFigures SolveSecurity(const SecurityInputs& in) {
       break;
   }
   TakeBond(r, SolveBond(in));
-  if (in.kind == SecurityKind::Callable) {
-    if (in.calls.empty()) throw EMathError("Give at least one Call Date and Call Price");
+  // Until calls are given, a callable bond is priced to maturity alone.
+  if (in.kind == SecurityKind::Callable && !in.calls.empty()) {
     const WorstYield w = YieldToWorst(in.bond, in.calls, *r.price);
     r.yieldToCall = w.candidates.front().yield;
     r.yieldToWorst = w.candidates[w.worst].yield;
