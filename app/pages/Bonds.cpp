@@ -36,27 +36,28 @@ void TBondForm::CreateControls() {
   MaturityDate =
       CreateDateEdit("MaturityDate", QStringLiteral("Maturity Date:"),
                      PageDateHint(QStringLiteral("Maturity Date for Bond or Security.")), 2);
-  IssueDate = CreateDateEdit("IssueDate", QStringLiteral("Issue Date:"),
-                             PageDateHint(QStringLiteral("Issue Date: interest runs from it.")), 3);
+  IssueDate =
+      CreateDateEdit("IssueDate", QStringLiteral("Issue Date:"),
+                     PageDateHint(QStringLiteral("Issue Date: interest runs from it.")), 12);
   FirstCouponDate = CreateDateEdit(
       "FirstCouponDate", QStringLiteral("First Coupon Date:"),
-      PageDateHint(QStringLiteral("First Coupon Date, at the end of the odd first period.")), 4);
+      PageDateHint(QStringLiteral("First Coupon Date, at the end of the odd first period.")), 13);
   LastCouponDate = CreateDateEdit(
       "LastCouponDate", QStringLiteral("Last Coupon Date:"),
       PageDateHint(QStringLiteral("Last regular Coupon Date, at the start of the odd last "
                                   "period.")),
-      5);
+      14);
 
   CouponRate = CreatePercentEdit("CouponRate", QStringLiteral("Coupon Rate:"),
                                  QStringLiteral("The <b>Coupon</b> paid per Year<br>as a "
                                                 "Percentage of the Face Value."));
-  PlaceField(CouponRate, 6);
+  PlaceField(CouponRate, 3);
   WireRateField(CouponRate);
 
   Redemption = CreateFloatEdit("Redemption", QStringLiteral("Redemption:"),
                                QStringLiteral("The amount repaid at Maturity<br>per 100 of Face "
                                               "Value."));
-  PlaceField(Redemption, 7);
+  PlaceField(Redemption, 4);
 
   Calls = new TOrvKitEdit(SolveSheet());
   Calls->setObjectName(QStringLiteral("Calls"));
@@ -64,55 +65,55 @@ void TBondForm::CreateControls() {
   SetHint(Calls, QStringLiteral("The <b>Call Dates</b> and <b>Call Prices</b> per 100:<br>"
                                 "date=price, several separated by ;"));
   Calls->setProperty(FieldGrid::kWidestTextProperty,
-                     QStringLiteral("27/09/2000=100.00; 27/09/2000=100.00; 27/09/2000=100.00"));
-  PlaceField(Calls, 8);
+                     QStringLiteral("27/09/2000=100.00; 27/09/2000=100.00"));
+  PlaceField(Calls, 15);
   AttachLabel(Calls, QStringLiteral("Calls:"));
 
   Investment = CreateMoneyEdit("Investment", QStringLiteral("Investment:"),
                                QStringLiteral("The amount <b>invested</b> at Settlement."));
-  PlaceField(Investment, 9);
+  PlaceField(Investment, 16);
 
   DiscountRate = CreatePercentEdit("DiscountRate", QStringLiteral("Discount Rate:"),
                                    QStringLiteral("The <b>Discount</b> per Year<br>as a "
                                                   "Percentage of the amount repaid."));
-  PlaceField(DiscountRate, 10);
+  PlaceField(DiscountRate, 17);
   WireRateField(DiscountRate);
 
   Yield = CreatePercentEdit("Yield", QStringLiteral("Yield:"),
                             QStringLiteral("The <b>Yield to Maturity</b> per Year,<br>compounded "
                                            "at the Coupon Frequency."));
-  PlaceField(Yield, 11);
+  PlaceField(Yield, 5);
   WireRateField(Yield);
 
   Price = CreateFloatEdit("Price", QStringLiteral("Clean Price:"),
                           QStringLiteral("The quoted <b>Price</b> per 100 of Face Value,<br>"
                                          "without the Accrued Interest."));
-  PlaceField(Price, 12);
+  PlaceField(Price, 6);
 
   AmountReceived = CreateMoneyEdit("AmountReceived", QStringLiteral("Amount Received:"),
                                    QStringLiteral("The amount <b>received</b> at Maturity."));
-  PlaceField(AmountReceived, 13);
+  PlaceField(AmountReceived, 18);
 
   AccruedInterest =
       PlaceResult(CreateFloatEdit("AccruedInterest", QStringLiteral("Accrued Interest:"),
                                   QStringLiteral("Interest earned since the Prior Coupon "
                                                  "Date<br>per 100 of Face Value.")),
-                  14);
+                  7);
   DirtyPrice =
       PlaceResult(CreateFloatEdit("DirtyPrice", QStringLiteral("Dirty Price:"),
                                   QStringLiteral("The <b>Clean Price</b> plus the <b>Accrued "
                                                  "Interest</b>:<br>what the buyer pays per 100.")),
-                  15);
+                  8);
   MacaulayDuration = PlaceResult(
       CreateFloatEdit("MacaulayDuration", QStringLiteral("Macaulay Duration:"),
                       QStringLiteral("The average time in Years to the Cash Flows,<br>weighted "
                                      "by their Present Values.")),
-      16);
+      9);
   ModifiedDuration = PlaceResult(
       CreateFloatEdit("ModifiedDuration", QStringLiteral("Modified Duration:"),
                       QStringLiteral("The fall in the Price, as a fraction,<br>for a rise of "
                                      "one in the Yield.")),
-      17);
+      10);
 
   NoCoupons = new TOrvIntEdit(SolveSheet());
   NoCoupons->setObjectName(QStringLiteral("NoCoupons"));
@@ -120,7 +121,7 @@ void TBondForm::CreateControls() {
   NoCoupons->SetAlignment(Qt::AlignRight);
   SetHint(NoCoupons, QStringLiteral("Number of Coupons still to be paid<br>after the Settlement "
                                     "Date."));
-  PlaceResult(NoCoupons, 18);
+  PlaceResult(NoCoupons, 11);
   AttachLabel(NoCoupons, QStringLiteral("Coupons Remaining:"));
 
   BondEquivalentYield = PlaceResult(
@@ -155,21 +156,14 @@ void TBondForm::CreateControls() {
 
   FrequencyRG = CreateFrequencyGroup(1, 1, 4);
   BasisRG = CreateBasisGroup(5, 1, 7);
-  // Across the top, two lines of choices: the kind decides which fields below are shown.
   SecurityRG =
-      new TOrvRadioGroup(QStringLiteral(" Security "),
-                         {QStringLiteral("Coupon Bond"), QStringLiteral("Odd First Coupon"),
-                          QStringLiteral("Odd Last Coupon"), QStringLiteral("Callable Bond"),
-                          QStringLiteral("Zero Coupon"), QStringLiteral("Treasury Bill"),
-                          QStringLiteral("Discount Security"), QStringLiteral("Fully Invested"),
-                          QStringLiteral("Interest at Maturity")},
-                         SolveSheet());
-  SecurityRG->setObjectName(QStringLiteral("SecurityRG"));
-  SecurityRG->setAccessibleName(QStringLiteral(" Security "));
-  SecurityRG->SetColumns(5);
-  SetHint(SecurityRG, QStringLiteral("The kind of <b>Security</b> to price."));
-  Grid().Wide(SecurityRG, 0);
-  RegisterReportControl(SecurityRG);
+      CreateChoiceGroup("SecurityRG", QStringLiteral(" Security "),
+                        {QStringLiteral("Coupon Bond"), QStringLiteral("Odd First Coupon"),
+                         QStringLiteral("Odd Last Coupon"), QStringLiteral("Callable Bond"),
+                         QStringLiteral("Zero Coupon"), QStringLiteral("Treasury Bill"),
+                         QStringLiteral("Discount Security"), QStringLiteral("Fully Invested"),
+                         QStringLiteral("Interest at Maturity")},
+                        QStringLiteral("The kind of <b>Security</b> to price."), 1, 2, 11);
 
   SolveRG =
       CreateSolveGroup({QStringLiteral("Price from Yield"), QStringLiteral("Yield from Price")}, 25,
