@@ -8,7 +8,7 @@ NUMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NUMORA_PACKAGES=(ca-certificates cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   python3 qt6-base-dev libgl-dev libglvnd-core-dev libxkbcommon-dev xvfb xauth fonts-dejavu-core
   pkgconf qtkeychain-qt6-dev openssl poppler-utils desktop-file-utils appstream qt6-charts-dev
-  qt6-svg-dev libqt6opengl6-dev libfontconfig-dev dbus-daemon man-db)
+  qt6-svg-dev libqt6opengl6-dev libfontconfig-dev dbus-daemon man-db libboost-dev)
 
 numora_install_packages() {
   numora_install_missing "${NUMORA_PACKAGES[@]}" "$@"

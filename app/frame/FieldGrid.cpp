@@ -79,6 +79,9 @@ int FieldGrid::FieldWidth(const QWidget* field) {
   } else if (qobject_cast<const TOrvCalEdit*>(field)) {
     // The longest day and month names of the user's date format.
     text = fm.horizontalAdvance(ToQString(DateToText(YMDToDate(2000, 9, 27)))) + kButtonWidth;
+  } else if (const QVariant widest = field->property(kWidestTextProperty); widest.isValid()) {
+    // A text field of its own kind names the widest text it is meant to show.
+    text = fm.horizontalAdvance(widest.toString());
   }
   return std::max(kMinFieldWidth, text + frame);
 }

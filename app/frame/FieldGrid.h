@@ -34,6 +34,8 @@ class FieldGrid : public QObject {
 
   QGridLayout* Layout() const { return fLayout; }
 
+  // The property by which a plain text field names the widest text it must show (a QString).
+  static constexpr const char* kWidestTextProperty = "widestText";
   // A field's width: room for the widest value of its kind at its font and decimal places.
   static int FieldWidth(const QWidget* field);
   // The label attached to a field on the given side, if any.

@@ -14,6 +14,7 @@
 #include "core/finance/Currency.h"
 #include "core/finance/OrvKitCouponDates.h"
 #include "core/finance/PageFigures.h"
+#include "core/finance/Securities.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -99,50 +100,166 @@ CliReport RunCoupons(CliContext& c) {
 // ---- bond
 
 constexpr CliOption kBondOptions[] = {
+    {"security", "KIND",
+     "coupon (the default), odd-first, odd-last, callable, zero, tbill, discount, invested or "
+     "at-maturity"},
     {"settlement", "DATE", "the settlement date"},
     {"maturity", "DATE", "the maturity date"},
-    {"coupon", "RATE", "the coupon paid a year, in percent of the face value"},
+    {"coupon", "RATE",
+     "the coupon paid a year, in percent of the face value (at-maturity: the interest rate)"},
     {"redemption", "AMOUNT", "the amount repaid at maturity per 100 of face value (100)"},
     {"frequency", "FREQ", "annual, half-yearly (the default) or quarterly"},
     {"basis", "BASIS", "us-360 (the default), actual-actual, actual-360, actual-365 or euro-360"},
-    {"yield", "RATE", "the yield to maturity a year, in percent: finds the price"},
-    {"price", "AMOUNT", "the clean price per 100: finds the yield"},
+    {"issue", "DATE", "the issue date (odd-first, at-maturity)"},
+    {"first-coupon", "DATE", "the first coupon date (odd-first)"},
+    {"last-coupon", "DATE", "the last regular coupon date (odd-last)"},
+    {"calls", "CALLS",
+     "the call dates and prices, DATE=PRICE, several separated by ';' (callable)"},
+    {"yield", "RATE", "the yield a year, in percent: finds the price"},
+    {"price", "AMOUNT", "the clean price per 100: finds the yield (or discount)"},
+    {"discount", "RATE", "the discount rate a year, in percent (tbill, discount, invested)"},
+    {"investment", "AMOUNT", "the amount invested (invested)"},
+    {"received", "AMOUNT", "the amount received at maturity (invested): finds the discount"},
 };
+
+constexpr const char* kSecurities[] = {"coupon", "odd-first", "odd-last", "callable",   "zero",
+                                       "tbill",  "discount",  "invested", "at-maturity"};
+constexpr const char16_t* kSecurityTexts[] = {
+    u"Coupon Bond",       u"Odd First Coupon", u"Odd Last Coupon",
+    u"Callable Bond",     u"Zero Coupon",      u"Treasury Bill",
+    u"Discount Security", u"Fully Invested",   u"Interest at Maturity"};
+
+std::vector<BondCall> ReadCalls(const std::string& text) {
+  std::vector<BondCall> calls;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    const std::size_t end = std::min(text.find(';', at), text.size());
+    const std::string entry = text.substr(at, end - at);
+    at = end + 1;
+    if (entry.find_first_not_of(' ') == std::string::npos) continue;
+    const std::size_t eq = entry.find('=');
+    if (eq == std::string::npos)
+      throw CliUsageError("--calls", "'" + entry + "' is not DATE=PRICE");
+    const auto trimmed = [](const std::string& t) {
+      const std::size_t a = t.find_first_not_of(' ');
+      return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+    };
+    calls.push_back({ReadCliDate("--calls", trimmed(entry.substr(0, eq))),
+                     ReadCliAmount("--calls", trimmed(entry.substr(eq + 1)))});
+  }
+  if (calls.empty()) throw CliUsageError("--calls", "no call given");
+  return calls;
+}
+
+// The input that the price or the amount received is found from, or that is found from them.
+void ReadSolve(const CliArgs& a, const SecurityUses& uses, SecurityInputs& in) {
+  const char* rate = uses.discount ? "discount" : "yield";
+  const char* price = uses.invested ? "received" : "price";
+  NotWith(a, uses.discount ? "yield" : "discount", "for this security");
+  NotWith(a, uses.invested ? "price" : "received", "for this security");
+  const auto r = OptionalRate(a, rate);
+  const auto p = OptionalAmount(a, price);
+  if (r && p)
+    throw CliUsageError(std::string("--") + price,
+                        std::string("give --") + rate + " or --" + price + ", not both");
+  if (!r && !p) Missing(rate, std::string("or --") + price + ": one is found from the other");
+  in.fromPrice = p.has_value();
+  in.rate = r.value_or(0);
+  in.price = in.received = p.value_or(0);
+}
 
 CliReport RunBond(CliContext& c) {
   const CliArgs& a = c.args;
-  BondTerms t;
-  t.settlement = NeedDate(a, "settlement", "the bond is priced on it");
-  t.maturity = NeedDate(a, "maturity", "the bond is priced to it");
-  const auto coupon = OptionalRate(a, "coupon");
-  if (!coupon) Missing("coupon", "the coupons are priced from it");
-  t.couponRate = static_cast<double>(*coupon);
+  const int ki = Choice(a, "security", kSecurities, 0);
+  SecurityInputs in;
+  in.kind = SecurityKindFromCode(ki);
+  const SecurityUses uses = UsesOf(in.kind);
+  const std::string notFor = std::string("for --security ") + kSecurities[ki];
+  BondTerms& t = in.bond;
+  t.settlement = NeedDate(a, "settlement", "the security is priced on it");
+  t.maturity = NeedDate(a, "maturity", "the security is priced to it");
+  const auto needDate = [&](bool used, const char* name, const char* why) -> DateValue {
+    if (!used) {
+      NotWith(a, name, notFor);
+      return 0;
+    }
+    return NeedDate(a, name, why);
+  };
+  in.issue = needDate(uses.issue, "issue", "interest runs from it");
+  in.firstCoupon = needDate(uses.firstCoupon, "first-coupon", "the odd period ends on it");
+  in.lastCoupon = needDate(uses.lastCoupon, "last-coupon", "the odd period starts on it");
+  if (uses.coupon) {
+    const auto coupon = OptionalRate(a, "coupon");
+    if (!coupon) Missing("coupon", "the interest is priced from it");
+    t.couponRate = static_cast<double>(*coupon);
+  } else {
+    NotWith(a, "coupon", notFor);
+  }
+  if (!uses.redemption) NotWith(a, "redemption", notFor);
   t.redemption = static_cast<double>(OptionalAmount(a, "redemption").value_or(100));
+  if (!uses.frequency) NotWith(a, "frequency", notFor);
   const int fi = Choice(a, "frequency", kFrequencies, 1);
+  if (!uses.basis) NotWith(a, "basis", notFor);
   const int bi = Choice(a, "basis", kBases, 0);
   t.frequency = CouponFrequencyFromCode(fi);
   t.basis = DayCountBasisFromCode(bi);
-  const auto yield = OptionalRate(a, "yield");
-  const auto price = OptionalAmount(a, "price");
-  if (yield && price) throw CliUsageError("--price", "give --yield or --price, not both");
-  if (!yield && !price) Missing("yield", "or --price: one is found from the other");
-  const BondFigures f = yield ? BondFromYield(t, *yield) : BondFromPrice(t, *price);
+  if (uses.calls) {
+    const auto calls = a.Text("calls");
+    if (!calls) Missing("calls", "the yields to call are found for them");
+    in.calls = ReadCalls(*calls);
+  } else {
+    NotWith(a, "calls", notFor);
+  }
+  if (uses.invested) {
+    const auto investment = OptionalAmount(a, "investment");
+    if (!investment) Missing("investment", "the amount received is found for it");
+    in.investment = *investment;
+  } else {
+    NotWith(a, "investment", notFor);
+  }
+  ReadSolve(a, uses, in);
+  const SecurityFigures f = SolveSecurity(in);
 
   CliReport r;
+  if (in.kind != SecurityKind::CouponBond) r.Text("security", u"Security", kSecurityTexts[ki]);
   r.Date("settlement", u"Settlement", t.settlement);
   r.Date("maturity", u"Maturity", t.maturity);
-  r.Percent("couponRate", u"Coupon Rate", t.couponRate);
-  r.Number("redemption", u"Redemption", t.redemption);
-  r.Text("frequency", u"Frequency", kFrequencyTexts[fi]);
-  r.Text("basis", u"Basis", kBasisTexts[bi]);
-  r.Percent("yield", u"Yield", f.yield);
-  r.Number("cleanPrice", u"Clean Price", f.cleanPrice);
-  r.Number("accruedInterest", u"Accrued Interest", f.accruedInterest);
-  r.Number("dirtyPrice", u"Dirty Price", f.dirtyPrice);
-  r.Number("macaulayDuration", u"Macaulay Duration", f.macaulayDuration);
-  r.Number("modifiedDuration", u"Modified Duration", f.modifiedDuration);
-  r.Count("couponsRemaining", u"Coupons Remaining", f.period.couponsRemaining);
-  if (c.schedule) r.schedule = BondSchedule(f);
+  if (uses.issue) r.Date("issue", u"Issue", in.issue);
+  if (uses.firstCoupon) r.Date("firstCoupon", u"First Coupon", in.firstCoupon);
+  if (uses.lastCoupon) r.Date("lastCoupon", u"Last Coupon", in.lastCoupon);
+  if (uses.coupon) r.Percent("couponRate", u"Coupon Rate", t.couponRate);
+  if (uses.redemption) r.Number("redemption", u"Redemption", t.redemption);
+  if (uses.frequency) r.Text("frequency", u"Frequency", kFrequencyTexts[fi]);
+  if (uses.basis) r.Text("basis", u"Basis", kBasisTexts[bi]);
+  if (uses.invested) {
+    r.Money("investment", u"Investment", in.investment);
+    r.Percent("discountRate", u"Discount Rate", f.discountRate);
+    r.Money("amountReceived", u"Amount Received", f.received);
+    r.Percent("interestRate", u"Interest Rate", f.interestRate);
+    return r;
+  }
+  if (uses.discount) r.Percent("discountRate", u"Discount Rate", f.discountRate);
+  if (in.kind != SecurityKind::TreasuryBill) r.Percent("yield", u"Yield", f.yield);
+  r.Number("cleanPrice", u"Clean Price", f.price);
+  if (in.kind == SecurityKind::TreasuryBill) {
+    r.Percent("bondEquivalentYield", u"Bond Equivalent Yield", f.bondEquivalentYield);
+    r.Percent("moneyMarketYield", u"Money Market Yield", f.moneyMarketYield);
+  }
+  if (f.accruedInterest) {
+    r.Number("accruedInterest", u"Accrued Interest", f.accruedInterest);
+    r.Number("dirtyPrice", u"Dirty Price", f.dirtyPrice);
+  }
+  if (f.macaulayDuration) {
+    r.Number("macaulayDuration", u"Macaulay Duration", f.macaulayDuration);
+    r.Number("modifiedDuration", u"Modified Duration", f.modifiedDuration);
+    r.Count("couponsRemaining", u"Coupons Remaining", *f.couponsRemaining);
+  }
+  if (f.yieldToWorst) {
+    r.Percent("yieldToCall", u"Yield to Call", f.yieldToCall);
+    r.Percent("yieldToWorst", u"Yield to Worst", f.yieldToWorst);
+    r.Date("worstDate", u"Worst Date", *f.worstDate);
+  }
+  if (c.schedule && f.bond) r.schedule = BondSchedule(*f.bond);
   return r;
 }
 
@@ -320,7 +437,10 @@ constexpr CliCommand kDateCommands[] = {
      "--settlement DATE --maturity DATE --coupon RATE (--yield RATE | --price AMOUNT) [options]",
      "Prices a bond paying fixed coupons per 100 of face value from its yield (--yield), or\n"
      "finds the yield of a clean price (--price), with the accrued interest, the dirty price\n"
-     "and the durations.",
+     "and the durations. --security chooses another kind: a bond with an odd first or last\n"
+     "coupon period, a callable bond (yields to call and to worst), a zero-coupon bond, a\n"
+     "Treasury bill or a discount security (--discount or --price), a fully invested security\n"
+     "(--investment with --discount or --received), or one paying interest at maturity.",
      kBondOptions, 0, true, RunBond},
     {"cashflows", "net present value and rates of return of flows (Cash Flows)",
      "[options] < FLOWS",

@@ -179,12 +179,9 @@ BondFigures BondFromYield(const BondTerms& terms, Extended yield) {
   return r;
 }
 
-BondFigures BondFromPrice(const BondTerms& terms, Extended cleanPrice) {
-  const Discounting d = MakeDiscounting(terms);
-  if (!(cleanPrice > 0) || !std::isfinite(cleanPrice))
-    throw EMathError("Price must be greater than 0");
-  const auto gap = [&](Extended y) { return d.Clean(y) - cleanPrice; };
-  const Extended lowest = d.LowestYield();
+Extended SolveYield(const std::function<Extended(Extended)>& price, Extended lowest,
+                    Extended target) {
+  const auto gap = [&](Extended y) { return price(y) - target; };
   const EMathError notFound("Yield cannot be found");
 
   // The price falls as the yield rises: widen from [0, 10 %] until the gap changes sign.
@@ -215,9 +212,20 @@ BondFigures BondFromPrice(const BondTerms& terms, Extended cleanPrice) {
   }
   const Extended y = glo == 0 ? lo : ghi == 0 ? hi : BrentRoot(gap, lo, hi, glo, ghi);
   // Only a yield that gives the price back is an answer.
-  const Extended tolerance = 1e-10L * std::max<Extended>(1, cleanPrice);
+  const Extended tolerance = 1e-10L * std::max<Extended>(1, target);
   if (!std::isfinite(y) || y <= lowest || !(std::fabs(gap(y)) <= tolerance)) throw notFound;
-  return BondFromYield(terms, y);
+  return y;
+}
+
+BondFigures BondFromPrice(const BondTerms& terms, Extended cleanPrice) {
+  const Discounting d = MakeDiscounting(terms);
+  CheckPrice(cleanPrice);
+  return BondFromYield(
+      terms, SolveYield([&](Extended y) { return d.Clean(y); }, d.LowestYield(), cleanPrice));
+}
+
+void CheckPrice(Extended price) {
+  if (!(price > 0) || !std::isfinite(price)) throw EMathError("Price must be greater than 0");
 }
 
 Schedule BondSchedule(const BondFigures& figures) {

@@ -3,6 +3,7 @@
 // Price, yield, accrued interest and duration of a bond paying fixed coupons, per 100 of face
 // value, on the coupon dates of OrvKitCouponDates.
 
+#include <functional>
 #include <vector>
 
 #include "core/Types.h"
@@ -64,6 +65,14 @@ BondFigures BondFromYield(const BondTerms& terms, Extended yield);
 // and checks the price it gives; "Yield cannot be found" when no yield gives that price. A
 // price of 0 or below is refused.
 BondFigures BondFromPrice(const BondTerms& terms, Extended cleanPrice);
+
+// The yield at which a price falling with the yield, `price(y)`, meets `target`, found as
+// BondFromPrice finds it; every yield tried is above `lowest` (< 0), where `price` may give
+// +infinity. "Yield cannot be found" when none gives the target back.
+Extended SolveYield(const std::function<Extended(Extended)>& price, Extended lowest,
+                    Extended target);
+// "Price must be greater than 0" for a price of 0 or below.
+void CheckPrice(Extended price);
 
 // The remaining cash flows, a row each (date, cash flow, discount factor, present value), and a
 // "Dirty Price" row with their sum. Discount factors keep kBondFactorDecimals decimals: the

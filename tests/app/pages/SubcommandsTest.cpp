@@ -246,6 +246,45 @@ TEST_F(BondSubcommand, WorkedExamplePriceIsThePages) {
             bond.value(QStringLiteral("dirtyPrice")).toDouble());
 }
 
+// Each new kind of security, typed on the page and given to `numora bond`: the page's copied
+// figures are the program's.
+TEST_F(BondSubcommand, EverySecurityKindIsThePages) {
+  struct Case {
+    int kind;
+    std::vector<std::pair<QWidget*, QString>> typed;
+    QStringList args;
+  };
+  const auto w = [&](QWidget* field, const char* text) {
+    return std::pair<QWidget*, QString>(field, QString::fromLatin1(text));
+  };
+  const Case cases[] = {
+      {5,
+       {w(fPage->MaturityDate, "01/10/2008"), w(fPage->SettlementDate, "31/03/2008"),
+        w(fPage->DiscountRate, "9")},
+       {"--security", "tbill", "--settlement", "2008-03-31", "--maturity", "2008-10-01",
+        "--discount", "9"}},
+      {8,
+       {w(fPage->IssueDate, "11/11/2007"), w(fPage->MaturityDate, "13/04/2008"),
+        w(fPage->SettlementDate, "15/02/2008"), w(fPage->CouponRate, "6.1"),
+        w(fPage->Yield, "6.1")},
+       {"--security", "at-maturity", "--issue", "2007-11-11", "--settlement", "2008-02-15",
+        "--maturity", "2008-04-13", "--coupon", "6.1", "--yield", "6.1"}},
+      {2,
+       {w(fPage->LastCouponDate, "15/10/2007"), w(fPage->MaturityDate, "15/06/2008"),
+        w(fPage->SettlementDate, "07/02/2008"), w(fPage->CouponRate, "3.75"),
+        w(fPage->Yield, "4.05")},
+       {"--security", "odd-last", "--last-coupon", "2007-10-15", "--settlement", "2008-02-07",
+        "--maturity", "2008-06-15", "--coupon", "3.75", "--yield", "4.05"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.join(u' ').toStdString());
+    fPage->ClearBtnClick();
+    Choose(fPage->SecurityRG, c.kind);
+    for (const auto& [field, text] : c.typed) TypeInto(field, text);
+    ExpectPageFigures(Copied(), RunProgram(QStringList{QStringLiteral("bond")} + c.args));
+  }
+}
+
 using CashFlowsSubcommand = SubcommandTest<TCashFlowsForm>;
 
 TEST_F(CashFlowsSubcommand, BothRatesOfTheFlowsAreThePages) {
