@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QVariant>
 #include <algorithm>
 
 #include "app/calculator/OrvKitCalcEdit.h"
@@ -79,6 +80,9 @@ int FieldGrid::FieldWidth(const QWidget* field) {
   } else if (qobject_cast<const TOrvCalEdit*>(field)) {
     // The longest day and month names of the user's date format.
     text = fm.horizontalAdvance(ToQString(DateToText(YMDToDate(2000, 9, 27)))) + kButtonWidth;
+  } else if (const QVariant widest = field->property("widestText"); widest.isValid()) {
+    // A plain text field may say in its "widestText" property what it must show: a list.
+    text = fm.horizontalAdvance(widest.toString());
   }
   return std::max(kMinFieldWidth, text + frame);
 }

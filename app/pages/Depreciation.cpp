@@ -1,5 +1,7 @@
 #include "app/pages/Depreciation.h"
 
+#include <QSignalBlocker>
+
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
@@ -63,7 +65,7 @@ void TDepForm::CreateControls() {
       {QStringLiteral("Straight Line"), QStringLiteral("Declining Balance"),
        QStringLiteral("Sum of Digits"), QStringLiteral("Double Declining Balance"),
        QStringLiteral("Units of Production"), QStringLiteral("MACRS")},
-      6, QStringLiteral(" Depreciation Type"), 2,
+      7, QStringLiteral(" Depreciation Type"), 2,
       QStringLiteral("Choose which value to <b>type of Depreciation</b>.<br>you wish to use."));
   CreateMethodControls();
 
@@ -113,14 +115,14 @@ void TDepForm::CreateMethodControls() {
       QStringLiteral("The <b>month</b> of the first year the item<br>is placed in service, 1 to "
                      "12:<br>from 2 on the first and last years are partial."),
       1, 12, nullptr, u"a month");
-  PlaceField(MonthSE, 0, 1);
+  PlaceField(MonthSE, 2, 1);
   MonthSE->SetValue(1);
 
   Factor = CreatePercentEdit("Factor", QStringLiteral("Factor:"),
                              QStringLiteral("The multiple of the <b>straight-line rate</b> "
                                             "that<br>declining balance writes off: 200 %, 150 "
                                             "%..."));
-  PlaceField(Factor, 1, 1);
+  PlaceField(Factor, 3, 1);
   WireRateField(Factor);
   Factor->SetAsPercentage(200);
 
@@ -129,13 +131,13 @@ void TDepForm::CreateMethodControls() {
   SwitchCB->setAccessibleName(SwitchCB->text());
   SetHint(SwitchCB, QStringLiteral("Turn to the <b>straight line</b> on what is left<br>in the "
                                    "year that it writes off more."));
-  Grid().Box(SwitchCB, 2, 1);
+  Grid().Wide(SwitchCB, 4, 1);
   RegisterReportControl(SwitchCB);
 
   TotalUnits = CreateFloatEdit("TotalUnits", QStringLiteral("Total Units:"),
                                QStringLiteral("The <b>units</b> the item produces<br>over its "
                                               "whole life."));
-  PlaceField(TotalUnits, 3, 1);
+  PlaceField(TotalUnits, 5, 1);
   TotalUnits->SetAsFloat(0);
 
   UnitsEdit = new TOrvKitEdit(SolveSheet());
@@ -144,9 +146,10 @@ void TDepForm::CreateMethodControls() {
   SetHint(UnitsEdit, QStringLiteral("The <b>units</b> of each period,<br>separated by "
                                     "<b>;</b> (1000; 2500; 1500)."));
   AttachLabel(UnitsEdit, QStringLiteral("Units per Period:"));
-  // A list is wider than one amount.
-  UnitsEdit->setMinimumWidth(2 * FieldGrid::FieldWidth(TotalUnits));
-  PlaceField(UnitsEdit, 4, 1);
+  // Room for a few periods' units.
+  UnitsEdit->setProperty("widestText",
+                         QStringLiteral("999,999; 999,999; 999,999; 999,999; 999,999"));
+  PlaceField(UnitsEdit, 6, 1);
   RegisterReportControl(UnitsEdit);
 
   // Across the sheet, below the methods.
@@ -164,7 +167,7 @@ void TDepForm::CreateMethodControls() {
   QStringList classes;
   for (double years : kMacrsClasses) classes << ToQString(MacrsClassText(years));
   ClassRG = wideChoice("ClassRG", QStringLiteral(" Recovery Class "), classes,
-                       QStringLiteral("The <b>recovery period</b> of the item's class."), 7);
+                       QStringLiteral("The <b>recovery period</b> of the item's class."), 8);
   ClassRG->SetItemIndex(2);
   ConventionRG = wideChoice(
       "ConventionRG", QStringLiteral(" Convention "),
@@ -173,13 +176,15 @@ void TDepForm::CreateMethodControls() {
        ToQString(MacrsConventionText(MacrsConvention::MidMonth))},
       QStringLiteral("How much of the <b>first year</b> counts: half of it,<br>from the middle "
                      "of its quarter, or of its month<br>(real property)."),
-      8);
+      9);
   ConventionRG->SetItemIndex(0);
 }
 
 void TDepForm::FitConvention() {
   const bool real = IsMacrsRealProperty(kMacrsClasses[std::max(ClassRG->ItemIndex(), 0)]);
   const int midMonth = static_cast<int>(MacrsConvention::MidMonth);
+  // Called while solving: the convention follows the class without computing again.
+  const QSignalBlocker quiet(ConventionRG);
   if (real) {
     ConventionRG->SetItemIndex(midMonth);
   } else if (ConventionRG->ItemIndex() == midMonth) {
@@ -281,7 +286,7 @@ QStringList TDepForm::CalcLines() {
   if (DepreciationShowsMonth(method, t)) {
     lines << QStringLiteral("Month in Service: ") + MonthSE->Text();
   }
-  if (method == DepreciationMethod::DoubleDecliningBalance) {
+  if (DepreciationShowsFactor(method, t)) {
     lines << QStringLiteral("Factor: ") + Factor->Text()
           << QStringLiteral("Switch to Straight Line: ") +
                  (SwitchCB->Checked() ? QStringLiteral("Yes") : QStringLiteral("No"));
@@ -312,7 +317,7 @@ QString TDepForm::GetLogInfo() {
     line += QStringLiteral(" NoPer: ") + ToQString(Int64ToText(t.periods));
   }
   if (DepreciationShowsMonth(method, t)) line += QStringLiteral(" Month: ") + MonthSE->Text();
-  if (method == DepreciationMethod::DoubleDecliningBalance) {
+  if (DepreciationShowsFactor(method, t)) {
     line += QStringLiteral(" Factor: ") + LogRateText(Factor);
     if (SwitchCB->Checked()) line += QStringLiteral(" Switch");
   }

@@ -418,7 +418,7 @@ CliReport RunDepreciation(CliContext& c) {
   if (DepreciationShowsRate(method)) r.Percent("ratePerPeriod", u"Rate Per Period", shownRate);
   if (!macrs) r.Count("periods", u"Number of Periods", t.periods);
   if (DepreciationShowsMonth(method, t)) r.Count("inService", u"Month in Service", t.firstMonth);
-  if (declining) {
+  if (DepreciationShowsFactor(method, t)) {
     r.Percent("factor", u"Factor", t.factor);
     r.Text("switch", u"Switch to Straight Line", t.switchToStraightLine ? u"Yes" : u"No");
   }

@@ -119,6 +119,11 @@ bool DepreciationShowsMonth(DepreciationMethod method, const DepreciationTerms& 
          (method == DepreciationMethod::Macrs && terms.convention != MacrsConvention::HalfYear);
 }
 
+bool DepreciationShowsFactor(DepreciationMethod method, const DepreciationTerms& terms) {
+  return method == DepreciationMethod::DoubleDecliningBalance &&
+         (terms.factor != kDoubleDecliningFactor || terms.switchToStraightLine);
+}
+
 String MacrsClassText(double recoveryYears) {
   return FloatToTrimmedText(recoveryYears, 1) + u" years";
 }

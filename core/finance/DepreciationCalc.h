@@ -56,6 +56,9 @@ bool DepreciationShowsRate(DepreciationMethod method);
 // month than the first, except for units, and for the tax schedule's conventions that count
 // it.
 bool DepreciationShowsMonth(DepreciationMethod method, const DepreciationTerms& terms);
+// Whether declining balance goes beyond the plain double declining balance, with another
+// factor or the switch, and so copies and logs them.
+bool DepreciationShowsFactor(DepreciationMethod method, const DepreciationTerms& terms);
 // "7 years", "27.5 years"; "Half-Year", "Mid-Quarter", "Mid-Month".
 String MacrsClassText(double recoveryYears);
 String MacrsConventionText(MacrsConvention convention);
