@@ -147,8 +147,7 @@ void TDepForm::CreateMethodControls() {
                                     "<b>;</b> (1000; 2500; 1500)."));
   AttachLabel(UnitsEdit, QStringLiteral("Units per Period:"));
   // Room for a few periods' units.
-  UnitsEdit->setProperty("widestText",
-                         QStringLiteral("999,999; 999,999; 999,999; 999,999; 999,999"));
+  UnitsEdit->setProperty("widestText", QStringLiteral("9,999; 9,999; 9,999; 9,999"));
   PlaceField(UnitsEdit, 6, 1);
   RegisterReportControl(UnitsEdit);
 
