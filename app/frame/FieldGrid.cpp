@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QSpacerItem>
 #include <QStyle>
+#include <QVariant>
 #include <algorithm>
 
 #include "app/calculator/OrvKitCalcEdit.h"

@@ -5,11 +5,13 @@
 
 namespace numora {
 
+class TOrvCheckBox;
+class TOrvKitEdit;
 class TOrvKitLabel;
 class TOrvRadioGroup;
 
 // The Depreciation page: writes an asset down from its original value to a closing value by
-// one of four methods, and lists the value period by period.
+// one of six methods, from any month of its first year, and lists the value year by year.
 class TDepForm : public CalcPage {
   Q_OBJECT
  public:
@@ -28,18 +30,31 @@ class TDepForm : public CalcPage {
   TOrvKitLabel* RateLbl = nullptr;
   TOrvFloatEdit* DeprAmount = nullptr;
   TOrvPercentEdit* OVPercent = nullptr;
+  TOrvIntSpinEdit* MonthSE = nullptr;
+  TOrvPercentEdit* Factor = nullptr;
+  TOrvCheckBox* SwitchCB = nullptr;
+  TOrvFloatEdit* TotalUnits = nullptr;
+  TOrvKitEdit* UnitsEdit = nullptr;
+  TOrvRadioGroup* ClassRG = nullptr;
+  TOrvRadioGroup* ConventionRG = nullptr;
 
  protected:
   QStringList CalcLines() override;
   bool ReportsEveryField() const override { return true; }
   Schedule BuildSchedule() override;
   void ShowFigures() override;
+  ReportField OwnReportField(QWidget* control) const override;
 
  private:
   void CreateControls();
+  void CreateMethodControls();
   void ShowRate(bool shown);
+  // Enables the fields the chosen method reads, and only those.
+  void ShowMethodFields();
+  // Real property takes the mid-month convention, and only it.
+  void FitConvention();
   DepreciationMethod Method() const;
-  DepreciationTerms ReadTerms();
+  DepreciationTerms ReadTerms() const;
 };
 
 }  // namespace numora

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/cli/CliCommand.h"
+#include "core/dates/OrvKitDateTime.h"
 #include "core/finance/DepreciationCalc.h"
 #include "core/finance/InterestCalc.h"
 #include "core/finance/InvestmentCalc.h"
@@ -391,31 +392,105 @@ CliReport RunCompound(CliContext& c) {
 
 // ---- depreciation
 
-constexpr const char* kMethods[] = {"straight-line", "declining-balance", "sum-of-digits",
-                                    "double-declining"};
+constexpr const char* kMethods[] = {"straight-line",    "declining-balance",   "sum-of-digits",
+                                    "double-declining", "units-of-production", "macrs"};
+constexpr const char* kConventions[] = {"half-year", "mid-quarter", "mid-month"};
 
 constexpr CliOption kDepreciationOptions[] = {
     {"method", "METHOD",
-     "straight-line (the default), declining-balance, sum-of-digits or double-declining"},
+     "straight-line (the default), declining-balance, sum-of-digits, double-declining, "
+     "units-of-production or macrs"},
     {"original", "AMOUNT", "the original value (purchase price)"},
     {"closing", "AMOUNT", "the closing value (scrap value); found by declining-balance"},
     {"rate", "RATE", "the depreciation rate per period, for declining-balance"},
     {"periods", "N", "the number of periods (1 to 100000)"},
+    {"in-service", "MONTH",
+     "the month of the first year placed in service, 1 to 12 or a date (1 by default)"},
+    {"factor", "RATE",
+     "double-declining: the multiple of the straight-line rate (200% by default)"},
+    {"switch", nullptr, "double-declining: turn to straight line once it writes off more"},
+    {"units", "LIST", "units-of-production: the units of each period, separated by ';'"},
+    {"total-units", "N", "units-of-production: the units of the whole life"},
+    {"class", "YEARS", "macrs: the recovery class, 3, 5, 7 (the default), 10, 15, 20, 27.5 or 39"},
+    {"convention", "WHAT",
+     "macrs: half-year (the default) or mid-quarter; 27.5 and 39 years are mid-month"},
 };
+
+// The month from 1 to 12, or the month of a date.
+int ReadInServiceMonth(const CliArgs& a) {
+  const auto text = a.Text("in-service");
+  if (!text) return 1;
+  if (text->find_first_of("-/.") != std::string::npos) {
+    return DateMonth(ReadCliDate("--in-service", *text));
+  }
+  return static_cast<int>(ReadCliCount("--in-service", *text, 1, 12));
+}
+
+std::vector<double> ReadUnits(const std::string& text) {
+  std::vector<double> units;
+  std::size_t at = 0;
+  while (at <= text.size()) {
+    std::size_t end = text.find(';', at);
+    if (end == std::string::npos) end = text.size();
+    units.push_back(static_cast<double>(ReadCliAmount("--units", text.substr(at, end - at))));
+    at = end + 1;
+  }
+  return units;
+}
 
 CliReport RunDepreciation(CliContext& c) {
   const CliArgs& a = c.args;
   const auto method = static_cast<DepreciationMethod>(Choice(a, "method", kMethods, 0));
   const std::string name = kMethods[static_cast<int>(method)];
   const std::string why = "needed by the " + name + " method";
+  const std::string with = "with the " + name + " method";
+  const bool units = method == DepreciationMethod::UnitsOfProduction;
+  const bool macrs = method == DepreciationMethod::Macrs;
+  const bool declining = method == DepreciationMethod::DoubleDecliningBalance;
   DepreciationTerms t;
   const auto original = OptionalAmount(a, "original");
   const auto closing = OptionalAmount(a, "closing");
   const auto rate = OptionalRate(a, "rate");
   t.originalValue = static_cast<double>(Need(original, "original", why));
-  const auto periods = a.Text("periods");
-  if (!periods) Missing("periods", why);
-  t.periods = ReadCliCount("--periods", *periods, 1, kMaxPeriods);
+  t.firstMonth = ReadInServiceMonth(a);
+  for (const char* option : {"factor", "switch"}) {
+    if (!declining) NotWith(a, option, with);
+  }
+  for (const char* option : {"units", "total-units"}) {
+    if (!units) NotWith(a, option, with);
+  }
+  for (const char* option : {"class", "convention"}) {
+    if (!macrs) NotWith(a, option, with);
+  }
+  if (units || macrs) {
+    NotWith(a, "periods", with);
+  } else {
+    const auto periods = a.Text("periods");
+    if (!periods) Missing("periods", why);
+    t.periods = ReadCliCount("--periods", *periods, 1, kMaxPeriods);
+  }
+  if (const auto factor = OptionalRate(a, "factor")) t.factor = static_cast<double>(*factor);
+  t.switchToStraightLine = a.Has("switch");
+  if (units) {
+    const auto list = a.Text("units");
+    if (!list) Missing("units", why);
+    t.units = ReadUnits(*list);
+    t.periods = static_cast<std::int64_t>(t.units.size());
+    t.totalUnits = static_cast<double>(Need(OptionalAmount(a, "total-units"), "total-units", why));
+  }
+  if (macrs) {
+    if (const auto years = a.Text("class")) {
+      constexpr const char* kClasses[] = {"3", "5", "7", "10", "15", "20", "27.5", "39"};
+      t.recoveryYears = kMacrsClasses[ReadCliChoice("--class", *years, kClasses)];
+    }
+    const bool real = IsMacrsRealProperty(t.recoveryYears);
+    t.convention =
+        static_cast<MacrsConvention>(Choice(a, "convention", kConventions, real ? 2 : 0));
+    if (real != (t.convention == MacrsConvention::MidMonth)) {
+      throw CliUsageError("--convention", real ? "27.5 and 39 years take mid-month"
+                                               : "mid-month is for 27.5 and 39 years");
+    }
+  }
   std::optional<Extended> shownRate;
   if (method == DepreciationMethod::DecliningBalance) {
     NotWith(a, "closing", "with the declining-balance method, which finds it");
@@ -424,22 +499,36 @@ CliReport RunDepreciation(CliContext& c) {
     t.closingValue = static_cast<double>(DecliningBalanceClosingValue(t));
     shownRate = *rate;
   } else {
-    NotWith(a, "rate", "with the " + name + " method");
-    t.closingValue = static_cast<double>(Need(closing, "closing", why));
+    NotWith(a, "rate", with);
+    if (macrs) {
+      NotWith(a, "closing", "with the macrs method, which writes off the whole cost");
+    } else {
+      t.closingValue = static_cast<double>(Need(closing, "closing", why));
+    }
     if (method == DepreciationMethod::StraightLine) shownRate = StraightLineRate(t);
-    if (method == DepreciationMethod::DoubleDecliningBalance) shownRate = DoubleDecliningRate(t);
+    if (declining) shownRate = DoubleDecliningRate(t);
     if (shownRate) t.rate = static_cast<double>(*shownRate);
   }
-  const DepreciationFigures f = DepreciationDerivedFigures(t);
+  const DepreciationFigures f = DepreciationDerivedFigures(method, t);
 
   CliReport r;
   r.Text("method", u"Method", FromUtf8(name));
   r.Money("originalValue", u"Original Value", t.originalValue);
-  r.Money("closingValue", u"Closing Value", t.closingValue);
-  if (method != DepreciationMethod::SumOfDigits) {
-    r.Percent("ratePerPeriod", u"Rate Per Period", shownRate);
+  if (!macrs) r.Money("closingValue", u"Closing Value", t.closingValue);
+  if (DepreciationShowsRate(method)) r.Percent("ratePerPeriod", u"Rate Per Period", shownRate);
+  if (!macrs) r.Count("periods", u"Number of Periods", t.periods);
+  if (DepreciationShowsMonth(method, t)) r.Count("inService", u"Month in Service", t.firstMonth);
+  if (DepreciationShowsFactor(method, t)) {
+    r.Percent("factor", u"Factor", t.factor);
+    r.Text("switch", u"Switch to Straight Line", t.switchToStraightLine ? u"Yes" : u"No");
   }
-  r.Count("periods", u"Number of Periods", t.periods);
+  if (units) {
+    r.Number("totalUnits", u"Total Units", t.totalUnits);
+  }
+  if (macrs) {
+    r.Text("recoveryClass", u"Recovery Class", MacrsClassText(t.recoveryYears));
+    r.Text("convention", u"Convention", MacrsConventionText(t.convention));
+  }
   r.Money("depreciation", u"Amount of Depreciation", f.amount);
   r.Percent("percentOfOpeningValue", u"% of Opening Value", f.originalShare);
   if (c.schedule) r.schedule = DepreciationSchedule(method, t);
@@ -468,11 +557,14 @@ constexpr CliCommand kMoneyCommands[] = {
      "Solves a sum whose interest is added every period: the future value (the default), the\n"
      "present value, the rate or the number of periods.",
      kInterestOptions, 0, true, RunCompound},
-    {"depreciation", "an asset written down by one of four methods (Depreciation)",
+    {"depreciation", "an asset written down by one of six methods (Depreciation)",
      "--original AMOUNT --closing AMOUNT --periods N [--method METHOD] [options]",
      "Writes an asset down from its original value to its closing value over a number of\n"
      "periods, and shows the depreciation and its share of the original value. Straight line\n"
-     "finds the rate; declining balance takes --rate and finds the closing value.",
+     "finds the rate; declining balance takes --rate and finds the closing value. From a\n"
+     "month in service after the first, the first and last years are partial. Units of\n"
+     "production charges the units of each period; macrs writes off the whole cost by the\n"
+     "tax schedule's recovery class and convention.",
      kDepreciationOptions, 0, true, RunDepreciation},
 };
 

@@ -36,7 +36,8 @@ class FieldTrustTest : public PageTest<Page> {
     QMap<QString, TOrvBaseEdit*> inputs;
     const auto all = Edits();
     for (auto it = all.begin(); it != all.end(); ++it) {
-      if (!it.value()->ReadOnly()) inputs.insert(it.key(), it.value());
+      // A field the chosen method does not read is disabled: nothing can be typed into it.
+      if (!it.value()->ReadOnly() && it.value()->isEnabled()) inputs.insert(it.key(), it.value());
     }
     return inputs;
   }

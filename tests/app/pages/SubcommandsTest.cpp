@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitCalEdit.h"
@@ -23,6 +24,8 @@
 #include "app/pages/Loans.h"
 #include "app/pages/SimpleInterest.h"
 #include "app/pages/StatisticsPage.h"
+#include "app/widgets/OrvKitCheckBox.h"
+#include "app/widgets/OrvKitGroupCtrls.h"
 #include "tests/app/frame/PageTest.h"
 
 namespace numora {
@@ -78,6 +81,27 @@ void ExpectPageFigures(const QString& copied, const ProgramRun& run) {
   }
 }
 
+// The schedule's CSV holds the grid's cells (as copied from "Period Details"), without the
+// grouping. Returns the records compared.
+int ExpectScheduleCsv(const QString& copiedGrid, const QStringList& args) {
+  const QStringList grid =
+      copiedGrid.split(QRegularExpression(QStringLiteral("\r\n?")), Qt::SkipEmptyParts);
+  const ProgramRun csv =
+      RunProgram(args + QStringList{QStringLiteral("--schedule"), QStringLiteral("--format"),
+                                    QStringLiteral("csv")});
+  EXPECT_EQ(csv.status, 0) << csv.err.toStdString();
+  const QStringList records = csv.out.split(QStringLiteral("\r\n\r\n"))
+                                  .value(1)
+                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  EXPECT_EQ(records.size(), grid.size());
+  for (int r = 0; r < std::min(grid.size(), records.size()); ++r) {
+    QString expected = grid[r];
+    expected.replace(u',', QString()).replace(u'\t', u',');
+    EXPECT_EQ(records[r], expected) << r;
+  }
+  return static_cast<int>(records.size());
+}
+
 template <class Page>
 class SubcommandTest : public PageTest<Page> {
  protected:
@@ -100,24 +124,8 @@ TEST_F(LoanSubcommand, MortgageFiguresAndScheduleAreThePages) {
                             QStringLiteral("30")};
   ExpectPageFigures(Copied(), RunProgram(args));
 
-  // The schedule's CSV holds the grid's cells, without the grouping.
   ShowTab(1);
-  const QStringList grid =
-      Copied().split(QRegularExpression(QStringLiteral("\r\n?")), Qt::SkipEmptyParts);
-  const ProgramRun csv =
-      RunProgram(args + QStringList{QStringLiteral("--schedule"), QStringLiteral("--format"),
-                                    QStringLiteral("csv")});
-  ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
-  const QStringList records = csv.out.split(QStringLiteral("\r\n\r\n"))
-                                  .value(1)
-                                  .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-  ASSERT_EQ(records.size(), grid.size());
-  ASSERT_EQ(records.size(), 363);  // header, opening, 360 periods, total
-  for (int r = 0; r < grid.size(); ++r) {
-    QString expected = grid[r];
-    expected.replace(u',', QString()).replace(u'\t', u',');
-    EXPECT_EQ(records[r], expected) << r;
-  }
+  EXPECT_EQ(ExpectScheduleCsv(Copied(), args), 363);  // header, opening, 360 periods, total
 }
 
 TEST_F(LoanSubcommand, ExtraPaymentsAndTheirSavingsAreThePages) {
@@ -189,6 +197,58 @@ TEST_F(DepreciationSubcommand, StraightLineAndDecliningBalanceAreThePages) {
       Copied(), RunProgram(asset + QStringList{QStringLiteral("--method"),
                                                QStringLiteral("declining-balance"),
                                                QStringLiteral("--rate"), QStringLiteral("40%")}));
+}
+
+// The methods, months and conventions the page offers beyond whole periods from the first:
+// every copied figure, and the schedule to the cent.
+TEST_F(DepreciationSubcommand, PartialYearsUnitsAndMacrsAreThePages) {
+  const auto L = [](const char* s) { return QString::fromLatin1(s); };
+  const auto expectSchedule = [&](const QStringList& args) {
+    ShowTab(1);
+    EXPECT_GT(ExpectScheduleCsv(Copied(), args), 4);
+    ShowTab(0);
+  };
+
+  TypeInto(fPage->OriginalValue, L("12345.67"));
+  TypeInto(fPage->ClosingValue, L("1000"));
+  TypeInto(fPage->Periods, L("7"));
+  TypeInto(fPage->MonthSE, L("8"));
+  Choose(fPage->SolveRG, 2);
+  const QStringList sumOfDigits = {L("depreciation"), L("--method"),  L("sum-of-digits"),
+                                   L("--original"),   L("12345.67"),  L("--closing"),
+                                   L("1000"),         L("--periods"), L("7"),
+                                   L("--in-service"), L("2026-08-14")};
+  ExpectPageFigures(Copied(), RunProgram(sumOfDigits));
+  expectSchedule(sumOfDigits);
+
+  Choose(fPage->SolveRG, 3);
+  TypeInto(fPage->Factor, L("150"));
+  QTest::mouseClick(fPage->SwitchCB, Qt::LeftButton);
+  const QStringList declining = {L("depreciation"), L("--method"),  L("double-declining"),
+                                 L("--original"),   L("12345.67"),  L("--closing"),
+                                 L("1000"),         L("--periods"), L("7"),
+                                 L("--in-service"), L("8"),         L("--factor"),
+                                 L("150%"),         L("--switch")};
+  ExpectPageFigures(Copied(), RunProgram(declining));
+  expectSchedule(declining);
+
+  Choose(fPage->SolveRG, 4);
+  TypeInto(fPage->TotalUnits, L("900"));
+  TypeInto(fPage->UnitsEdit, L("100; 250.5; 349.5; 200"));
+  ExpectPageFigures(
+      Copied(), RunProgram({L("depreciation"), L("--method"), L("units-of-production"),
+                            L("--original"), L("12345.67"), L("--closing"), L("1000"),
+                            L("--total-units"), L("900"), L("--units"), L("100;250.5;349.5;200")}));
+
+  Choose(fPage->SolveRG, 5);
+  Choose(fPage->ClassRG, 1);
+  Choose(fPage->ConventionRG, 1);
+  const QStringList macrs = {L("depreciation"), L("--method"),     L("macrs"), L("--original"),
+                             L("12345.67"),     L("--class"),      L("5"),     L("--convention"),
+                             L("mid-quarter"),  L("--in-service"), L("8")};
+  ExpectPageFigures(Copied(), RunProgram(macrs));
+  expectSchedule(macrs);
+  EXPECT_EQ(Messages(), QString());
 }
 
 using DaysSubcommand = SubcommandTest<TDaysApartForm>;

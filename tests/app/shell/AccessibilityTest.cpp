@@ -259,9 +259,10 @@ TEST_F(AccessibilityTest, EveryCheckBoxIsACheckBoxWhoseStateFollowsAClickAndIsAn
       a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     }
   });
-  EXPECT_EQ(boxes, 14);  // Loans' rounding and totals per year, four on User Interface, one
+  EXPECT_EQ(boxes, 15);  // Loans' rounding and totals per year, four on User Interface, one
                          // on ToolTips, three on Updates, word wrap on Readme and on What's
-                         // New, and "Show Kept Scenarios" on the Loans and Investments charts
+                         // New, "Show Kept Scenarios" on the Loans and Investments charts, and
+                         // Depreciation's switch to straight line
 }
 
 // Hints are heard even while they are not shown on screen.
