@@ -23,7 +23,7 @@ struct DatedFlow {
   DateValue date = 0;
 };
 
-inline constexpr std::size_t kMaxCashFlowRows = 10000;
+inline constexpr std::size_t kMaxCashFlowRows = 1000000;
 inline constexpr std::int64_t kMaxFlowCount = 9999;
 
 // Present value at `rate` per period of flows at periods 0, 1, ...

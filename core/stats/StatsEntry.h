@@ -11,7 +11,7 @@
 
 namespace numora {
 
-inline constexpr std::size_t kMaxStatRows = 100000;
+inline constexpr std::size_t kMaxStatRows = 1000000;
 inline constexpr Extended kMaxFrequency = 1000000000;
 // Beyond this a square, summed over every row, would leave the range of the arithmetic.
 inline constexpr Extended kMaxStatValue = 1e300L;
@@ -62,7 +62,7 @@ struct StatEntry {
   bool Ok() const { return error.empty(); }
 };
 
-// "More than 100,000 rows: ...", grouped in the regional format.
+// "More than 1,000,000 rows: ...", grouped in the regional format.
 String TooManyStatRowsText();
 
 // "Row 3: " for the 0-based row 2.
@@ -75,8 +75,8 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
                        const StatReader& read, std::uint64_t key = 0);
 
 // Tab-separated lines as a spreadsheet copies them: one column is X, two are X and Y, three are
-// X, Y and the third column. Empty lines are dropped. `tooMany` is set (and nothing returned)
-// beyond kMaxStatRows lines.
+// X, Y and the third column. Empty lines and a heading line are dropped. `tooMany` is set (and
+// nothing returned) beyond kMaxStatRows lines.
 std::vector<StatRowText> SplitPastedStats(const String& text, bool& tooMany);
 
 }  // namespace numora

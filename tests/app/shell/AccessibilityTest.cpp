@@ -293,9 +293,10 @@ TEST_F(AccessibilityTest, MessagesOfAPageLineAreAnnouncedWhenTheyAppear) {
   // A refusal on Cash Flows.
   fMain->ShowCalcs(mdCashFlows);
   CalcPage* flows = Log().Page(mdCashFlows);
-  auto* grid = flows->findChild<QTableWidget*>(QStringLiteral("FlowGrid"));
+  auto* grid = flows->findChild<QTableView*>(QStringLiteral("FlowGrid"));
   ASSERT_NE(grid, nullptr);
-  grid->item(1, 0)->setText(QStringLiteral("abc"));  // as the cell's editor leaves it
+  // As the cell's editor leaves it.
+  grid->model()->setData(grid->model()->index(1, 0), QStringLiteral("abc"), Qt::EditRole);
   ExpectAnnounced(events, flows->WarningLbl,
                   QStringLiteral("Row 2: the amount \"abc\" cannot be read."));
 
