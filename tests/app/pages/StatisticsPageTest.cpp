@@ -3,14 +3,15 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <cmath>
+#include <functional>
 
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/pages/StatisticsChart.h"
@@ -343,7 +344,8 @@ TEST_F(StatisticsPageTest, PdfHoldsEveryRowOnNumberedSheets) {
     return std::pair{QString::number(100000 + i), QString::number(300000 + 2 * i)};
   };
   // The sheets asked for (all when none), as the PDF's text; the count of sheets.
-  const auto print = [&](int rows, std::vector<int> only) {
+  // The sheets `which` picks of those there are (all when it picks none), each as its text.
+  const auto print = [&](int rows, const std::function<std::vector<int>(int)>& which) {
     QString text;
     for (int i = 1; i <= rows; ++i) text += rowText(i).first + u'\t' + rowText(i).second + u'\n';
     fPage->ClearBtnClick();
@@ -351,6 +353,7 @@ TEST_F(StatisticsPageTest, PdfHoldsEveryRowOnNumberedSheets) {
     TReport report = PageReport(*fPage);
     report.SetPageSize(QPageSize(QPageSize::Letter));
     const int sheets = report.SheetCount();
+    std::vector<int> only = which(sheets);
     if (only.empty())
       for (int s = 0; s < sheets; ++s) only.push_back(s);
     const QString file = fDir.filePath(QStringLiteral("stats.pdf"));
@@ -364,7 +367,7 @@ TEST_F(StatisticsPageTest, PdfHoldsEveryRowOnNumberedSheets) {
         report.PaintSheet(painter, only[k], writer.logicalDpiX());
       }
     }
-    return std::pair{sheets, PdfText(file)};
+    return std::pair{sheets, PdfText(file).split(u'\f')};
   };
   // The rows found from `first` on, in order; the number of the last one.
   const auto rowsFrom = [&](const QString& text, int first) {
@@ -381,7 +384,8 @@ TEST_F(StatisticsPageTest, PdfHoldsEveryRowOnNumberedSheets) {
   };
   for (const int rows : {5, 60}) {
     SCOPED_TRACE(rows);
-    const auto [sheets, text] = print(rows, {});
+    const auto [sheets, pages] = print(rows, [](int) { return std::vector<int>(); });
+    const QString text = pages.join(u'\n');
     EXPECT_EQ(rowsFrom(text, 1), rows);
     for (int s = 1; s <= sheets; ++s)
       EXPECT_TRUE(text.contains(QStringLiteral("Page %1 of %2").arg(s).arg(sheets))) << s;
@@ -390,19 +394,23 @@ TEST_F(StatisticsPageTest, PdfHoldsEveryRowOnNumberedSheets) {
   }
   // 100,000 rows: the first sheet, one in the middle and the last, whose rows meet the count
   // of sheets exactly.
-  const auto [sheets, firstText] = print(100000, {0});
+  const auto [sheets, pages] = print(100000, [](int n) {
+    return std::vector<int>{0, n / 2, n - 2, n - 1};
+  });
+  ASSERT_GE(pages.size(), 4);
+  const QString& firstText = pages[0];
+  const QString& middleText = pages[1];
+  const QString lastText = pages[2] + u'\n' + pages[3];
   const int onFirst = rowsFrom(firstText, 1);
   const int middle = sheets / 2;
-  const QString middleText = print(100000, {middle}).second;
-  const QString lastText = print(100000, {sheets - 2, sheets - 1}).second;
   const QRegularExpressionMatch firstRow =
-      QRegularExpression(QStringLiteral("\\b1(\\d{5})\\s+3\\d{5}\\b")).match(middleText);
+      QRegularExpression(QStringLiteral("\\b1(\\d{5})\\s+[345]\\d{5}\\b")).match(middleText);
   ASSERT_TRUE(firstRow.hasMatch());
   const int middleFirst = firstRow.captured(1).toInt();
   const int perSheet = rowsFrom(middleText, middleFirst) - middleFirst + 1;
   EXPECT_EQ(middleFirst, onFirst + (middle - 1) * perSheet + 1);
   const QRegularExpressionMatch lastFirst =
-      QRegularExpression(QStringLiteral("\\b1(\\d{5})\\s+3\\d{5}\\b")).match(lastText);
+      QRegularExpression(QStringLiteral("\\b1(\\d{5})\\s+[345]\\d{5}\\b")).match(lastText);
   ASSERT_TRUE(lastFirst.hasMatch());
   EXPECT_EQ(lastFirst.captured(1).toInt(), onFirst + (sheets - 3) * perSheet + 1);
   EXPECT_EQ(rowsFrom(lastText, lastFirst.captured(1).toInt()), 100000);
@@ -434,7 +442,7 @@ TEST_F(StatisticsPageTest, RowsKeptAcrossARestartAndThroughCsv) {
   EXPECT_EQ(Column(0, 4), QStringList({"1000.5", "100", "-3", ""}));
   EXPECT_EQ(fPage->ThirdRG->ItemIndex(), 1);
   EXPECT_EQ(fPage->WeightedMean->text(), QStringLiteral("439.60"));  // (1000.5 + 100 - 1.5) / 2.5
-  Key(Qt::Key_Z, Qt::ControlModifier);  // opening is one step
+  Key(Qt::Key_Z, Qt::ControlModifier);                               // opening is one step
   EXPECT_EQ(CellText(0, 0), QString());
 }
 
