@@ -126,7 +126,7 @@ void TStatisticsForm::CreateGrid() {
   const int rowHeight = fm.height() + fm.height() / 2;
   DataGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
   const int width =
-      DataGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + pad +
+      DataGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("100000")) + pad +
       number * 2 + DataGrid->columnWidth(TStatsGridModel::ThirdCol) + pad;
   DataGrid->setMinimumSize(width, rowHeight * 10);
   // Enter takes the value and moves down the column, as in a spreadsheet, whatever the rows

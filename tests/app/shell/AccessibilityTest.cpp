@@ -53,6 +53,7 @@ QAccessible::Role ExpectedRole(QWidget* w) {
   if (qobject_cast<QTabBar*>(w)) return QAccessible::PageTabList;
   if (qobject_cast<QTableView*>(w)) return QAccessible::Table;
   if (qobject_cast<QListWidget*>(w)) return QAccessible::List;
+  if (qobject_cast<QPushButton*>(w)) return QAccessible::Button;
   return QAccessible::NoRole;  // a stop nobody can name: a fault
 }
 
