@@ -9,6 +9,7 @@
 #include "app/frame/CalcPage.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/report/ChartPlot.h"
+#include "app/report/PaperRows.h"
 #include "app/report/Report.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
@@ -116,7 +117,10 @@ QString CalcPage::LogRateText(TOrvPercentEdit* rate) {
 TReport PageReport(CalcPage& page) {
   QString title = page.ReportTitle();
   std::vector<ReportField> fields = page.ReportFields();
-  return PageReport(title, std::move(fields), page.ReportChart(), page.ReportSchedule());
+  Schedule schedule = page.ReportSchedule();
+  if (const auto* rows = page.findChild<TPaperRows*>(QString(), Qt::FindDirectChildrenOnly))
+    schedule = rows->Rows();
+  return PageReport(title, std::move(fields), page.ReportChart(), std::move(schedule));
 }
 
 }  // namespace numora

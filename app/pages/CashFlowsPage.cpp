@@ -1,14 +1,17 @@
 #include "app/pages/CashFlowsPage.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -17,19 +20,21 @@
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/frame/FieldGrid.h"
+#include "app/pages/CashFlowsGrid.h"
+#include "app/pages/GridFiles.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitMessageLbl.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/finance/PageFigures.h"
 #include "core/settings/GenPref.h"
+#include "core/settings/SafeFile.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
 namespace {
 
-enum { kAmountCol = 0, kCountCol = 1, kDateCol = 2 };
-constexpr int kStartRows = 8;
+enum { kAmountCol = TFlowGridModel::AmountCol, kDateCol = TFlowGridModel::DateCol };
 // The sheet rows the grid spans, beside the rates and the first results.
 constexpr int kGridRows = 8;
 
@@ -38,38 +43,39 @@ Extended ReadAmount(const String& text, String& error) {
   return EvaluateFieldText(text, OrvCalculator1().GetCalcEngine(), 0, amRadians, error);
 }
 
-QString CellText(const QTableWidget* grid, int row, int col) {
-  const QTableWidgetItem* item = grid->item(row, col);
-  return item ? item->text() : QString();
-}
-
 }  // namespace
 
 TCashFlowsForm::TCashFlowsForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Cash Flows "), kHelpContext, false, QIcon()}, parent) {
   setObjectName(QStringLiteral("CashFlowsForm"));
   CreateControls();
-  // A bond bought at par: its rate of return is its coupon, 10 %.
-  ++fFilling;
-  SetRowTexts(0, {u"-1000", u"", u""});
-  SetRowTexts(1, {u"100", u"3", u""});
-  SetRowTexts(2, {u"1100", u"", u""});
-  --fFilling;
+  fKeeper = new TGridKeeper(
+      u"cashflows.csv", [this] { return FlowRowsCsv(RowTexts(), DatedFlows->isChecked()); }, this);
+  if (const std::optional<QString> kept = fKeeper->Kept()) {
+    // The rows as typed last run, unreadable ones too.
+    FlowColumns columns = ReadFlowColumns(FromQString(*kept), false);
+    fModel->SetRows(std::move(columns.rows));
+    if (columns.dated) DatedFlows->setChecked(true);
+  } else {
+    // A bond bought at par: its rate of return is its coupon, 10 %.
+    fModel->SetRows({{u"-1000", u"", u""}, {u"100", u"3", u""}, {u"1100", u"", u""}});
+  }
   FormCreate();
 }
 
 // The grid outlives this part of the page while the widget tree is torn down: its last
 // signals must not reach a page that is gone.
 TCashFlowsForm::~TCashFlowsForm() {
-  FlowGrid->blockSignals(true);
+  fKeeper->WriteNow();
+  fModel->blockSignals(true);
 }
 
 void TCashFlowsForm::CreateGrid() {
-  FlowGrid = new QTableWidget(kStartRows, 3, SolveSheet());
+  fModel = new TFlowGridModel(this);
+  FlowGrid = new QTableView(SolveSheet());
   FlowGrid->setObjectName(QStringLiteral("FlowGrid"));
   FlowGrid->setAccessibleName(QStringLiteral("Cash Flows"));
-  FlowGrid->setHorizontalHeaderLabels(
-      {QStringLiteral("Amount"), QStringLiteral("Count"), QStringLiteral("Date")});
+  FlowGrid->setModel(fModel);
   FlowGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   FlowGrid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field
   // One block of rows is highlighted, the rows Ctrl+Del acts on; Shift extends it.
@@ -79,25 +85,37 @@ void TCashFlowsForm::CreateGrid() {
           QStringLiteral("One <b>cash flow</b> a row: the amount (outflows negative, arithmetic "
                          "allowed),<br>how many periods it repeats (empty: once) and, for "
                          "dated flows, its date.<br><b>Ins</b> inserts a row, <b>Ctrl+Del</b> "
-                         "deletes the highlighted ones,<br><b>Ctrl+V</b> pastes rows copied from "
-                         "a spreadsheet, <b>Ctrl+Z</b> undoes a delete or paste."));
+                         "deletes the highlighted rows, <b>Del</b> empties the cells,<br>"
+                         "<b>Ctrl+V</b> pastes rows copied from a spreadsheet (a heading line "
+                         "too),<br><b>Ctrl+Z</b> undoes typing, a paste, a delete or a clear, "
+                         "<b>Ctrl+Y</b> redoes."));
   const QFontMetrics fm(FlowGrid->font());
   const int pad = fm.horizontalAdvance(QStringLiteral("MM"));
   FlowGrid->setColumnWidth(kAmountCol,
                            fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + pad);
-  FlowGrid->setColumnWidth(kCountCol, fm.horizontalAdvance(QStringLiteral("Count")) + pad);
+  FlowGrid->setColumnWidth(TFlowGridModel::CountCol,
+                           fm.horizontalAdvance(QStringLiteral("Count")) + pad);
   FlowGrid->setColumnWidth(kDateCol, fm.horizontalAdvance(QStringLiteral("00/00/0000")) + pad);
-  FlowGrid->verticalHeader()->setDefaultSectionSize(fm.height() + fm.height() / 2);
+  const int rowHeight = fm.height() + fm.height() / 2;
+  FlowGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
   const int width =
-      FlowGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("10000")) + pad +
+      FlowGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("1000000")) + pad +
       FlowGrid->columnWidth(0) + FlowGrid->columnWidth(1) + FlowGrid->columnWidth(2) + pad;
-  FlowGrid->setMinimumSize(width, (fm.height() + fm.height() / 2) * 9);
-  connect(FlowGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (fFilling != 0) return;
-    ++fFilling;  // a typed cell gets the alignment of its column
-    if (item->column() != kDateCol) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    --fFilling;
+  FlowGrid->setMinimumSize(width, rowHeight * 9);
+  // Enter takes the value and moves down the column, as in a spreadsheet: a row still waiting
+  // for a value is shaded, never chosen in its place.
+  connect(FlowGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+          [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+            const QModelIndex at = FlowGrid->currentIndex();
+            if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid()) return;
+            if (at.row() + 1 < fModel->rowCount())
+              FlowGrid->setCurrentIndex(fModel->index(at.row() + 1, at.column()));
+          });
+  connect(fModel, &TFlowGridModel::Edited, this, [this] {
+    fPasteCheckedDated = false;
+    fTyping = true;
     RunGuardedHandler([this] { Process(); });
+    fTyping = false;
   });
   // The flows on the left, the rates and results beside them: the page shows whole without
   // scrolling at the program's start size.
@@ -112,7 +130,24 @@ void TCashFlowsForm::CreateControls() {
   SetHint(DatedFlows, QStringLiteral("Each flow on its own <b>date</b>: the present value and the "
                                      "rate of return<br>are then yearly, on an actual/365 basis "
                                      "from the first date."));
-  Grid().Layout()->addWidget(DatedFlows, kGridRows, 0, 1, 2);
+  OpenBtn = new QPushButton(QStringLiteral("Open..."), SolveSheet());
+  OpenBtn->setObjectName(QStringLiteral("OpenBtn"));
+  SetHint(OpenBtn, QStringLiteral("<b>Opens</b> a CSV or text file of flows (amount, count, "
+                                  "date),<br>a heading line allowed, in place of the rows."));
+  SaveRowsBtn = new QPushButton(QStringLiteral("Save as CSV..."), SolveSheet());
+  SaveRowsBtn->setObjectName(QStringLiteral("SaveRowsBtn"));
+  SetHint(SaveRowsBtn, QStringLiteral("<b>Saves</b> the flows as a CSV file with a heading "
+                                      "line, for a spreadsheet."));
+  auto* row = new QHBoxLayout;
+  row->addWidget(DatedFlows);
+  row->addStretch();
+  for (QPushButton* b : {OpenBtn, SaveRowsBtn}) {
+    b->setAccessibleName(b->text().remove(QStringLiteral("...")));
+    row->addWidget(b);
+  }
+  connect(OpenBtn, &QPushButton::clicked, this, Guarded([this] { OpenBtnClick(); }));
+  connect(SaveRowsBtn, &QPushButton::clicked, this, Guarded([this] { SaveRowsBtnClick(); }));
+  Grid().Layout()->addLayout(row, kGridRows, 0, 1, 2);
   connect(DatedFlows, &QCheckBox::toggled, this, [this] {
     ShowDated();
     RunGuardedHandler([this] { Process(); });
@@ -193,19 +228,8 @@ void TCashFlowsForm::ShowDated() {
   FlowGrid->setColumnHidden(kDateCol, !DatedFlows->isChecked());
 }
 
-void TCashFlowsForm::SetRowTexts(int row, const FlowRowText& texts) {
-  const String cells[] = {texts.amount, texts.count, texts.date};
-  for (int col = 0; col < 3; ++col) {
-    FlowGrid->setItem(row, col, new QTableWidgetItem(ToQString(cells[col])));
-    if (col != kDateCol)
-      FlowGrid->item(row, col)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  }
-}
-
-std::vector<FlowRowText> TCashFlowsForm::RowTexts() const {
-  std::vector<FlowRowText> rows;
-  for (int r = 0; r < FlowGrid->rowCount(); ++r) rows.push_back(RowText(r));
-  return rows;
+const std::vector<FlowRowText>& TCashFlowsForm::RowTexts() const {
+  return fModel->Rows();
 }
 
 void TCashFlowsForm::ClearResults() {
@@ -222,17 +246,16 @@ QString TCashFlowsForm::PercentText(double rate) const {
 }
 
 void TCashFlowsForm::Process() {
+  // Every change to the rows or the dates comes through here.
+  if (fKeeper) fKeeper->Changed();
   ClearResults();
   const bool dated = DatedFlows->isChecked();
+  fModel->SetMarkedRow(std::nullopt);
   const FlowEntry entry = ReadFlowRows(RowTexts(), dated, ReadAmount);
   if (!entry.Ok()) {
-    // What was typed stays; the row at fault is shown.
+    // What was typed stays; the row at fault is shaded.
     SetWarning(ToQString(entry.error));
-    // Once the cell being committed has closed its editor.
-    if (entry.errorRow) {
-      const int row = static_cast<int>(*entry.errorRow);
-      QTimer::singleShot(0, FlowGrid, [this, row] { FlowGrid->setCurrentCell(row, kAmountCol); });
-    }
+    if (entry.errorRow) MarkRow(*entry.errorRow, ToQString(entry.error));
     return;
   }
   SetWarning({});
@@ -272,52 +295,77 @@ void TCashFlowsForm::Process() {
   fLogFlows = QString::number(n) + (n == 1 ? QStringLiteral(" row") : QStringLiteral(" rows"));
 }
 
+void TCashFlowsForm::MarkRow(std::size_t row, const QString& why) {
+  const int r = static_cast<int>(row);
+  fModel->SetMarkedRow(r, why);
+  if (fTyping) return;
+  // Once the cell being committed has closed its editor.
+  QTimer::singleShot(0, FlowGrid, [this, r] {
+    if (r < fModel->rowCount()) FlowGrid->setCurrentIndex(fModel->index(r, kAmountCol));
+  });
+}
+
 void TCashFlowsForm::ClearBtnClick() {
-  ++fFilling;
-  FlowGrid->clearContents();
-  FlowGrid->setRowCount(kStartRows);
-  --fFilling;
+  // One step: Ctrl+Z in the grid brings the rows back.
+  fModel->Apply(0, fModel->rowCount(), {});
+  fPasteCheckedDated = false;
   SetWarning({});
   ClearResults();
-  fUndo.clear();  // positions kept for an undo no longer mean anything
-  FlowGrid->setCurrentCell(0, kAmountCol);
+  FlowGrid->setCurrentIndex(fModel->index(0, kAmountCol));
+  fKeeper->Changed();
 }
 
 void TCashFlowsForm::PasteFlows(const QString& text) {
   bool tooMany = false;
-  const std::vector<FlowRowText> rows = SplitPastedFlows(FromQString(text), tooMany);
-  if (tooMany) {
+  std::vector<FlowRowText> rows = SplitPastedFlows(FromQString(text), tooMany);
+  if (rows.empty() && !tooMany) return;
+  const bool anyDate =
+      std::any_of(rows.begin(), rows.end(), [](const FlowRowText& r) { return !r.date.empty(); });
+  const int start = std::max(0, FlowGrid->currentIndex().row());
+  const int count = std::min(static_cast<int>(rows.size()), fModel->rowCount() - start);
+  if (tooMany || !fModel->Apply(start, count, std::move(rows))) {
     SetWarning(ToQString(TooManyCashFlowsText()) + QStringLiteral(" Nothing was pasted."));
     return;
   }
-  if (rows.empty()) return;
-  const int start = std::max(0, FlowGrid->currentRow());
-  const int needed = start + static_cast<int>(rows.size());
-  if (needed > static_cast<int>(kMaxCashFlowRows)) {
-    SetWarning(ToQString(TooManyCashFlowsText()) + QStringLiteral(" Nothing was pasted."));
-    return;
-  }
-  RowsUndo undo;
-  undo.paste = true;
-  undo.rowCount = FlowGrid->rowCount();
-  undo.currentRow = start;
-  for (int r = start; r < std::min(needed, undo.rowCount); ++r)
-    undo.rows.emplace_back(r, RowText(r));
-  ++fFilling;
-  if (FlowGrid->rowCount() < needed) FlowGrid->setRowCount(needed);
-  bool anyDate = false;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SetRowTexts(start + static_cast<int>(i), rows[i]);
-    anyDate = anyDate || !rows[i].date.empty();
-  }
-  --fFilling;
-  undo.checkedDated = anyDate && !DatedFlows->isChecked();
-  PushUndo(std::move(undo));
-  if (anyDate && !DatedFlows->isChecked()) {
+  FlowGrid->setCurrentIndex(fModel->index(start, kAmountCol));
+  fPasteCheckedDated = anyDate && !DatedFlows->isChecked();
+  if (fPasteCheckedDated) {
     DatedFlows->setChecked(true);  // computes
   } else {
     Process();
   }
+}
+
+void TCashFlowsForm::OpenRowsFile(const QString& fileName) {
+  FlowColumns columns = ReadFlowColumns(FromQString(ReadColumnsFile(fileName)), true);
+  if (columns.tooMany) {
+    SetWarning(ToQString(TooManyCashFlowsText()) + QStringLiteral(" Nothing was opened."));
+    return;
+  }
+  fModel->Apply(0, fModel->rowCount(), std::move(columns.rows));
+  fPasteCheckedDated = false;
+  FlowGrid->setCurrentIndex(fModel->index(0, kAmountCol));
+  if (columns.dated != DatedFlows->isChecked()) {
+    DatedFlows->setChecked(columns.dated);  // computes
+  } else {
+    Process();
+  }
+}
+
+void TCashFlowsForm::SaveRowsCsv(const QString& fileName) {
+  const AmountReader read = ReadAmount;
+  SaveUserFile(FromQString(fileName), FlowRowsCsv(RowTexts(), DatedFlows->isChecked(), &read),
+               "CSV file");
+}
+
+void TCashFlowsForm::OpenBtnClick() {
+  if (const std::optional<QString> file = ChooseColumnsFile(this, QStringLiteral("Open")))
+    OpenRowsFile(*file);
+}
+
+void TCashFlowsForm::SaveRowsBtnClick() {
+  if (const std::optional<QString> file = ChooseCsvToSave(this, QStringLiteral("Cash Flows.csv")))
+    SaveRowsCsv(*file);
 }
 
 QString TCashFlowsForm::FlowsText() const {
@@ -333,78 +381,64 @@ QString TCashFlowsForm::FlowsText() const {
 }
 
 void TCashFlowsForm::InsertRow() {
-  const int row = std::max(0, FlowGrid->currentRow());
-  if (FlowGrid->rowCount() >= static_cast<int>(kMaxCashFlowRows)) {
-    SetWarning(QStringLiteral("At most %1 rows can be used.")
-                   .arg(ToQString(
-                       Int64ToGroupedText(static_cast<std::int64_t>(kMaxCashFlowRows), false))));
+  const int row = std::max(0, FlowGrid->currentIndex().row());
+  if (!fModel->Apply(row, 0, {FlowRowText{}})) {
+    SetWarning(QStringLiteral("At most ") +
+               ToQString(Int64ToGroupedText(static_cast<std::int64_t>(kMaxCashFlowRows), false)) +
+               QStringLiteral(" rows can be used."));
     return;
   }
-  FlowGrid->insertRow(row);
-  fUndo.clear();  // the rows have moved: an earlier delete cannot be put back in its place
-  FlowGrid->setCurrentCell(row, kAmountCol);
+  fPasteCheckedDated = false;
+  FlowGrid->setCurrentIndex(fModel->index(row, kAmountCol));
 }
 
 void TCashFlowsForm::DeleteRow() {
-  std::vector<int> rows;
-  for (const QTableWidgetSelectionRange& range : FlowGrid->selectedRanges()) {
-    for (int r = range.topRow(); r <= range.bottomRow(); ++r) rows.push_back(r);
+  int first = FlowGrid->currentIndex().row(), last = first;
+  const QModelIndexList selected = FlowGrid->selectionModel()->selectedIndexes();
+  if (!selected.isEmpty()) {
+    first = last = selected.front().row();
+    for (const QModelIndex& i : selected) {
+      first = std::min(first, i.row());
+      last = std::max(last, i.row());
+    }
   }
-  if (rows.empty() && FlowGrid->currentRow() >= 0) rows.push_back(FlowGrid->currentRow());
-  if (rows.empty()) return;
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  RowsUndo undo;
-  undo.currentRow = rows.front();
-  for (int r : rows) undo.rows.emplace_back(r, RowText(r));
-  ++fFilling;
-  for (auto r = rows.rbegin(); r != rows.rend(); ++r) FlowGrid->removeRow(*r);
-  if (FlowGrid->rowCount() == 0) {
-    FlowGrid->setRowCount(1);
-    undo.addedBlank = true;
-  }
-  --fFilling;
-  PushUndo(std::move(undo));
-  FlowGrid->setCurrentCell(std::min(rows.front(), FlowGrid->rowCount() - 1), kAmountCol);
+  if (first < 0) return;
+  fModel->Apply(first, last - first + 1, {});
+  fPasteCheckedDated = false;
+  FlowGrid->setCurrentIndex(fModel->index(std::min(first, fModel->rowCount() - 1), kAmountCol));
   Process();
 }
 
-FlowRowText TCashFlowsForm::RowText(int row) const {
-  return {FromQString(CellText(FlowGrid, row, kAmountCol)),
-          FromQString(CellText(FlowGrid, row, kCountCol)),
-          FromQString(CellText(FlowGrid, row, kDateCol))};
+void TCashFlowsForm::EmptyCells() {
+  QModelIndexList cells = FlowGrid->selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && FlowGrid->currentIndex().isValid()) cells << FlowGrid->currentIndex();
+  if (!fModel->EmptyCells(cells)) return;
+  fPasteCheckedDated = false;
+  Process();
 }
 
-void TCashFlowsForm::PushUndo(RowsUndo undo) {
-  constexpr std::size_t kMaxUndo = 50;
-  if (fUndo.size() == kMaxUndo) fUndo.erase(fUndo.begin());
-  fUndo.push_back(std::move(undo));
-}
-
-bool TCashFlowsForm::UndoRows() {
-  if (fUndo.empty()) return false;
-  const RowsUndo undo = std::move(fUndo.back());
-  fUndo.pop_back();
-  ++fFilling;
-  if (undo.paste) {
-    for (const auto& [row, texts] : undo.rows) SetRowTexts(row, texts);
-    // The rows the paste added go again.
-    FlowGrid->setRowCount(undo.rowCount);
-  } else {
-    if (undo.addedBlank) FlowGrid->setRowCount(0);
-    for (const auto& [row, texts] : undo.rows) {
-      FlowGrid->insertRow(row);
-      SetRowTexts(row, texts);
-    }
-  }
-  --fFilling;
-  FlowGrid->setCurrentCell(std::min(undo.currentRow, FlowGrid->rowCount() - 1), kAmountCol);
-  if (undo.checkedDated) {
+void TCashFlowsForm::AfterStep(std::optional<int> row, bool undo) {
+  if (!row) return;
+  FlowGrid->setCurrentIndex(fModel->index(std::min(*row, fModel->rowCount() - 1), kAmountCol));
+  // A paste that turned dated flows on turns them off again when it is undone.
+  if (undo && fPasteCheckedDated) {
+    fPasteCheckedDated = false;
     DatedFlows->setChecked(false);  // computes
   } else {
     Process();
   }
-  return true;
+}
+
+bool TCashFlowsForm::UndoRows() {
+  const std::optional<int> row = fModel->Undo();
+  AfterStep(row, true);
+  return row.has_value();
+}
+
+bool TCashFlowsForm::RedoRows() {
+  const std::optional<int> row = fModel->Redo();
+  AfterStep(row, false);
+  return row.has_value();
 }
 
 void TCashFlowsForm::showEvent(QShowEvent* event) {
@@ -412,8 +446,9 @@ void TCashFlowsForm::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   // The grid is what this page is worked in: it takes the keys, with its current row
   // highlighted.
-  if (FlowGrid->currentRow() < 0 || FlowGrid->selectedRanges().isEmpty())
-    FlowGrid->setCurrentCell(std::max(0, FlowGrid->currentRow()), kAmountCol);
+  if (!FlowGrid->currentIndex().isValid() || !FlowGrid->selectionModel()->hasSelection())
+    FlowGrid->setCurrentIndex(
+        fModel->index(std::max(0, FlowGrid->currentIndex().row()), kAmountCol));
   FlowGrid->setFocus(Qt::OtherFocusReason);
 }
 
@@ -421,39 +456,34 @@ bool TCashFlowsForm::eventFilter(QObject* watched, QEvent* event) {
   // While a cell is edited its editor has the keys, so these act on rows only.
   if (watched == FlowGrid &&
       (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
+    const GridKeys keys = GridKeysOf(static_cast<QKeyEvent*>(event));
     // The page's own Copy key would copy the whole page: in the grid it copies the rows.
     if (event->type() == QEvent::ShortcutOverride) {
-      if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
-          (key->matches(QKeySequence::Undo) && !fUndo.empty()) ||
-          (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) ||
-          (key->key() == Qt::Key_Insert && mods == Qt::NoModifier)) {
-        key->accept();
+      if (keys.copy || keys.paste || (keys.undo && fModel->CanUndo()) ||
+          (keys.redo && fModel->CanRedo()) || keys.insert || keys.deleteRows || keys.empty) {
+        event->accept();
         return true;
       }
       return CalcPage::eventFilter(watched, event);
     }
-    if (key->key() == Qt::Key_Insert && mods == Qt::NoModifier) {
+    if (keys.insert) {
       InsertRow();
-      return true;
-    }
-    if (key->key() == Qt::Key_Delete && mods == Qt::ControlModifier) {
-      DeleteRow();
-      return true;
-    }
-    if (key->matches(QKeySequence::Undo)) {
+    } else if (keys.deleteRows) {
+      RunGuardedHandler([this] { DeleteRow(); });
+    } else if (keys.empty) {
+      RunGuardedHandler([this] { EmptyCells(); });
+    } else if (keys.redo) {
+      RunGuardedHandler([this] { RedoRows(); });
+    } else if (keys.undo) {
       RunGuardedHandler([this] { UndoRows(); });
-      return true;
-    }
-    if (key->matches(QKeySequence::Paste)) {
+    } else if (keys.paste) {
       RunGuardedHandler([this] { PasteFlows(QApplication::clipboard()->text()); });
-      return true;
-    }
-    if (key->matches(QKeySequence::Copy)) {
+    } else if (keys.copy) {
       QApplication::clipboard()->setText(FlowsText());
-      return true;
+    } else {
+      return CalcPage::eventFilter(watched, event);
     }
+    return true;
   }
   return CalcPage::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 #include "app/frame/CalcPage.h"
@@ -8,13 +9,16 @@
 
 class QCheckBox;
 class QLabel;
-class QTableWidget;
+class QPushButton;
+class QTableView;
 
 namespace numora {
 
 class TOrvFloatEdit;
 class TOrvPercentEdit;
 class TOrvIntSpinEdit;
+class TGridKeeper;
+class TFlowGridModel;
 
 // The Cash Flows page: a grid of flows (amount, count, date), the present value at a rate,
 // every internal rate that solves the flows, the modified rate, the payback periods and the
@@ -38,11 +42,24 @@ class TCashFlowsForm : public CalcPage {
   void InsertRow();
   // Deletes the highlighted rows, or the current one when none is highlighted.
   void DeleteRow();
-  // Undoes the last delete or paste of rows; false when there is none left to undo.
+  // Takes back the last change to the rows (a typed cell, a paste, a delete or a clear), or
+  // makes it again; false when there is none.
   bool UndoRows();
+  bool RedoRows();
+  // Empties the highlighted cells, or the current one.
+  void EmptyCells();
+  TFlowGridModel* Model() const { return fModel; }
+  // The rows of a CSV or text file of columns in place of the grid's.
+  void OpenRowsFile(const QString& fileName);
+  // The rows as CSV with a heading line, amounts plain and dates yyyy-mm-dd.
+  void SaveRowsCsv(const QString& fileName);
+  void OpenBtnClick();
+  void SaveRowsBtnClick();
 
-  QTableWidget* FlowGrid = nullptr;
+  QTableView* FlowGrid = nullptr;
   QCheckBox* DatedFlows = nullptr;
+  QPushButton* OpenBtn = nullptr;
+  QPushButton* SaveRowsBtn = nullptr;
   TOrvPercentEdit* Rate = nullptr;
   TOrvPercentEdit* RatePA = nullptr;
   TOrvIntSpinEdit* PeriodsPA = nullptr;
@@ -65,27 +82,19 @@ class TCashFlowsForm : public CalcPage {
  private:
   void CreateControls();
   void CreateGrid();
-  void SetRowTexts(int row, const FlowRowText& texts);
-  std::vector<FlowRowText> RowTexts() const;
+  const std::vector<FlowRowText>& RowTexts() const;
   void ShowDated();
   void ClearResults();
   QString PercentText(double rate) const;
+  void MarkRow(std::size_t row, const QString& why);
+  void AfterStep(std::optional<int> row, bool undo);
 
-  // What a delete or paste of rows changed, to put it back.
-  struct RowsUndo {
-    std::vector<std::pair<int, FlowRowText>> rows;  // deleted, or overwritten by the paste
-    bool paste = false;
-    int rowCount = 0;           // before a paste
-    bool checkedDated = false;  // the paste turned dated flows on
-    bool addedBlank = false;    // the delete left one blank row in an emptied grid
-    int currentRow = 0;
-  };
-  void PushUndo(RowsUndo undo);
-  FlowRowText RowText(int row) const;
-
-  std::vector<RowsUndo> fUndo;
+  TFlowGridModel* fModel = nullptr;
+  bool fTyping = false;  // the compute follows a typed cell: the cursor stays where Enter put it
+  // The last step was a paste that turned dated flows on: undone, it turns them off.
+  bool fPasteCheckedDated = false;
+  TGridKeeper* fKeeper = nullptr;
   RateFields fRates;
-  int fFilling = 0;  // the grid is being filled by the program: no recompute per cell
   QString fLogFlows;
 };
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/platform/RegionalSettings.h"
+#include "core/finance/AxisTicks.h"
 #include "core/finance/ScheduleChart.h"
 #include "core/text/OrvKitConvert.h"
 
@@ -19,19 +20,16 @@ constexpr int kCurveSteps = 200;
 
 // Enough decimals to tell the ticks apart, grouped as the regional format does.
 QString TickText(double value, double step) {
-  const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 10);
+  int decimals = 0;  // a step of 0.25 needs two
+  while (decimals < 10 && std::fabs(step * std::pow(10.0, decimals) -
+                                    std::round(step * std::pow(10.0, decimals))) > 1e-6)
+    ++decimals;
   return ToQString(FloatToGroupedText(static_cast<Extended>(value), decimals, false));
 }
 
-struct Axis {
-  std::vector<double> ticks;
-  double low = 0, high = 1;
-  double Step() const { return ticks.size() > 1 ? ticks[1] - ticks[0] : 1; }
-};
-
-Axis AxisOver(double low, double high, int maxTicks) {
-  Axis a;
-  a.ticks = NiceTicks(low, high, maxTicks);
+ChartAxis AxisOver(double low, double high, int maxTicks) {
+  ChartAxis a;
+  a.ticks = DataAxisTicks(low, high, maxTicks);
   a.low = a.ticks.front();
   a.high = a.ticks.back();
   if (a.high <= a.low) a.high = a.low + 1;
@@ -122,21 +120,8 @@ std::function<void(QPainter&, const QRectF&)> TStatsChart::PaperDrawing(QSizeF& 
   };
 }
 
-void TStatsChart::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), palette().base());
-  Render(painter, rect());
-}
-
-void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
-  if (fKind == Kind::None) return;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  const QFontMetricsF fm(painter.font());
-  const QColor text = palette().color(QPalette::Text);
-  const QColor grid = palette().color(QPalette::Mid);
-  const QColor series = palette().color(QPalette::Highlight);
-
+std::pair<ChartAxis, ChartAxis> TStatsChart::Axes(const QRectF& target,
+                                                  const QFontMetricsF& fm) const {
   // The data's extent.
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   if (fKind == Kind::Histogram) {
@@ -156,21 +141,37 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
       y0 = std::min(y0, p.y());
       y1 = std::max(y1, p.y());
     }
-    // A margin, so that no point sits on the frame.
-    const double dx = x1 > x0 ? (x1 - x0) / 20 : std::max(std::fabs(x0) / 20, 1.0);
-    const double dy = y1 > y0 ? (y1 - y0) / 20 : std::max(std::fabs(y0) / 20, 1.0);
-    x0 -= dx;
-    x1 += dx;
-    y0 -= dy;
-    y1 += dy;
   }
   // Grid lines a few letters apart; labels too wide for them go on every second or third.
   const int maxXTicks = std::max(4, static_cast<int>(target.width() / (fm.height() * 5)));
   int maxYTicks = std::max(2, static_cast<int>(target.height() / (fm.height() * 2.5)));
   // Counts are whole: no tick between two of them.
   if (fKind == Kind::Histogram) maxYTicks = std::clamp(static_cast<int>(y1) + 1, 2, maxYTicks);
-  const Axis ax = AxisOver(x0, x1, maxXTicks);
-  const Axis ay = AxisOver(y0, y1, maxYTicks);
+  return {AxisOver(x0, x1, maxXTicks), AxisOver(y0, y1, maxYTicks)};
+}
+
+std::pair<double, double> TStatsChart::AxisRange(Qt::Orientation orientation) const {
+  const auto [ax, ay] = Axes(rect(), QFontMetricsF(font()));
+  const ChartAxis& a = orientation == Qt::Horizontal ? ax : ay;
+  return {a.low, a.high};
+}
+
+void TStatsChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().base());
+  Render(painter, rect());
+}
+
+void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
+  if (fKind == Kind::None) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  const QFontMetricsF fm(painter.font());
+  const QColor text = palette().color(QPalette::Text);
+  const QColor grid = palette().color(QPalette::Mid);
+  const QColor series = palette().color(QPalette::Highlight);
+
+  const auto [ax, ay] = Axes(target, fm);
 
   double labelWidth = 0;
   for (double t : ay.ticks)
@@ -218,7 +219,9 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
   }
   painter.drawRect(plot);
 
-  painter.setClipRect(plot);
+  // A point on the frame is drawn whole.
+  const double dot = std::max(5.0, fm.height() / 2);
+  painter.setClipRect(fKind == Kind::Histogram ? plot : plot.adjusted(-dot, -dot, dot, dot));
   if (fKind == Kind::Histogram) {
     QColor fill = series;
     fill.setAlpha(170);
@@ -232,9 +235,28 @@ void TStatsChart::Render(QPainter& painter, const QRectF& target) const {
   } else {
     // Points as round dots; thousands of them cost one call.
     QPolygonF dots;
-    dots.reserve(static_cast<int>(fPoints.size()));
-    for (const QPointF& p : fPoints) dots << QPointF(px(p.x()), py(p.y()));
-    painter.setPen(QPen(series, std::max(5.0, fm.height() / 2), Qt::SolidLine, Qt::RoundCap));
+    constexpr std::size_t kEveryPoint = 4096;
+    if (fPoints.size() <= kEveryPoint) {
+      dots.reserve(static_cast<int>(fPoints.size()));
+      for (const QPointF& p : fPoints) dots << QPointF(px(p.x()), py(p.y()));
+    } else {
+      // A million points would take seconds to draw, yet cover no more than every pixel: each
+      // pixel's dot is drawn once.
+      const auto w = static_cast<std::size_t>(plot.width()) + 1;
+      const auto h = static_cast<std::size_t>(plot.height()) + 1;
+      std::vector<bool> drawn(w * h);
+      for (const QPointF& p : fPoints) {
+        const double x = std::floor(px(p.x()) - plot.left()),
+                     y = std::floor(py(p.y()) - plot.top());
+        if (!(x >= 0 && y >= 0 && x < static_cast<double>(w) && y < static_cast<double>(h)))
+          continue;
+        const std::size_t at = static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x);
+        if (drawn[at]) continue;
+        drawn[at] = true;
+        dots << QPointF(plot.left() + x + 0.5, plot.top() + y + 0.5);
+      }
+    }
+    painter.setPen(QPen(series, dot, Qt::SolidLine, Qt::RoundCap));
     painter.drawPoints(dots);
     if (fCurve.size() > 1) {
       QPainterPath path(QPointF(px(fCurve.front().x()), py(fCurve.front().y())));

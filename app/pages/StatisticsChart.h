@@ -4,11 +4,21 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/stats/Statistics.h"
 
+class QFontMetricsF;
+
 namespace numora {
+
+// An axis of the chart: its ticks, from the first to the last.
+struct ChartAxis {
+  std::vector<double> ticks;
+  double low = 0, high = 1;
+  double Step() const { return ticks.size() > 1 ? ticks[1] - ticks[0] : 1; }
+};
 
 // The Statistics page's chart, drawn directly: a histogram of X for one variable, the points
 // and the fitted curve for two. Axis labels are in the regional number format.
@@ -32,6 +42,9 @@ class TStatsChart : public QWidget {
   // scaled to the rectangle, so that it reads the same at any resolution; none when empty.
   std::function<void(QPainter&, const QRectF&)> PaperDrawing(QSizeF& shape) const;
 
+  // The span of an axis as the chart is now drawn: round values at or just beyond the data.
+  std::pair<double, double> AxisRange(Qt::Orientation orientation) const;
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -39,6 +52,7 @@ class TStatsChart : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  std::pair<ChartAxis, ChartAxis> Axes(const QRectF& target, const QFontMetricsF& fm) const;
   enum class Kind { None, Histogram, Scatter };
   Kind fKind = Kind::None;
   // In data units: the bars' left edge and width, the points and the curve.

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTabWidget>
@@ -21,13 +23,17 @@
 #include "app/calculator/OrvKitCalculator.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/frame/FieldGrid.h"
+#include "app/pages/GridFiles.h"
 #include "app/pages/StatisticsChart.h"
 #include "app/pages/StatisticsGrid.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/report/PaperRows.h"
 #include "app/report/Report.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/settings/GenPref.h"
+#include "core/settings/SafeFile.h"
+#include "core/stats/StatsFile.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -36,7 +42,6 @@ namespace {
 
 // The sheet rows the grid spans; the choice of the third column is below it.
 constexpr int kGridRows = 1;
-constexpr std::size_t kMaxUndo = 10;
 
 // A cell reads as a money field's text does: the regional number or arithmetic.
 Extended ReadCell(const String& text, String& error) {
@@ -46,11 +51,6 @@ Extended ReadCell(const String& text, String& error) {
 void Show(TOrvFloatEdit* edit, const std::optional<Extended>& value) {
   if (value) {
     edit->SetAsFloat(*value);
-    // A figure wider than the widest amount (a sum of squares far from zero) widens its field:
-    // cut off, it would read as another number.
-    const int frame = 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
-    edit->setFixedWidth(std::max(FieldGrid::FieldWidth(edit),
-                                 edit->fontMetrics().horizontalAdvance(edit->text()) + frame));
     edit->setCursorPosition(0);
   } else {
     edit->Clear();
@@ -62,18 +62,35 @@ void Show(TOrvFloatEdit* edit, const std::optional<Extended>& value) {
 TStatisticsForm::TStatisticsForm(QWidget* parent)
     : CalcPage({QStringLiteral(" Statistics "), kHelpContext, false, QIcon()}, parent) {
   setObjectName(QStringLiteral("StatisticsForm"));
+  fKeeper = new TGridKeeper(
+      u"statistics.csv", [this] { return StatRowsCsv(fModel->Rows(), Third()); }, this);
+  // The rows as typed last run, unreadable ones too.
+  std::optional<StatColumns> kept;
+  if (const std::optional<QString> text = fKeeper->Kept())
+    kept = ReadStatColumns(FromQString(*text), false);
+  fKeptWeights = kept && kept->third == StatThird::Weight;
   CreateControls();
-  // The worked example of the help: y = 2.2 + 0.6x with r = 0.7746.
-  fModel->SetRows({{u"1", u"2", u""},
-                   {u"2", u"4", u""},
-                   {u"3", u"5", u""},
-                   {u"4", u"4", u""},
-                   {u"5", u"5", u""}});
+  if (kept) {
+    fModel->SetRows(std::move(kept->rows));
+  } else {
+    // The worked example of the help: y = 2.2 + 0.6x with r = 0.7746.
+    fModel->SetRows({{u"1", u"2", u""},
+                     {u"2", u"4", u""},
+                     {u"3", u"5", u""},
+                     {u"4", u"4", u""},
+                     {u"5", u"5", u""}});
+  }
+  connect(fModel, &QAbstractItemModel::dataChanged, fKeeper, &TGridKeeper::Changed);
+  connect(fModel, &QAbstractItemModel::rowsInserted, fKeeper, &TGridKeeper::Changed);
+  connect(fModel, &QAbstractItemModel::rowsRemoved, fKeeper, &TGridKeeper::Changed);
+  connect(fModel, &QAbstractItemModel::modelReset, fKeeper, &TGridKeeper::Changed);
+  new TPaperRows([this] { return PaperRows(); }, this);
   FormCreate();
 }
 
 // The view outlives this part of the page while the widget tree is torn down.
 TStatisticsForm::~TStatisticsForm() {
+  fKeeper->WriteNow();
   fModel->blockSignals(true);
 }
 
@@ -91,9 +108,10 @@ void TStatisticsForm::CreateGrid() {
           QStringLiteral("One <b>value</b> a row: X, and Y for two variables (arithmetic "
                          "allowed),<br>then how often the row occurs (a whole number; empty: "
                          "once) or its weight.<br><b>Ins</b> inserts a row, <b>Ctrl+Del</b> "
-                         "deletes the highlighted ones,<br><b>Ctrl+V</b> pastes one to three "
-                         "columns copied from a spreadsheet, <b>Ctrl+Z</b> undoes a paste, "
-                         "delete or clear."));
+                         "deletes the highlighted rows, <b>Del</b> empties the cells,<br>"
+                         "<b>Ctrl+V</b> pastes one to three columns copied from a spreadsheet "
+                         "(a heading line too),<br><b>Ctrl+Z</b> undoes typing, a paste, a "
+                         "delete or a clear, <b>Ctrl+Y</b> redoes."));
   const QFontMetrics fm(DataGrid->font());
   const int pad = fm.horizontalAdvance(QStringLiteral("MM"));
   // Wider values show in part; the tabs beside the grid need the room.
@@ -111,20 +129,20 @@ void TStatisticsForm::CreateGrid() {
       DataGrid->verticalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("100000")) + pad +
       number * 2 + DataGrid->columnWidth(TStatsGridModel::ThirdCol) + pad;
   DataGrid->setMinimumSize(width, rowHeight * 10);
-  // Enter takes the value and moves down a row, ready for the next: data are typed in columns.
-  // A row the recompute refused is chosen instead.
+  // Enter takes the value and moves down the column, as in a spreadsheet, whatever the rows
+  // read as: a row still waiting for a value is shaded, never chosen in its place.
   connect(DataGrid->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
           [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
             const QModelIndex at = DataGrid->currentIndex();
             if (hint != QAbstractItemDelegate::SubmitModelCache || !at.isValid()) return;
-            if (fRefusedRow) {
-              DataGrid->setCurrentIndex(fModel->index(*fRefusedRow, TStatsGridModel::XCol));
-            } else if (at.row() + 1 < fModel->rowCount()) {
+            if (at.row() + 1 < fModel->rowCount())
               DataGrid->setCurrentIndex(fModel->index(at.row() + 1, at.column()));
-            }
           });
-  connect(fModel, &TStatsGridModel::Edited, this,
-          [this] { RunGuardedHandler([this] { Process(); }); });
+  connect(fModel, &TStatsGridModel::Edited, this, [this] {
+    fTyping = true;
+    RunGuardedHandler([this] { Process(); });
+    fTyping = false;
+  });
   Grid().Layout()->addWidget(DataGrid, 0, 0, kGridRows, 2);
 }
 
@@ -138,11 +156,32 @@ void TStatisticsForm::CreateControls() {
                      "weighted mean only."),
       kGridRows, 0, 1);
   ThirdRG->SetColumns(2);
-  ThirdRG->SetItemIndex(0);
+  ThirdRG->SetItemIndex(fKeptWeights ? 1 : 0);
+  fModel->SetThirdCaption(ThirdRG->Items().value(ThirdRG->ItemIndex()));
   ConnectChoice(ThirdRG, [this] {
     fModel->SetThirdCaption(ThirdRG->Items().value(ThirdRG->ItemIndex()));
+    fKeeper->Changed();
     ComputeBtnClick();
   });
+  auto* files = new QHBoxLayout;
+  OpenBtn = new QPushButton(QStringLiteral("Open..."), SolveSheet());
+  OpenBtn->setObjectName(QStringLiteral("OpenBtn"));
+  SetHint(OpenBtn, QStringLiteral("<b>Opens</b> a CSV or text file of one to three columns "
+                                  "(X, Y, frequency or weight),<br>a heading line allowed, in "
+                                  "place of the rows."));
+  SaveRowsBtn = new QPushButton(QStringLiteral("Save as CSV..."), SolveSheet());
+  SaveRowsBtn->setObjectName(QStringLiteral("SaveRowsBtn"));
+  SetHint(SaveRowsBtn, QStringLiteral("<b>Saves</b> the rows as a CSV file with a heading "
+                                      "line, for a spreadsheet."));
+  for (QPushButton* b : {OpenBtn, SaveRowsBtn}) {
+    b->setAccessibleName(b->text().remove(QStringLiteral("...")));
+    files->addWidget(b);
+  }
+  connect(OpenBtn, &QPushButton::clicked, this, Guarded([this] { OpenBtnClick(); }));
+  connect(SaveRowsBtn, &QPushButton::clicked, this, Guarded([this] { SaveRowsBtnClick(); }));
+  // Beside the choice of the third column, in the lane its caption would take: the page keeps
+  // its height.
+  Grid().Layout()->addLayout(files, kGridRows, 0, Qt::AlignLeft | Qt::AlignBottom);
 
   // The figures beside the grid, one tab for each variable count and one for the chart: the
   // page shows whole at the program's start size.
@@ -284,6 +323,26 @@ void TStatisticsForm::UpdateControls() {
   Count->SetDecimalPlaces(0);  // a count of values: whole
   // The regional format may have changed: every cell is read again.
   ++fReadKey;
+  FitFigures();
+}
+
+void TStatisticsForm::FitFigures() {
+  // The figures take the room their values need, never less than an amount of money at two
+  // decimals: room for the widest amount at many decimals would push the page past its start
+  // size, and a figure cut off would read as another number.
+  const QFontMetrics fm(Count->font());
+  const int frame = 2 * Count->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 12;
+  int width = fm.horizontalAdvance(QStringLiteral("-999,999,999,999.99")) + frame;
+  const auto figures = {Count,      SumX,    SumX2, MeanX,      WeightedMean, SampleSdX, PopSdX,
+                        SampleVarX, PopVarX, MinX,  Q1X,        MedianX,      Q3X,       MaxX,
+                        A,          B,       R,     R2,         MeanY,        SampleSdY, PopSdY,
+                        SumY,       SumY2,   SumXY, PredictedY, PredictedX};
+  for (TOrvFloatEdit* e : figures) width = std::max(width, fm.horizontalAdvance(e->text()) + frame);
+  for (TOrvFloatEdit* e : figures) e->setFixedWidth(width);
+  // The values to predict from are typed: as wide as the figures, with their button.
+  const int extra = std::max(0, Prefs().DecimalPlaces - 2);
+  for (TMoneyEdit* e : {ForX, ForY})
+    e->setFixedWidth(FieldGrid::FieldWidth(e) - fm.horizontalAdvance(QString(extra, u'9')));
 }
 
 void TStatisticsForm::ClearResults() {
@@ -296,25 +355,27 @@ void TStatisticsForm::ClearResults() {
   Formula->clear();
   Chart->Clear();
   fLogLine.clear();
+  FitFigures();
 }
 
-void TStatisticsForm::SelectRow(std::size_t row) {
-  // Once the cell being committed has closed its editor.
+void TStatisticsForm::MarkRow(std::size_t row, const QString& why) {
   const int r = static_cast<int>(row);
-  fRefusedRow = r;
+  fModel->SetMarkedRow(r, why);
+  if (fTyping) return;
+  // Once the cell being committed has closed its editor.
   QTimer::singleShot(0, DataGrid, [this, r] {
-    DataGrid->setCurrentIndex(fModel->index(r, TStatsGridModel::XCol));
+    if (r < fModel->rowCount()) DataGrid->setCurrentIndex(fModel->index(r, TStatsGridModel::XCol));
   });
 }
 
 void TStatisticsForm::Process() {
-  fRefusedRow.reset();
+  fModel->SetMarkedRow(std::nullopt);
   ClearResults();
   const StatEntry entry = ReadStatRows(fModel->Rows(), Third(), ReadCell, fReadKey);
   if (!entry.Ok()) {
     // What was typed stays; the row at fault is shown.
     SetWarning(ToQString(entry.error));
-    if (entry.errorRow) SelectRow(*entry.errorRow);
+    if (entry.errorRow) MarkRow(*entry.errorRow, ToQString(entry.error));
     return;
   }
   SetWarning({});
@@ -360,7 +421,7 @@ void TStatisticsForm::Process() {
     const StatFitResult fit = FitModel(s, ChosenModel(), &p);
     if (!fit.Ok()) {
       SetWarning(ToQString(fit.error));
-      if (fit.errorRow) SelectRow(*fit.errorRow);
+      if (fit.errorRow) MarkRow(*fit.errorRow, ToQString(fit.error));
       Chart->ShowScatter(std::move(points), std::nullopt);
     } else {
       Show(A, fit.fit.a);
@@ -377,6 +438,7 @@ void TStatisticsForm::Process() {
     }
   }
   StatsNote->SetMessage(notes.join(u' '));
+  FitFigures();
 }
 
 void TStatisticsForm::ShowPredictions(const StatFit& fit, QStringList& notes) {
@@ -388,42 +450,79 @@ void TStatisticsForm::ShowPredictions(const StatFit& fit, QStringList& notes) {
 }
 
 void TStatisticsForm::ClearBtnClick() {
-  PushUndo();  // Ctrl+Z in the grid brings the rows back
-  fModel->SetRows({});
+  // One step: Ctrl+Z in the grid brings the rows back.
+  fModel->Apply(0, fModel->rowCount(), {});
   SetWarning({});
   ClearResults();
   DataGrid->setCurrentIndex(fModel->index(0, TStatsGridModel::XCol));
 }
 
-void TStatisticsForm::PushUndo() {
-  if (fUndo.size() == kMaxUndo) fUndo.erase(fUndo.begin());
-  fUndo.push_back(fModel->Rows());
+void TStatisticsForm::AfterStep(std::optional<int> row) {
+  if (!row) return;
+  DataGrid->setCurrentIndex(
+      fModel->index(std::min(*row, fModel->rowCount() - 1), TStatsGridModel::XCol));
+  Process();
 }
 
 bool TStatisticsForm::UndoRows() {
-  if (fUndo.empty()) return false;
-  const int current = std::max(0, DataGrid->currentIndex().row());
-  fModel->SetRows(std::move(fUndo.back()));
-  fUndo.pop_back();
-  DataGrid->setCurrentIndex(
-      fModel->index(std::min(current, fModel->rowCount() - 1), TStatsGridModel::XCol));
-  Process();
-  return true;
+  const std::optional<int> row = fModel->Undo();
+  AfterStep(row);
+  return row.has_value();
+}
+
+bool TStatisticsForm::RedoRows() {
+  const std::optional<int> row = fModel->Redo();
+  AfterStep(row);
+  return row.has_value();
+}
+
+void TStatisticsForm::EmptyCells() {
+  QModelIndexList cells = DataGrid->selectionModel()->selectedIndexes();
+  if (cells.isEmpty() && DataGrid->currentIndex().isValid()) cells << DataGrid->currentIndex();
+  if (fModel->EmptyCells(cells)) Process();
 }
 
 void TStatisticsForm::PasteRows(const QString& text) {
   bool tooMany = false;
-  const std::vector<StatRowText> rows = SplitPastedStats(FromQString(text), tooMany);
+  std::vector<StatRowText> rows = SplitPastedStats(FromQString(text), tooMany);
   const int start = std::max(0, DataGrid->currentIndex().row());
   if (rows.empty() && !tooMany) return;
-  PushUndo();
-  if (tooMany || !fModel->Overwrite(start, rows)) {
-    fUndo.pop_back();
+  const int count = std::min(static_cast<int>(rows.size()), fModel->rowCount() - start);
+  if (tooMany || !fModel->Apply(start, count, std::move(rows))) {
     SetWarning(ToQString(TooManyStatRowsText()) + QStringLiteral(" Nothing was pasted."));
     return;
   }
   DataGrid->setCurrentIndex(fModel->index(start, TStatsGridModel::XCol));
   Process();
+}
+
+void TStatisticsForm::OpenRowsFile(const QString& fileName) {
+  StatColumns columns = ReadStatColumns(FromQString(ReadColumnsFile(fileName)), true);
+  if (columns.tooMany) {
+    SetWarning(ToQString(TooManyStatRowsText()) + QStringLiteral(" Nothing was opened."));
+    return;
+  }
+  fModel->Apply(0, fModel->rowCount(), std::move(columns.rows));
+  if (columns.third && *columns.third != Third())
+    ThirdRG->SetItemIndex(*columns.third == StatThird::Weight ? 1 : 0);  // computes
+  fModel->SetThirdCaption(ThirdRG->Items().value(ThirdRG->ItemIndex()));
+  DataGrid->setCurrentIndex(fModel->index(0, TStatsGridModel::XCol));
+  Process();
+}
+
+void TStatisticsForm::SaveRowsCsv(const QString& fileName) {
+  const StatReader read = ReadCell;
+  SaveUserFile(FromQString(fileName), StatRowsCsv(fModel->Rows(), Third(), &read), "CSV file");
+}
+
+void TStatisticsForm::OpenBtnClick() {
+  if (const std::optional<QString> file = ChooseColumnsFile(this, QStringLiteral("Open")))
+    OpenRowsFile(*file);
+}
+
+void TStatisticsForm::SaveRowsBtnClick() {
+  if (const std::optional<QString> file = ChooseCsvToSave(this, QStringLiteral("Statistics.csv")))
+    SaveRowsCsv(*file);
 }
 
 QString TStatisticsForm::RowsText() const {
@@ -441,11 +540,10 @@ QString TStatisticsForm::RowsText() const {
 
 void TStatisticsForm::InsertRow() {
   const int row = std::max(0, DataGrid->currentIndex().row());
-  if (!fModel->InsertBlank(row)) {
+  if (!fModel->Apply(row, 0, {StatRowText{}})) {
     SetWarning(ToQString(TooManyStatRowsText()));
     return;
   }
-  fUndo.clear();  // the rows have moved: an earlier state no longer lines up with them
   DataGrid->setCurrentIndex(fModel->index(row, TStatsGridModel::XCol));
 }
 
@@ -460,8 +558,7 @@ void TStatisticsForm::DeleteRows() {
     }
   }
   if (first < 0) return;
-  PushUndo();
-  fModel->Remove(first, last - first + 1);
+  fModel->Apply(first, last - first + 1, {});
   DataGrid->setCurrentIndex(
       fModel->index(std::min(first, fModel->rowCount() - 1), TStatsGridModel::XCol));
   Process();
@@ -480,39 +577,34 @@ bool TStatisticsForm::eventFilter(QObject* watched, QEvent* event) {
   // While a cell is edited its editor has the keys, so these act on rows only.
   if (watched == DataGrid &&
       (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const auto mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool ins = key->key() == Qt::Key_Insert && mods == Qt::NoModifier;
-    const bool del = key->key() == Qt::Key_Delete && mods == Qt::ControlModifier;
+    const GridKeys keys = GridKeysOf(static_cast<QKeyEvent*>(event));
     // The page's own Copy key would copy the whole page: in the grid it copies the rows.
     if (event->type() == QEvent::ShortcutOverride) {
-      if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste) ||
-          (key->matches(QKeySequence::Undo) && !fUndo.empty()) || ins || del) {
-        key->accept();
+      if (keys.copy || keys.paste || (keys.undo && fModel->CanUndo()) ||
+          (keys.redo && fModel->CanRedo()) || keys.insert || keys.deleteRows || keys.empty) {
+        event->accept();
         return true;
       }
       return CalcPage::eventFilter(watched, event);
     }
-    if (ins) {
+    if (keys.insert) {
       InsertRow();
-      return true;
-    }
-    if (del) {
+    } else if (keys.deleteRows) {
       RunGuardedHandler([this] { DeleteRows(); });
-      return true;
-    }
-    if (key->matches(QKeySequence::Undo)) {
+    } else if (keys.empty) {
+      RunGuardedHandler([this] { EmptyCells(); });
+    } else if (keys.redo) {
+      RunGuardedHandler([this] { RedoRows(); });
+    } else if (keys.undo) {
       RunGuardedHandler([this] { UndoRows(); });
-      return true;
-    }
-    if (key->matches(QKeySequence::Paste)) {
+    } else if (keys.paste) {
       RunGuardedHandler([this] { PasteRows(QApplication::clipboard()->text()); });
-      return true;
-    }
-    if (key->matches(QKeySequence::Copy)) {
+    } else if (keys.copy) {
       QApplication::clipboard()->setText(RowsText());
-      return true;
+    } else {
+      return CalcPage::eventFilter(watched, event);
     }
+    return true;
   }
   return CalcPage::eventFilter(watched, event);
 }
@@ -536,11 +628,21 @@ QStringList TStatisticsForm::CalcLines() {
     add(PredictedX, PredictedX->text());
   }
   if (!StatsNote->text().isEmpty()) lines << StatsNote->text();
-  lines << QStringLiteral("Data (X, Y, ") + ThirdRG->Items().value(ThirdRG->ItemIndex()) +
-               QStringLiteral("):");
-  // A line a row: on paper each takes a line of its own.
-  lines << RowsText().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
   return lines;
+}
+
+Schedule TStatisticsForm::PaperRows() const {
+  // On paper the rows are a table, over as many sheets as they need.
+  Schedule rows({u"X", u"Y", FromQString(ThirdRG->Items().value(ThirdRG->ItemIndex()))});
+  rows.Reserve(fModel->rowCount());
+  for (const StatRowText& r : fModel->Rows()) {
+    if (r.Blank()) continue;
+    const int row = rows.AddRow();
+    rows.SetText(row, TStatsGridModel::XCol, TrimText(r.x));
+    rows.SetText(row, TStatsGridModel::YCol, TrimText(r.y));
+    rows.SetText(row, TStatsGridModel::ThirdCol, TrimText(r.third));
+  }
+  return rows;
 }
 
 PaperChart TStatisticsForm::ReportChart() {

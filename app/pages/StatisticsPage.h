@@ -8,6 +8,7 @@
 #include "core/stats/Statistics.h"
 
 class QLabel;
+class QPushButton;
 class QTabWidget;
 class QTableView;
 
@@ -19,6 +20,7 @@ class TOrvFloatEdit;
 class TOrvRadioGroup;
 class TStatsChart;
 class TStatsGridModel;
+class TGridKeeper;
 
 // The Statistics page: a grid of X, Y and a frequency or weight; the one-variable figures of X,
 // the sums and spread of both variables, a fitted model with its r and predictions both ways,
@@ -43,12 +45,23 @@ class TStatisticsForm : public CalcPage {
   void InsertRow();
   // Deletes the highlighted rows, or the current one when none is highlighted.
   void DeleteRows();
-  // Puts back the rows as they were before the last paste, delete or clear; false when there
-  // is nothing to undo.
+  // Takes back the last change to the rows (a typed cell, a paste, a delete or a clear), or
+  // makes it again; false when there is none.
   bool UndoRows();
+  bool RedoRows();
+  // Empties the highlighted cells, or the current one.
+  void EmptyCells();
   TStatsGridModel* Model() const { return fModel; }
+  // The rows of a CSV or text file of columns in place of the grid's, as one step to undo.
+  void OpenRowsFile(const QString& fileName);
+  // The rows as CSV with a heading line, numbers written plainly.
+  void SaveRowsCsv(const QString& fileName);
+  void OpenBtnClick();
+  void SaveRowsBtnClick();
 
   QTableView* DataGrid = nullptr;
+  QPushButton* OpenBtn = nullptr;
+  QPushButton* SaveRowsBtn = nullptr;
   TOrvRadioGroup* ThirdRG = nullptr;
   TOrvRadioGroup* ModelRG = nullptr;
   TOrvFloatEdit *Count = nullptr, *SumX = nullptr, *SumX2 = nullptr, *MeanX = nullptr,
@@ -77,16 +90,20 @@ class TStatisticsForm : public CalcPage {
   void CreateControls();
   void CreateGrid();
   void ClearResults();
+  void FitFigures();
   void ShowPredictions(const StatFit& fit, QStringList& notes);
   StatThird Third() const;
   StatModel ChosenModel() const;
-  void PushUndo();
-  void SelectRow(std::size_t row);
+  void MarkRow(std::size_t row, const QString& why);
+  void AfterStep(std::optional<int> row);
+  // The rows as a table for paper.
+  Schedule PaperRows() const;
 
   TStatsGridModel* fModel = nullptr;
-  std::vector<std::vector<StatRowText>> fUndo;
-  std::optional<int> fRefusedRow;  // the row the last compute refused
-  std::uint64_t fReadKey = 1;      // rows read under it keep their values until it changes
+  TGridKeeper* fKeeper = nullptr;
+  bool fKeptWeights = false;  // the rows kept last run had weights
+  bool fTyping = false;  // the compute follows a typed cell: the cursor stays where Enter put it
+  std::uint64_t fReadKey = 1;  // rows read under it keep their values until it changes
   QString fLogLine;
 };
 

@@ -32,6 +32,11 @@ constexpr qreal kGapInches = 0.2;
 // Tables up to this many rows are measured whole.
 constexpr int kMeasuredRows = 200;
 
+// A chart with no lines on the first sheet has a sheet of its own, after the rows.
+bool ChartAlone(int chartHeight, int chartLines) {
+  return chartHeight > 0 && chartLines == 0;
+}
+
 QString NowStamp() {
   return ToQString(DateTimeToText(Now()));
 }
@@ -151,14 +156,25 @@ void TReport::Layout() {
     x += fColumnWidth[static_cast<std::size_t>(c)];
   }
 
-  // The chart keeps its shape, but leaves at least half the first sheet to the rest.
+  // Program, title, date and time, a blank line, then the fields and a blank line.
+  const int introLines =
+      4 + static_cast<int>(fContent.fields.size()) + (fContent.fields.empty() ? 0 : 1);
+
+  // The chart keeps its shape in at most half a sheet. On the first sheet it takes what the
+  // fields leave, above the footer and the table's header and first row; shrunk below a third
+  // of a sheet it would not read, and goes on a sheet of its own after the rows.
   fChartHeight = fChartLines = 0;
+  const int usable = Dots(sheet.height()) - fTop - fBottom;
   if (fContent.chart) {
     const QSizeF shape = fContent.chartShape;
-    const int usable = Dots(sheet.height()) - fTop - fBottom;
     if (shape.width() > 0 && shape.height() > 0) {
       fChartHeight = std::min(qRound(width * shape.height() / shape.width()), usable / 2);
-      fChartLines = (fChartHeight + fLineHeight - 1) / fLineHeight + 1;
+      const int tableLines = columns > 0 ? 2 : fContent.lines.empty() ? 0 : 1;
+      const int room = (usable / fLineHeight - 1 - introLines - tableLines - 1) * fLineHeight;
+      if (room >= std::min(fChartHeight, usable / 3)) {
+        fChartHeight = std::min(fChartHeight, room);
+        fChartLines = (fChartHeight + fLineHeight - 1) / fLineHeight + 1;
+      }  // else no lines on the first sheet: a sheet of its own
     }
   }
 
@@ -167,9 +183,7 @@ void TReport::Layout() {
   space.marginTop = fTop;
   space.marginBottom = fBottom;
   space.lineHeight = fLineHeight;
-  // Program, title, date and time, a blank line, then the fields and a blank line.
-  space.introLines = 4 + static_cast<int>(fContent.fields.size()) +
-                     (fContent.fields.empty() ? 0 : 1) + fChartLines;
+  space.introLines = introLines + fChartLines;
   space.headerRow = columns > 0;
   fPages.emplace(columns > 0 ? s.RowCount() : static_cast<int>(fContent.lines.size()), space);
   fLaidOut = true;
@@ -177,7 +191,7 @@ void TReport::Layout() {
 
 int TReport::SheetCount() {
   Layout();
-  return fPages->Sheets();
+  return fPages->Sheets() + (ChartAlone(fChartHeight, fChartLines) ? 1 : 0);
 }
 
 void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
@@ -194,6 +208,22 @@ void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
   auto line = [&](int x, int w, const QString& text, Qt::Alignment align) {
     painter.drawText(QRect(x, y, w, fLineHeight), static_cast<int>(align | Qt::AlignVCenter), text);
   };
+  auto chart = [&] {
+    const qreal chartWidth = std::min<qreal>(
+        width, fChartHeight * fContent.chartShape.width() / fContent.chartShape.height());
+    painter.save();
+    fContent.chart(painter, QRectF(fLeft, y, chartWidth, fChartHeight));
+    painter.restore();
+  };
+  const int sheets = SheetCount();
+  if (ChartAlone(fChartHeight, fChartLines) && sheet == sheets - 1) {
+    chart();
+    painter.setFont(fFont);
+    y = sheetHeight - fBottom - fLineHeight;
+    line(fLeft, width, ToQString(PageFooterText(sheet + 1, sheets)), Qt::AlignHCenter);
+    painter.restore();
+    return;
+  }
 
   if (sheet == 0) {
     painter.setFont(fBold);
@@ -211,12 +241,8 @@ void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
       y += fLineHeight;
     }
     if (!fContent.fields.empty()) y += fLineHeight;
-    if (fChartHeight > 0) {
-      const qreal chartWidth = std::min<qreal>(
-          width, fChartHeight * fContent.chartShape.width() / fContent.chartShape.height());
-      painter.save();
-      fContent.chart(painter, QRectF(fLeft, y, chartWidth, fChartHeight));
-      painter.restore();
+    if (fChartLines > 0) {
+      chart();
       y += fChartLines * fLineHeight;
     }
   }
@@ -250,7 +276,7 @@ void TReport::PaintSheet(QPainter& painter, int sheet, qreal dpi) {
 
   painter.setFont(fFont);
   y = sheetHeight - fBottom - fLineHeight;
-  line(fLeft, width, ToQString(PageFooterText(sheet + 1, fPages->Sheets())), Qt::AlignHCenter);
+  line(fLeft, width, ToQString(PageFooterText(sheet + 1, sheets)), Qt::AlignHCenter);
   painter.restore();
 }
 

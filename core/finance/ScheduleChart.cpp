@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/dates/OrvKitDateTime.h"
+#include "core/finance/AxisTicks.h"
 
 namespace numora {
 
@@ -254,6 +255,37 @@ std::vector<double> NiceTicks(double low, double high, int maxTicks) {
     ticks.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k) ticks.push_back(first + k * step);
     return ticks;
+  }
+  return {low, high};
+}
+
+std::vector<double> DataAxisTicks(double low, double high, int maxTicks) {
+  maxTicks = std::max(maxTicks, 2);
+  if (!std::isfinite(low) || !std::isfinite(high)) return {0, 1};
+  if (high < low) std::swap(low, high);
+  if (high == low) {
+    const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
+    low -= pad;
+    high += pad;
+  }
+  const double raw = (high - low) / (maxTicks - 1);
+  // From a step finer than needed upwards: the first that fits is the tightest.
+  double magnitude = std::pow(10.0, std::floor(std::log10(raw)) - 1);
+  static constexpr double kSteps[] = {1, 2, 2.5, 5};
+  for (int decade = 0; decade < 4; ++decade, magnitude *= 10) {
+    for (double s : kSteps) {
+      const double step = s * magnitude;
+      // A hair of rounding in the data is no reason for a further step.
+      const double lo = low / step, hi = high / step;
+      const double first = std::floor(lo + 1e-9 * std::max(1.0, std::fabs(lo))) * step;
+      const double last = std::ceil(hi - 1e-9 * std::max(1.0, std::fabs(hi))) * step;
+      const auto count = static_cast<int>(std::llround((last - first) / step)) + 1;
+      if (count > maxTicks) continue;
+      std::vector<double> ticks;
+      ticks.reserve(static_cast<std::size_t>(count));
+      for (int k = 0; k < count; ++k) ticks.push_back(first + k * step);
+      return ticks;
+    }
   }
   return {low, high};
 }

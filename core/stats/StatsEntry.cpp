@@ -114,7 +114,13 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
 
 std::vector<StatRowText> SplitPastedStats(const String& text, bool& tooMany) {
   std::vector<StatRowText> rows;
-  for (std::vector<String>& cells : SplitPastedRows(text, kMaxStatRows, tooMany)) {
+  // One line more than the rows, for a heading.
+  std::vector<std::vector<String>> lines = SplitPastedRows(text, kMaxStatRows + 1, tooMany);
+  TakeHeadingLine(lines);
+  if (lines.size() > kMaxStatRows) tooMany = true;
+  if (tooMany) return rows;
+  rows.reserve(lines.size());
+  for (std::vector<String>& cells : lines) {
     StatRowText row;
     row.x = std::move(cells[0]);
     if (cells.size() >= 2) row.y = std::move(cells[1]);

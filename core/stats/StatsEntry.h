@@ -76,8 +76,8 @@ StatEntry ReadStatRows(const std::vector<StatRowText>& rows, StatThird third,
                        const StatReader& read, std::uint64_t key = 0);
 
 // Tab-separated lines as a spreadsheet copies them: one column is X, two are X and Y, three are
-// X, Y and the third column. Empty lines are dropped. `tooMany` is set (and nothing returned)
-// beyond kMaxStatRows lines.
+// X, Y and the third column. Empty lines and a heading line are dropped. `tooMany` is set (and
+// nothing returned) beyond kMaxStatRows lines.
 std::vector<StatRowText> SplitPastedStats(const String& text, bool& tooMany);
 
 }  // namespace numora

@@ -16,4 +16,15 @@ inline constexpr std::size_t kMaxDataRows = 1000000;
 std::vector<std::vector<String>> SplitPastedRows(const String& text, std::size_t maxRows,
                                                  bool& tooMany);
 
+// A file of columns, as spreadsheets save them: CSV (comma or semicolon) with quoted cells, or
+// text with the columns apart by tabs or by spaces; the separator is the one the first line
+// uses. A quoted cell keeps its separators and line breaks, its doubled quotes become one.
+// Cells are trimmed; blank lines are dropped. `tooMany` as above.
+std::vector<std::vector<String>> SplitColumnsText(const String& text, std::size_t maxRows,
+                                                  bool& tooMany);
+
+// A first line with no digit in any cell is a heading ("X,Y", "Amount"), not data: removes
+// it and returns its cells; returns nothing when the first line is data.
+std::vector<String> TakeHeadingLine(std::vector<std::vector<String>>& rows);
+
 }  // namespace numora

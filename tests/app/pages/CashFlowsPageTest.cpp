@@ -1,8 +1,10 @@
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 
+#include "app/pages/CashFlowsGrid.h"
 #include "app/pages/CashFlowsPage.h"
 #include "tests/app/frame/PageTest.h"
 
@@ -11,10 +13,14 @@ namespace {
 
 using CashFlowsPageTest = PageTest<TCashFlowsForm>;
 
+QString GridCell(const QTableView* grid, int row, int col) {
+  return grid->model()->index(row, col).data().toString();
+}
+
 // The grid as a user fills it: a cell chosen, text typed, Enter.
-void TypeCell(QTableWidget* grid, int row, int col, const QString& text) {
+void TypeCell(QTableView* grid, int row, int col, const QString& text) {
   grid->setFocus();
-  grid->setCurrentCell(row, col);
+  grid->setCurrentIndex(grid->model()->index(row, col));
   QTest::keyClick(grid, Qt::Key_F2);
   QWidget* editor = QApplication::focusWidget();
   ASSERT_NE(editor, grid);
@@ -32,7 +38,7 @@ TEST_F(CashFlowsPageTest, PastedDatedFlowsGiveTheYearlyRate) {
   fPage->FlowGrid->setFocus();
   QTest::keyClick(fPage->FlowGrid, Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(fPage->DatedFlows->isChecked());
-  EXPECT_EQ(fPage->FlowGrid->item(4, 2)->text(), QStringLiteral("01/04/2009"));
+  EXPECT_EQ(GridCell(fPage->FlowGrid, 4, 2), QStringLiteral("01/04/2009"));
   EXPECT_NEAR(static_cast<double>(fPage->IRRPA->AsFloat()), 0.3733625335, 1e-9);
   EXPECT_EQ(fPage->IRRPA->text(), QStringLiteral("37.34%"));
   EXPECT_TRUE(fPage->IrrNote->text().isEmpty());
@@ -79,19 +85,22 @@ TEST_F(CashFlowsPageTest, StartingFlowsAndTheirResults) {
 TEST_F(CashFlowsPageTest, BadRowsAreNamedAndKeepWhatWasTyped) {
   TypeCell(fPage->FlowGrid, 1, 0, QStringLiteral("1oo"));
   EXPECT_EQ(fPage->WarningLbl->text(), QStringLiteral("Row 2: the amount \"1oo\" cannot be read."));
-  EXPECT_EQ(fPage->FlowGrid->item(1, 0)->text(), QStringLiteral("1oo"));
+  EXPECT_EQ(GridCell(fPage->FlowGrid, 1, 0), QStringLiteral("1oo"));
   QApplication::processEvents();
-  EXPECT_EQ(fPage->FlowGrid->currentRow(), 1);
+  // Enter went on down the column; the row at fault is shaded, not chosen.
+  EXPECT_EQ(fPage->FlowGrid->currentIndex().row(), 2);
+  EXPECT_EQ(fPage->Model()->MarkedRow(), 1);
   EXPECT_TRUE(fPage->NPV->text().isEmpty());
   // Ctrl+Del drops the row; the rest computes again.
   fPage->FlowGrid->setFocus();
+  fPage->FlowGrid->setCurrentIndex(fPage->Model()->index(1, 0));
   QTest::keyClick(fPage->FlowGrid, Qt::Key_Delete, Qt::ControlModifier);
   EXPECT_TRUE(fPage->WarningLbl->isHidden());
-  EXPECT_EQ(fPage->FlowGrid->item(1, 0)->text(), QStringLiteral("1100"));
+  EXPECT_EQ(GridCell(fPage->FlowGrid, 1, 0), QStringLiteral("1100"));
   // Ins opens a row above the current one.
   QTest::keyClick(fPage->FlowGrid, Qt::Key_Insert);
-  EXPECT_EQ(fPage->FlowGrid->item(1, 0), nullptr);
-  EXPECT_EQ(fPage->FlowGrid->item(2, 0)->text(), QStringLiteral("1100"));
+  EXPECT_EQ(GridCell(fPage->FlowGrid, 1, 0), QString());
+  EXPECT_EQ(GridCell(fPage->FlowGrid, 2, 0), QStringLiteral("1100"));
   // A date before the first one.
   fPage->DatedFlows->setChecked(true);
   EXPECT_EQ(fPage->WarningLbl->text(), QStringLiteral("Row 1: enter the date of the flow."));
@@ -106,10 +115,9 @@ TEST_F(CashFlowsPageTest, BadRowsAreNamedAndKeepWhatWasTyped) {
             QStringLiteral("There are no cash flows: enter at least one amount."));
 }
 
-QStringList Amounts(const QTableWidget* grid) {
+QStringList Amounts(const QTableView* grid) {
   QStringList amounts;
-  for (int r = 0; r < grid->rowCount(); ++r)
-    amounts << (grid->item(r, 0) ? grid->item(r, 0)->text() : QString());
+  for (int r = 0; r < grid->model()->rowCount(); ++r) amounts << GridCell(grid, r, 0);
   return amounts;
 }
 
@@ -117,42 +125,90 @@ QStringList Amounts(const QTableWidget* grid) {
 // deletes the rows highlighted (clicked, or extended with Shift), and Ctrl+Z puts back the
 // last delete or paste, one at a time.
 TEST_F(CashFlowsPageTest, GridHasTheFocusDeletesTheHighlightedRowsAndUndoes) {
-  QTableWidget* grid = fPage->FlowGrid;
+  QTableView* grid = fPage->FlowGrid;
+  QAbstractItemModel* model = grid->model();
   EXPECT_EQ(QApplication::focusWidget(), grid);
-  EXPECT_EQ(grid->currentRow(), 0);
-  ASSERT_EQ(grid->selectedRanges().size(), 1);
-  EXPECT_EQ(grid->selectedRanges()[0].topRow(), 0);
+  EXPECT_EQ(grid->currentIndex().row(), 0);
+  EXPECT_TRUE(grid->selectionModel()->isRowSelected(0, {}) ||
+              grid->selectionModel()->isSelected(model->index(0, 0)));
   const QStringList start = Amounts(grid);
+  EXPECT_EQ(start, QStringList({"-1000", "100", "1100", ""}));
 
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                    grid->visualItemRect(grid->item(1, 0)).center());
+                    grid->visualRect(model->index(1, 0)).center());
   QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(Amounts(grid).mid(0, 3), QStringList({"-1000", "1100", ""}));
+  EXPECT_EQ(Amounts(grid), QStringList({"-1000", "1100", ""}));
   EXPECT_EQ(fPage->IRR->text(), QStringLiteral("10.00%"));  // -1,000 then 1,100 a period later
 
   QTest::keyClick(grid, Qt::Key_Up);
   QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
   QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
-  EXPECT_EQ(Amounts(grid).mid(0, 1), QStringList({""}));
-  EXPECT_EQ(grid->rowCount(), start.size() - 3);
+  EXPECT_EQ(Amounts(grid), QStringList({""}));
 
   QApplication::clipboard()->setText(QStringLiteral("-500\t\t01/01/2020\r\n600\t\t01/01/2021\r\n"));
-  grid->setCurrentCell(grid->rowCount() - 1, 0);
+  grid->setCurrentIndex(model->index(model->rowCount() - 1, 0));
   QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(fPage->DatedFlows->isChecked());
-  EXPECT_EQ(grid->rowCount(), start.size() - 3 + 1);
+  EXPECT_EQ(Amounts(grid), QStringList({"-500", "600", ""}));
 
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the paste
   EXPECT_FALSE(fPage->DatedFlows->isChecked());
-  EXPECT_EQ(grid->rowCount(), start.size() - 3);
+  EXPECT_EQ(Amounts(grid), QStringList({""}));
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the two rows
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // the first row
   EXPECT_EQ(Amounts(grid), start);
-  EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("3"));
+  EXPECT_EQ(GridCell(grid, 1, 1), QStringLiteral("3"));
   EXPECT_EQ(fPage->IRR->text(), QStringLiteral("10.00%"));
-  EXPECT_EQ(grid->currentRow(), 1);
+  EXPECT_EQ(grid->currentIndex().row(), 1);
   QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);  // nothing left: nothing changes
   EXPECT_EQ(Amounts(grid), start);
+
+  // Typing is a step too, redone by Ctrl+Y; Delete empties a cell.
+  TypeCell(grid, 2, 0, QStringLiteral("1200"));
+  EXPECT_EQ(fPage->IRR->text(), QStringLiteral("12.09%"));
+  QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(fPage->IRR->text(), QStringLiteral("10.00%"));
+  QTest::keyClick(grid, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(GridCell(grid, 2, 0), QStringLiteral("1200"));
+  grid->setCurrentIndex(model->index(1, 1));
+  QTest::keyClick(grid, Qt::Key_Delete);
+  EXPECT_EQ(GridCell(grid, 1, 1), QString());
+  EXPECT_EQ(GridCell(grid, 1, 0), QStringLiteral("100"));
+}
+
+// The flows outlive the program, go to a CSV file with plain numbers and ISO dates, and come
+// back from it; a million rows is the most a paste may bring.
+TEST_F(CashFlowsPageTest, FlowsKeptAcrossARestartAndThroughCsv) {
+  QApplication::clipboard()->setText(
+      QStringLiteral("Amount\tDate\n-10,000\t01/01/2008\n2,750.5\t01/03/2008\n"));
+  fPage->ClearBtnClick();
+  fPage->FlowGrid->setFocus();
+  QTest::keyClick(fPage->FlowGrid, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Amounts(fPage->FlowGrid), QStringList({"-10,000", "2,750.5", ""}));
+  fPage.reset();
+  fPage = std::make_unique<TCashFlowsForm>();
+  EXPECT_EQ(Amounts(fPage->FlowGrid), QStringList({"-10,000", "2,750.5", ""}));
+  EXPECT_TRUE(fPage->DatedFlows->isChecked());
+
+  const QString csv = fDir.filePath(QStringLiteral("flows.csv"));
+  fPage->SaveRowsCsv(csv);
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()),
+            QStringLiteral("Amount,Count,Date\r\n-10000,,2008-01-01\r\n2750.5,,2008-03-01\r\n"));
+  fPage->ClearBtnClick();
+  fPage->DatedFlows->setChecked(false);
+  fPage->OpenRowsFile(csv);
+  EXPECT_TRUE(fPage->DatedFlows->isChecked());
+  EXPECT_EQ(GridCell(fPage->FlowGrid, 1, 2), QStringLiteral("01/03/2008"));
+  EXPECT_TRUE(fPage->WarningLbl->isHidden());
+
+  fPage->Model()->SetRows(std::vector<FlowRowText>(kMaxCashFlowRows, {u"1", u"", u""}));
+  fPage->FlowGrid->setCurrentIndex(fPage->Model()->index(static_cast<int>(kMaxCashFlowRows), 0));
+  fPage->PasteFlows(QStringLiteral("5\n"));
+  EXPECT_EQ(fPage->WarningLbl->text(),
+            QStringLiteral("More than 1,000,000 cash flows: at most 1,000,000 rows can be used. "
+                           "Nothing was pasted."));
 }
 
 }  // namespace

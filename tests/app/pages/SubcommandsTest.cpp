@@ -350,7 +350,14 @@ using CashFlowsSubcommand = SubcommandTest<TCashFlowsForm>;
 TEST_F(CashFlowsSubcommand, BothRatesOfTheFlowsAreThePages) {
   fPage->ClearBtnClick();
   const QString flows[] = {QStringLiteral("-100"), QStringLiteral("230"), QStringLiteral("-132")};
-  for (int r = 0; r < 3; ++r) TypeIntoCell(fPage->FlowGrid, r, 0, flows[r]);
+  for (int r = 0; r < 3; ++r) {
+    fPage->FlowGrid->setFocus();
+    fPage->FlowGrid->setCurrentIndex(fPage->FlowGrid->model()->index(r, 0));
+    QTest::keyClick(fPage->FlowGrid, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), flows[r]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
   ASSERT_FALSE(fPage->IrrNote->text().isEmpty());
   ExpectPageFigures(
       Copied(), RunProgram({QStringLiteral("cashflows")}, QByteArrayLiteral("-100\n230\n-132\n")));

@@ -17,19 +17,10 @@
 #include "app/widgets/OrvKitCheckBox.h"
 #include "core/Error.h"
 #include "tests/app/frame/PageTest.h"
+#include "tests/app/report/PdfText.h"
 
 namespace numora {
 namespace {
-
-// The text of a PDF as poppler reads it, columns kept apart by blanks, the font's ligatures
-// ("ff" drawn as one glyph) as their letters.
-QString PdfText(const QString& fileName) {
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
-  EXPECT_TRUE(p.waitForFinished(30000)) << "pdftotext did not finish";
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
 
 // A row of cells as the PDF lays them out: the cells in order, blanks between them.
 bool HasRow(const QString& text, const QStringList& cells) {

@@ -53,6 +53,7 @@ QAccessible::Role ExpectedRole(QWidget* w) {
   if (qobject_cast<QTabBar*>(w)) return QAccessible::PageTabList;
   if (qobject_cast<QTableView*>(w)) return QAccessible::Table;
   if (qobject_cast<QListWidget*>(w)) return QAccessible::List;
+  if (qobject_cast<QPushButton*>(w)) return QAccessible::Button;
   return QAccessible::NoRole;  // a stop nobody can name: a fault
 }
 
@@ -294,9 +295,10 @@ TEST_F(AccessibilityTest, MessagesOfAPageLineAreAnnouncedWhenTheyAppear) {
   // A refusal on Cash Flows.
   fMain->ShowCalcs(mdCashFlows);
   CalcPage* flows = Log().Page(mdCashFlows);
-  auto* grid = flows->findChild<QTableWidget*>(QStringLiteral("FlowGrid"));
+  auto* grid = flows->findChild<QTableView*>(QStringLiteral("FlowGrid"));
   ASSERT_NE(grid, nullptr);
-  grid->item(1, 0)->setText(QStringLiteral("abc"));  // as the cell's editor leaves it
+  // As the cell's editor leaves it.
+  grid->model()->setData(grid->model()->index(1, 0), QStringLiteral("abc"), Qt::EditRole);
   ExpectAnnounced(events, flows->WarningLbl,
                   QStringLiteral("Row 2: the amount \"abc\" cannot be read."));
 

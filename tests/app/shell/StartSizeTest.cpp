@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 
+#include "app/controls/OrvKitSpinEdit.h"
 #include "app/shell/PageRegistry.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
@@ -59,6 +60,29 @@ TEST_F(StartSizeTest, EveryPageShowsWholeAtTheStartSizeFrom8To11Points) {
             << w->objectName().toStdString();
       }
     }
+  }
+}
+
+// Statistics shows whole at the start size at every decimal setting: its figures take the room
+// their values need, not that of the widest amount at 18 decimals.
+TEST_F(StartSizeTest, StatisticsShowsWholeAtEveryDecimalSetting) {
+  Start();
+  fMain->ShowCalcs(mdStatistics);
+  QApplication::processEvents();
+  CalcPage* page = Log().Page(mdStatistics);
+  ASSERT_NE(page, nullptr);
+  auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("SolveScroll"));
+  ASSERT_NE(scroll, nullptr);
+  for (int decimals = 0; decimals <= 18; ++decimals) {
+    SCOPED_TRACE(decimals);
+    page->DPSpin->SetValue(static_cast<std::uint32_t>(decimals));
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
+        << "sheet " << page->SolveSheet()->minimumSizeHint().width() << " in "
+        << scroll->viewport()->width();
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
+        << "sheet " << page->SolveSheet()->minimumSizeHint().height() << " in "
+        << scroll->viewport()->height();
   }
 }
 

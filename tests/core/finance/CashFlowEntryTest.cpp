@@ -85,5 +85,35 @@ TEST_F(CashFlowEntryTest, PastedColumnsFillAmountCountAndDate) {
   EXPECT_TRUE(tooMany);
 }
 
+// Saved, amounts are plain numbers and dates yyyy-mm-dd; opened, they take the regional form
+// again, and a heading says which column is which.
+TEST_F(CashFlowEntryTest, FlowsGoToCsvAndBack) {
+  const std::vector<FlowRowText> rows{{u"-10,000", u"", u"01/02/2026"},
+                                      {u"2,750.25", u"", u"31/12/2026"}};
+  const AmountReader read = ReadNumber;
+  const std::string csv = FlowRowsCsv(rows, true, &read);
+  EXPECT_EQ(csv, "Amount,Count,Date\r\n-10000,,2026-02-01\r\n2750.25,,2026-12-31\r\n");
+  const FlowColumns back = ReadFlowColumns(FromUtf8(csv), true);
+  EXPECT_TRUE(back.dated);
+  ASSERT_EQ(back.rows.size(), 2u);
+  EXPECT_EQ(back.rows[0].amount, u"-10000");
+  EXPECT_EQ(back.rows[0].date, u"01/02/2026");
+  EXPECT_EQ(back.rows[1].amount, u"2750.25");
+  // Columns by their names, in any order; an impossible date is left for the grid to refuse.
+  const FlowColumns named = ReadFlowColumns(u"Date;Amount\n2026-02-30;5\n", true);
+  ASSERT_EQ(named.rows.size(), 1u);
+  EXPECT_EQ(named.rows[0].amount, u"5");
+  EXPECT_EQ(named.rows[0].date, u"2026-02-30");
+  // Without a heading, as a paste: the second column is a count.
+  const FlowColumns plain = ReadFlowColumns(u"-100\t1\n50\t2\n", true);
+  EXPECT_FALSE(plain.dated);
+  EXPECT_EQ(plain.rows[1].count, u"2");
+  // The kept grid comes back as typed.
+  const FlowColumns kept = ReadFlowColumns(FromUtf8(FlowRowsCsv(rows, false)), false);
+  EXPECT_EQ(kept.rows[0].amount, u"-10,000");
+  bool tooMany = true;
+  EXPECT_EQ(SplitPastedFlows(u"Amount\tCount\n-5\t\n", tooMany).size(), 1u);
+}
+
 }  // namespace
 }  // namespace numora

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/finance/AxisTicks.h"
 #include "core/finance/DepreciationCalc.h"
 #include "core/finance/InterestCalc.h"
 #include "core/finance/LoanSchedule.h"
@@ -192,6 +193,37 @@ TEST(NiceTicksTest, RoundStepsCoverTheRange) {
     EXPECT_LE(static_cast<int>(ticks.size()), c.max);
     EXPECT_LE(ticks.front(), c.low);
     EXPECT_GE(ticks.back(), c.high);
+  }
+}
+
+// A data axis ends at the round values nearest the data, never a whole step beyond.
+TEST(DataAxisTicksTest, AxesSpanTheDataWithRoundEnds) {
+  struct Case {
+    double low, high;
+    int max;
+    double first, last;
+  } cases[] = {{1, 100, 4, 0, 100},   {1, 100, 6, 0, 100},          {0, 1000, 4, 0, 1000},
+               {0, 1000, 9, 0, 1000}, {-0.02, 1000, 6, -250, 1000}, {13, 87, 5, 0, 100},
+               {0.1, 0.9, 5, 0, 1},   {-7, -3, 5, -7, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.low << " to " << c.high << " in " << c.max);
+    const std::vector<double> ticks = DataAxisTicks(c.low, c.high, c.max);
+    ASSERT_GE(ticks.size(), 2u);
+    EXPECT_LE(static_cast<int>(ticks.size()), c.max);
+    EXPECT_NEAR(ticks.front(), c.first, 1e-6);
+    EXPECT_NEAR(ticks.back(), c.last, 1e-6);
+  }
+  // Across many spans: the data inside, and no step wasted at either end.
+  for (int k = 1; k < 2000; ++k) {
+    const double low = -k * 0.37, high = k * 1.91;
+    for (int max : {3, 5, 8}) {
+      const std::vector<double> t = DataAxisTicks(low, high, max);
+      const double step = t[1] - t[0];
+      ASSERT_LE(t.front(), low + 1e-9 * step) << k;
+      ASSERT_GE(t.back(), high - 1e-9 * step) << k;
+      ASSERT_GT(t.front() + step, low) << k;
+      ASSERT_LT(t.back() - step, high) << k;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/stats/StatsEntry.h"
+#include "core/stats/StatsFile.h"
 #include "core/text/OrvKitConvert.h"
 #include "tests/support/CoreTestSupport.h"
 
@@ -134,6 +135,34 @@ TEST_F(StatsEntryTest, PastedColumnsFillXYAndThird) {
   for (std::size_t i = 0; i <= kMaxStatRows; ++i) many += u"1\n";
   EXPECT_TRUE(SplitPastedStats(many, tooMany).empty());
   EXPECT_TRUE(tooMany);
+  // A heading copied with the data is no row: the cap counts data only.
+  EXPECT_EQ(SplitPastedStats(u"X\tY\n" + many.substr(2), tooMany).size(), kMaxStatRows);
+  EXPECT_FALSE(tooMany);
+}
+
+// Saved, a cell is the number it reads as; kept between runs, it is the text as typed; both
+// come back with their heading's third column.
+TEST_F(StatsEntryTest, RowsGoToCsvAndBack) {
+  const std::vector<StatRowText> rows{
+      {u"1,000.5", u"1200/12", u"2"}, {}, {u"x\"y", u"", u""}, {u"3", u"4", u""}};
+  const StatReader read = [](const String& text, String& error) -> Extended {
+    if (text == u"1200/12") return 100;
+    return ReadNumber(text, error);
+  };
+  EXPECT_EQ(StatRowsCsv(rows, StatThird::Weight, &read),
+            "X,Y,Weight\r\n1000.5,100,2\r\n\"x\"\"y\"\r\n3,4\r\n");
+  const std::string kept = StatRowsCsv(rows, StatThird::Frequency);
+  EXPECT_EQ(kept, "X,Y,Frequency\r\n\"1,000.5\",1200/12,2\r\n\"x\"\"y\"\r\n3,4\r\n");
+  const StatColumns back = ReadStatColumns(FromUtf8(kept), false);
+  ASSERT_EQ(back.rows.size(), 3u);
+  EXPECT_EQ(back.third, StatThird::Frequency);
+  EXPECT_EQ(back.rows[0].x, u"1,000.5");
+  EXPECT_EQ(back.rows[0].y, u"1200/12");
+  EXPECT_EQ(back.rows[1].x, u"x\"y");
+  EXPECT_EQ(back.rows[2].y, u"4");
+  const StatColumns weights = ReadStatColumns(u"X,Y,Weight\n1,2,3\n", true);
+  EXPECT_EQ(weights.third, StatThird::Weight);
+  EXPECT_FALSE(ReadStatColumns(u"1 2\n", true).third);
 }
 
 }  // namespace
