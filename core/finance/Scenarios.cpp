@@ -256,6 +256,11 @@ ScenarioFigures SolveLoanScenario(const ScenarioInputs& in, int decimals) {
   f.lastPayment =
       totals.periodsRun > 0 ? std::optional<Extended>(totals.lastPayment) : std::nullopt;
   f.futureValue = t.futureValue;
+  if (figures.plan) {
+    for (const LoanPaymentStep& step : figures.plan->steps)
+      f.paymentSteps.emplace_back(step.period, step.payment);
+    f.termReached = figures.plan->periodsRun;
+  }
   return f;
 }
 
