@@ -199,6 +199,7 @@ void TLoanForm::CreateExtrasPanel() {
   AttachLabel(oneOffBox, QStringLiteral("One-off Extras:"));
   SizeOneOffGrid();
   OneOffGrid->installEventFilter(this);
+  HideCellsWhileHidden(OneOffGrid);
   grid->Field(oneOffBox, 0, 1, 3);
   RegisterReportControl(OneOffGrid);
 

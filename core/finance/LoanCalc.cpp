@@ -98,10 +98,12 @@ LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals) {
   return f;
 }
 
-String PaymentStepsText(const LoanPaymentPlan& plan, int decimals) {
+String PaymentStepsText(const LoanPaymentPlan& plan, int decimals, int perLine) {
   String text;
+  int onLine = 0;
   for (const LoanPaymentStep& step : plan.steps) {
-    if (!text.empty()) text += u", ";
+    if (!text.empty()) text += perLine > 0 && onLine % perLine == 0 ? u",\n" : u", ";
+    ++onLine;
     text += MoneyText(step.payment, decimals) + u" from period " +
             Int64ToGroupedText(step.period, false);
   }

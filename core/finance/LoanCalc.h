@@ -61,8 +61,9 @@ struct LoanFigures {
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);
 
-// "1,199.10 from period 1, 1,375.33 from period 61".
-String PaymentStepsText(const LoanPaymentPlan& plan, int decimals);
+// "1,199.10 from period 1, 1,375.33 from period 61"; a line break after every `perLine` steps
+// when it is above 0.
+String PaymentStepsText(const LoanPaymentPlan& plan, int decimals, int perLine = 0);
 // What a term that cannot follow the rate comes to, naming the rate, its period and the
 // balloon the last period pays.
 String TermCannotFollowText(const LoanPaymentPlan& plan, int decimals);

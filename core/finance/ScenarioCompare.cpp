@@ -183,10 +183,10 @@ std::vector<Row> RowsOf(ScenarioKind kind, const std::vector<Scenario>& scenario
     figure(u"Payments After Changes",
            [decimals](Schedule& s, int r, int c, const ScenarioFigures& f) {
              String text;
-             for (const auto& [period, payment] : f.paymentSteps) {
+             for (const LoanPaymentStep& step : LoanScenarioPayments(f.solved, decimals).steps) {
                if (!text.empty()) text += u"; ";
-               text += MoneyText(payment, decimals);
-               if (period > 1) text += u" from " + Int64ToText(period);
+               text += MoneyText(step.payment, decimals);
+               if (step.period > 1) text += u" from " + Int64ToText(step.period);
              }
              s.SetText(r, c, text);
            });
@@ -195,8 +195,8 @@ std::vector<Row> RowsOf(ScenarioKind kind, const std::vector<Scenario>& scenario
     s.SetInteger(r, c, f.periods);
   });
   if (stepped) {
-    figure(u"Term Reached", [](Schedule& s, int r, int c, const ScenarioFigures& f) {
-      s.SetInteger(r, c, f.termReached ? f.termReached : f.periods);
+    figure(u"Term Reached", [decimals](Schedule& s, int r, int c, const ScenarioFigures& f) {
+      s.SetInteger(r, c, LoanScenarioPayments(f.solved, decimals).periodsRun);
     });
   }
   if (!loan) {

@@ -9,6 +9,7 @@
 #include "core/finance/LoanCalc.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
+#include "core/finance/ScenarioCompare.h"
 
 namespace numora {
 
@@ -256,11 +257,6 @@ ScenarioFigures SolveLoanScenario(const ScenarioInputs& in, int decimals) {
   f.lastPayment =
       totals.periodsRun > 0 ? std::optional<Extended>(totals.lastPayment) : std::nullopt;
   f.futureValue = t.futureValue;
-  if (figures.plan) {
-    for (const LoanPaymentStep& step : figures.plan->steps)
-      f.paymentSteps.emplace_back(step.period, step.payment);
-    f.termReached = figures.plan->periodsRun;
-  }
   return f;
 }
 
@@ -344,6 +340,11 @@ Schedule ScenarioSchedule(ScenarioKind kind, const ScenarioInputs& inputs, int d
   } catch (const std::exception&) {
     return Schedule();
   }
+}
+
+LoanPaymentPlan LoanScenarioPayments(const ScenarioInputs& solved, int decimals) {
+  const Rates rates = RatesOf(solved, true);
+  return LoanPaymentSteps(ScheduleTermsOf(LoanTermsOf(solved, rates), decimals));
 }
 
 const char ScenarioList::kLimitMessage[] =

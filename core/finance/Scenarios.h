@@ -96,10 +96,6 @@ struct ScenarioFigures {
                                      // investments
   std::optional<Extended> apr;
   std::optional<Extended> lastPayment;  // loans only
-  // Loans with rate changes or interest-only periods: the payments after each change and the
-  // term reached.
-  std::vector<std::pair<int, Extended>> paymentSteps;
-  std::int64_t termReached = 0;
   Extended futureValue = 0;
   String message;  // not empty: the inputs do not solve, and this says why
   bool Solved() const { return message.empty(); }
