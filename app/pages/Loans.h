@@ -114,8 +114,6 @@ class TLoanForm : public CalcPage {
   void AddDetailsTab(QWidget* panel, const QString& caption);
   void CreateRatesPanel();
   void CreatePaymentsLine(int row);
-  // The cells of a list on a tab or page not on show are not on show to a screen reader.
-  static void HideCellsWhileHidden(QTableWidget* list);
   void ShowRateFigures(const LoanFigures& figures);
   void SizeRateGrid();
   void RateCellChanged(QTableWidgetItem* item);

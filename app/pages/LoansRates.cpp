@@ -128,10 +128,6 @@ void TLoanForm::AddDetailsTab(QWidget* panel, const QString& caption) {
   DetailsPC->addTab(panel, caption);
 }
 
-void TLoanForm::HideCellsWhileHidden(QTableWidget* list) {
-  ShowCellsOnlyWithTable(list);
-}
-
 void TLoanForm::CreateRatesPanel() {
   auto* panel = new QWidget;
   panel->setObjectName(QStringLiteral("RatesPanel"));
@@ -194,7 +190,7 @@ void TLoanForm::CreateRatesPanel() {
   RateGrid->installEventFilter(
       new TRateListFilter(RateGrid, Guarded([this] { PasteRates(); }), [this] { SizeRateGrid(); }));
   RateGrid->setItemDelegate(new TRateCellDelegate(RateGrid, Guarded([this] { PasteRates(); })));
-  HideCellsWhileHidden(RateGrid);
+  ShowCellsOnlyWithTable(RateGrid);
   grid->Field(listBox, 0, 1, 3);
   RegisterReportControl(RateGrid);
 
