@@ -101,6 +101,22 @@ void CalcPage::CreateCompareSheet() {
           Guarded([this] { SaveComparisonCsvBtnClick(); }));
   // Ctrl+C copies the whole comparison, as on the schedule.
   CompareSheet->CompareGrid->installEventFilter(this);
+  connect(CompareSheet, &TCompareSheet::UndoRemoveRequested, this, Guarded([this] {
+            // The scenario removed last comes back to its place.
+            std::vector<std::pair<int, Scenario>>& removed = CompareSheet->Removed();
+            if (removed.empty()) return;
+            ScenarioList list = Scenarios();
+            if (list.Count() >= ScenarioList::kMaxScenarios)
+              throw Error(ScenarioList::kLimitMessage);
+            auto [index, scenario] = std::move(removed.back());
+            removed.pop_back();
+            index = std::min(index, list.Count());
+            list.Items().insert(list.Items().begin() + index, std::move(scenario));
+            fStore->SetList(fComparison->kind, list);
+            UpdateComparison();
+            CompareSheet->ChooseScenario(index);
+            if (IsChartShowing()) UpdateChart();
+          }));
 }
 
 bool CalcPage::IsCompareShowing() const {
@@ -125,6 +141,8 @@ void CalcPage::KeepBtnClick() {
   ProcessOnce();
   const int index = list.Add(fComparison->keep());
   fStore->SetList(fComparison->kind, list);
+  // A scenario brought back could now clash with the new one's name.
+  if (CompareSheet) CompareSheet->Removed().clear();
   QString note = QStringLiteral("Kept as scenario \"%1\" (%2 of %3): see the Compare tab.")
                      .arg(ToQString(list.Items()[static_cast<std::size_t>(index)].name))
                      .arg(list.Count())
@@ -164,15 +182,21 @@ void CalcPage::RenameScenario(int index, const QString& name) {
     throw;
   }
   fStore->SetList(fComparison->kind, list);
+  CompareSheet->Removed().clear();
   UpdateComparison();
 }
 
 void CalcPage::RemoveScenario(int index) {
   ScenarioList list = Scenarios();
   if (index < 0 || index >= list.Count()) return;
+  CompareSheet->Removed().emplace_back(index, list.Items()[static_cast<std::size_t>(index)]);
+  const QString name = ToQString(CompareSheet->Removed().back().second.name);
   list.Remove(index);
   fStore->SetList(fComparison->kind, list);
   UpdateComparison();
+  const QString note = QStringLiteral("Scenario \"%1\" removed: Ctrl+Z brings it back.").arg(name);
+  const QString empty = CompareSheet->CompareNoteLbl->Message();
+  CompareSheet->CompareNoteLbl->SetMessage(empty.isEmpty() ? note : note + u'\n' + empty);
   if (IsChartShowing()) UpdateChart();
 }
 

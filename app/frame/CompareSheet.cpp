@@ -1,5 +1,6 @@
 #include "app/frame/CompareSheet.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +28,19 @@ QPushButton* Button(const char* name, const QString& caption, const QString& hin
   return b;
 }
 
+// The captions stand in the row header, which stays in sight while the scenarios scroll.
+class TCaptionedModel : public ScheduleModel {
+ public:
+  using ScheduleModel::ScheduleModel;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Vertical || section < 0 || section >= rowCount())
+      return ScheduleModel::headerData(section, orientation, role);
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
+    if (role == Qt::DisplayRole || role == Qt::FontRole) return data(index(section, 0), role);
+    return {};
+  }
+};
+
 }  // namespace
 
 TCompareSheet::TCompareSheet(QWidget* parent) : QWidget(parent) {
@@ -40,7 +54,7 @@ TCompareSheet::TCompareSheet(QWidget* parent) : QWidget(parent) {
   CompareGrid = new QTableView(this);
   CompareGrid->setObjectName(QStringLiteral("CompareGrid"));
   CompareGrid->setAccessibleName(QStringLiteral("Comparison"));
-  fModel = new ScheduleModel(CompareGrid);
+  fModel = new TCaptionedModel(CompareGrid);
   fModel->SetColumnAlignment(0, Qt::AlignLeft | Qt::AlignVCenter);
   fModel->SetBoldRows([this](int row) {
     return row == fComparison.cheapestRow || row == fComparison.firstFigureRow;
@@ -51,14 +65,21 @@ TCompareSheet::TCompareSheet(QWidget* parent) : QWidget(parent) {
   CompareGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   CompareGrid->setWordWrap(false);
   CompareGrid->setTabKeyNavigation(false);
-  CompareGrid->verticalHeader()->hide();
   CompareGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  CompareGrid->verticalHeader()->setSectionsClickable(false);
+  CompareGrid->verticalHeader()->setHighlightSections(false);
+  CompareGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   CompareGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   CompareGrid->horizontalHeader()->setHighlightSections(true);
   CompareGrid->setToolTip(
       QStringLiteral("The kept <b>scenarios</b> side by side.<br>Choose one by "
                      "its column; Enter takes it back to <b>Solve</b>."));
   CompareGrid->installEventFilter(this);
+  auto* undo = new QAction(this);
+  undo->setShortcut(QKeySequence::Undo);
+  undo->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  connect(undo, &QAction::triggered, this, [this] { Q_EMIT UndoRemoveRequested(); });
+  addAction(undo);
 
   auto* nameLbl = new QLabel(QStringLiteral("Scenario &Name:"), this);
   ScenarioNameEdit = new QLineEdit(this);
@@ -73,8 +94,9 @@ TCompareSheet::TCompareSheet(QWidget* parent) : QWidget(parent) {
                           QStringLiteral("Takes the chosen scenario's <b>inputs</b> back to "
                                          "<b>Solve</b>,<br>exactly as they were kept."),
                           this);
-  RemoveScenarioBtn = Button("RemoveScenarioBtn", QStringLiteral("Remove"),
-                             QStringLiteral("<b>Removes</b> the chosen scenario."), this);
+  RemoveScenarioBtn =
+      Button("RemoveScenarioBtn", QStringLiteral("Remove"),
+             QStringLiteral("<b>Removes</b> the chosen scenario;<br>Ctrl+Z brings it back."), this);
   SaveComparisonCsvBtn = Button(
       "SaveComparisonCsvBtn", QStringLiteral("Save as CSV..."),
       QStringLiteral("<b>Saves</b> the comparison<br>as a CSV file<br>for a spreadsheet."), this);
@@ -121,6 +143,7 @@ void TCompareSheet::ShowComparison(const ScenarioComparison& comparison, int dec
   fComparison = comparison;
   fModel->SetDecimalPlaces(decimals);
   fModel->SetSchedule(comparison.table);
+  CompareGrid->setColumnHidden(0, true);
   const int count = comparison.table.ColumnCount() - 1;
   CompareNoteLbl->SetMessage(
       count > 0 ? QString()
@@ -157,19 +180,22 @@ void TCompareSheet::ChoiceChanged() {
 }
 
 void TCompareSheet::FitColumns() {
-  // Every column as wide as its widest text at the grid's font: the table is small.
+  // Each scenario as wide as its widest text in the font it is drawn in, and no wider, so that
+  // as many as can stand beside the captions; the rest scroll.
   const QFontMetrics fm(CompareGrid->font());
   QFont bold = CompareGrid->font();
   bold.setBold(true);
   const QFontMetrics bm(bold);
   CompareGrid->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
-  const int pad = 3 * fm.averageCharWidth();
-  for (int c = 0; c < fModel->columnCount(); ++c) {
+  const int pad = fm.averageCharWidth() + 6;
+  for (int c = 1; c < fModel->columnCount(); ++c) {
     int width = bm.horizontalAdvance(fModel->headerData(c, Qt::Horizontal).toString());
-    for (int r = 0; r < fModel->rowCount(); ++r)
-      width = std::max(width, bm.horizontalAdvance(fModel->index(r, c).data().toString()));
-    CompareGrid->setColumnWidth(
-        c, std::max(width, fm.horizontalAdvance(QStringLiteral("-999,999,999.99"))) + pad);
+    for (int r = 0; r < fModel->rowCount(); ++r) {
+      const QModelIndex cell = fModel->index(r, c);
+      const QFontMetrics& metrics = cell.data(Qt::FontRole).isValid() ? bm : fm;
+      width = std::max(width, metrics.horizontalAdvance(cell.data().toString()));
+    }
+    CompareGrid->setColumnWidth(c, width + pad);
   }
   ScenarioNameEdit->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("M")) * 12);
 }

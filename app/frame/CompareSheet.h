@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "core/finance/ScenarioCompare.h"
 
@@ -39,11 +41,15 @@ class TCompareSheet : public QWidget {
   QPushButton* SaveComparisonCsvBtn = nullptr;
   TOrvMessageLbl* CompareNoteLbl = nullptr;
 
+  // The scenarios removed, each with its place, the last at the back, for Ctrl+Z to bring back.
+  std::vector<std::pair<int, Scenario>>& Removed() { return fRemoved; }
+
  Q_SIGNALS:
   void UseRequested(int index);
   void RenameRequested(int index, const QString& name);
   void RemoveRequested(int index);
   void SaveCsvRequested();
+  void UndoRemoveRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,6 +61,7 @@ class TCompareSheet : public QWidget {
 
   ScheduleModel* fModel = nullptr;
   ScenarioComparison fComparison;
+  std::vector<std::pair<int, Scenario>> fRemoved;
 };
 
 }  // namespace numora

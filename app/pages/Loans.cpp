@@ -14,6 +14,7 @@
 #include "core/finance/Currency.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
+#include "core/settings/GenPref.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -70,6 +71,7 @@ void TLoanForm::CreateControls() {
       8);
 
   CreateInForceLine(9);
+  CreatePaymentsLine(10);
 
   const auto solved = [this] { return SolveLoan(SolveFor(), ReadTerms()); };
   SetSolveTable(SolveRG,
@@ -141,8 +143,12 @@ void TLoanForm::ShowFigures() {
   SetOrClear(PVPercent, figures.interestShare);
   // Compounded apart from the payments, the effective yearly rate follows the compounding.
   SetOrClear(APR, AnnualPercentageRate(RatePA->AsFloat(), fRates.Compounds()));
-  SetWarning(figures.balanceGrows ? kBalanceGrowsWarning : QString());
+  SetWarning(figures.termCannotFollow
+                 ? ToQString(TermCannotFollowText(*figures.plan, Prefs().DecimalPlaces))
+             : figures.balanceGrows ? kBalanceGrowsWarning
+                                    : QString());
   ShowExtrasFigures(figures);
+  ShowRateFigures(figures);
 }
 
 void TLoanForm::ClearBtnClick() {

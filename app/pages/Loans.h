@@ -60,6 +60,9 @@ class TLoanForm : public CalcPage {
   // On "Solve": the extras and the rounding in force, a link to "Period Details"; hidden
   // without either.
   QLabel* InForceLbl = nullptr;
+  // On "Solve", with rate changes or interest-only periods: the payments after each change and
+  // the term reached.
+  QLabel* PaymentsLbl = nullptr;
 
   // "Period Details": the extras and the rates each on a tab of their own above the schedule.
   QTabWidget* DetailsPC = nullptr;
@@ -110,6 +113,8 @@ class TLoanForm : public CalcPage {
   // LoansRates.cpp
   void AddDetailsTab(QWidget* panel, const QString& caption);
   void CreateRatesPanel();
+  void CreatePaymentsLine(int row);
+  void ShowRateFigures(const LoanFigures& figures);
   void SizeRateGrid();
   void RateCellChanged(QTableWidgetItem* item);
   // Rows of "period, rate" from the clipboard, as a spreadsheet copies them.

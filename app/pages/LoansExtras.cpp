@@ -20,6 +20,7 @@
 #include "app/frame/ScheduleModel.h"
 #include "app/pages/Loans.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitAccessible.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/Error.h"
@@ -199,6 +200,7 @@ void TLoanForm::CreateExtrasPanel() {
   AttachLabel(oneOffBox, QStringLiteral("One-off Extras:"));
   SizeOneOffGrid();
   OneOffGrid->installEventFilter(this);
+  ShowCellsOnlyWithTable(OneOffGrid);
   grid->Field(oneOffBox, 0, 1, 3);
   RegisterReportControl(OneOffGrid);
 

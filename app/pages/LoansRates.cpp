@@ -6,8 +6,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -23,12 +25,16 @@
 #include "app/frame/ScheduleModel.h"
 #include "app/pages/Loans.h"
 #include "app/platform/RegionalSettings.h"
+#include "app/widgets/OrvKitAccessible.h"
 #include "app/widgets/OrvKitCheckBox.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/Error.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/finance/Currency.h"
+#include "core/finance/LoanCalc.h"
 #include "core/finance/LoanRates.h"
 #include "core/finance/PageFigures.h"
+#include "core/settings/GenPref.h"
 #include "core/text/FieldText.h"
 #include "core/text/OrvKitConvert.h"
 
@@ -69,6 +75,38 @@ class TRateListFilter : public QObject {
 
  private:
   std::function<void()> fPaste, fResize;
+};
+
+// A clipboard that holds more than one value: rows for the list, not text for one cell.
+bool HoldsRows(const QString& text) {
+  return text.trimmed().contains(QRegularExpression(QStringLiteral("[\\t;\\s]")));
+}
+
+// The cell editors hand a paste of rows to the list, so that Ctrl+V pastes rows whether or not
+// a cell is being edited; a single value still goes into the cell. The view filters its
+// editors' events through their delegate.
+class TRateCellDelegate : public QStyledItemDelegate {
+ public:
+  TRateCellDelegate(QObject* parent, std::function<void()> paste)
+      : QStyledItemDelegate(parent), fPaste(std::move(paste)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) &&
+        HoldsRows(QApplication::clipboard()->text())) {
+      // The editor closes as the list takes the focus back, and the cell keeps what it held;
+      // the rows go to the list.
+      auto* viewport = static_cast<QWidget*>(watched)->parentWidget();
+      if (viewport && viewport->parentWidget()) viewport->parentWidget()->setFocus();
+      fPaste();
+      return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> fPaste;
 };
 
 // A rate as the list shows it: as a percent field would, with the decimals it needs.
@@ -151,6 +189,8 @@ void TLoanForm::CreateRatesPanel() {
   SizeRateGrid();
   RateGrid->installEventFilter(
       new TRateListFilter(RateGrid, Guarded([this] { PasteRates(); }), [this] { SizeRateGrid(); }));
+  RateGrid->setItemDelegate(new TRateCellDelegate(RateGrid, Guarded([this] { PasteRates(); })));
+  ShowCellsOnlyWithTable(RateGrid);
   grid->Field(listBox, 0, 1, 3);
   RegisterReportControl(RateGrid);
 
@@ -232,6 +272,31 @@ void TLoanForm::SizeRateGrid() {
   RateGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
   RateGrid->setFixedHeight(RateGrid->horizontalHeader()->sizeHint().height() +
                            kRateRows * rowHeight + frame);
+}
+
+void TLoanForm::CreatePaymentsLine(int row) {
+  PaymentsLbl = new QLabel(SolveSheet());
+  PaymentsLbl->setObjectName(QStringLiteral("PaymentsLbl"));
+  PaymentsLbl->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  PaymentsLbl->hide();
+  Grid().Wide(PaymentsLbl, row);
+}
+
+void TLoanForm::ShowRateFigures(const LoanFigures& figures) {
+  PaymentsLbl->setVisible(figures.plan.has_value());
+  if (!figures.plan) return;
+  // The Payment field holds the first payment only; the changes and the term follow here. The
+  // lines are broken here, not wrapped: a wrapped label asks the sheet for room it never uses.
+  const int decimals = Prefs().DecimalPlaces;
+  const double last = figures.plan->lastPayment;
+  const QString text =
+      QStringLiteral("Payments: %1\nTerm reached: %2 periods, last payment %3")
+          .arg(ToQString(PaymentStepsText(*figures.plan, decimals, 3)),
+               ToQString(Int64ToGroupedText(figures.plan->periodsRun, false)),
+               BeyondMoneyRange(last) ? QString::fromUtf16(Schedule::kOverflowMark)
+                                      : ToQString(FloatToGroupedText(last, decimals, false)));
+  PaymentsLbl->setText(text);
+  PaymentsLbl->setAccessibleName(text);
 }
 
 std::vector<RateChange> TLoanForm::ListedRates() const {
@@ -374,6 +439,10 @@ void TLoanForm::PasteRates() {
     const QStringList cells =
         line.trimmed().split(QRegularExpression(QStringLiteral("[\t;]+|\\s+")), Qt::SkipEmptyParts);
     if (cells.isEmpty()) continue;
+    // A heading line copied with the rows: no number in it.
+    if (&line == &lines.front() &&
+        !cells.front().contains(QRegularExpression(QStringLiteral("\\d"))))
+      continue;
     if (cells.size() != 2) {
       throw EConvertError("'" + line.trimmed().toStdString() + "' is not a period and a rate");
     }

@@ -29,6 +29,7 @@
 #include "app/platform/RegionalSettings.h"
 #include "app/report/PaperRows.h"
 #include "app/report/Report.h"
+#include "app/widgets/OrvKitAccessible.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/calculator/OrvKitExpressions.h"
 #include "core/settings/GenPref.h"
@@ -100,6 +101,7 @@ void TStatisticsForm::CreateGrid() {
   DataGrid->setObjectName(QStringLiteral("DataGrid"));
   DataGrid->setAccessibleName(QStringLiteral("Data"));
   DataGrid->setModel(fModel);
+  ShowCellsOnlyWithTable(DataGrid);
   DataGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   DataGrid->setTabKeyNavigation(false);  // Tab leaves the grid for the next field
   DataGrid->setSelectionMode(QAbstractItemView::ContiguousSelection);

@@ -77,14 +77,41 @@ class ListItemDelegate : public QStyledItemDelegate {
 };
 
 // Qt names a drop-down list by its chosen entry on this platform, so a screen reader would hear
-// "Pale Blue" and never what the box is for: the name is the caption, the entry the value.
-class TComboAccessible : public QAccessibleWidget {
+// "Pale Blue" and never what the box is for: the name is the caption, the entry the value. The
+// bus carries no text value of a box, so the entry is also the box's read-only text.
+class TComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit TComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return Box()->currentText();
     return QAccessibleWidget::text(t);
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  // The text interface: the chosen entry, read only.
+  QString text(int startOffset, int endOffset) const override {
+    return Box()->currentText().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Box()->currentText().size()); }
+  void selection(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+  }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QRect characterRect(int) const override { return QRect(); }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    return QString();
   }
   int childCount() const override { return 1; }
   QAccessibleInterface* child(int index) const override {

@@ -4,6 +4,7 @@
 #include "core/finance/Currency.h"
 #include "core/finance/OrvKitFinancials.h"
 #include "core/finance/PageFigures.h"
+#include "core/text/FieldText.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -12,6 +13,11 @@ namespace {
 
 Currency Money(Extended value) {
   return Currency::FromValue(value);
+}
+
+String MoneyText(double value, int decimals) {
+  if (BeyondMoneyRange(value)) return Schedule::kOverflowMark;
+  return FloatToGroupedText(value, decimals, false);
 }
 
 }  // namespace
@@ -79,12 +85,38 @@ LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals) {
       if (totals.periodsRun > 1) f.paymentBefore = totals.paymentBefore;
     }
   }
+  if (schedule.rates.Any()) {
+    f.plan = LoanPaymentSteps(schedule);
+    f.termCannotFollow =
+        schedule.rates.effect == RateChangeEffect::TermFollows && f.plan->growsFrom > 1;
+  }
   // A growing balance soon leaves every amount money can hold.
   if (!BeyondMoneyRange(totals.interest)) {
     f.interest = totals.interest;
     f.interestShare = ShareOf(totals.interest, terms.presentValue);
   }
   return f;
+}
+
+String PaymentStepsText(const LoanPaymentPlan& plan, int decimals, int perLine) {
+  String text;
+  int onLine = 0;
+  for (const LoanPaymentStep& step : plan.steps) {
+    if (!text.empty()) text += perLine > 0 && onLine % perLine == 0 ? u",\n" : u", ";
+    ++onLine;
+    text += MoneyText(step.payment, decimals) + u" from period " +
+            Int64ToGroupedText(step.period, false);
+  }
+  return text;
+}
+
+String TermCannotFollowText(const LoanPaymentPlan& plan, int decimals) {
+  return u"At " + FloatToPreciseText(static_cast<Extended>(plan.growsAtRate) * 100, 2, 6) +
+         u"% from period " + Int64ToGroupedText(plan.growsFrom, false) +
+         u" the payment does not cover the interest, so the term cannot follow the rate: "
+         u"the balance grows until period " +
+         Int64ToGroupedText(plan.periodsRun, false) + u", which pays a balloon of " +
+         MoneyText(plan.lastPayment, decimals);
 }
 
 }  // namespace numora

@@ -52,8 +52,20 @@ struct LoanFigures {
   int lastPeriod = 0;          // the period of the last payment
   bool endsEarly = false;      // the loan is repaid before its last period
   bool endsLate = false;       // the term followed the rate past the last period
+  // With rate changes or interest-only periods: the payments they give and the term reached.
+  std::optional<LoanPaymentPlan> plan;
+  // The term was to follow the rate, but from a change on the payment no longer covers the
+  // interest: the last period settles the grown balance.
+  bool termCannotFollow = false;
 };
 
 LoanFigures LoanDerivedFigures(const LoanTerms& terms, int decimals);
+
+// "1,199.10 from period 1, 1,375.33 from period 61"; a line break after every `perLine` steps
+// when it is above 0.
+String PaymentStepsText(const LoanPaymentPlan& plan, int decimals, int perLine = 0);
+// What a term that cannot follow the rate comes to, naming the rate, its period and the
+// balloon the last period pays.
+String TermCannotFollowText(const LoanPaymentPlan& plan, int decimals);
 
 }  // namespace numora

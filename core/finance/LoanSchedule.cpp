@@ -270,4 +270,29 @@ LoanSavings LoanExtrasSavings(const LoanRepaymentTerms& terms) {
   return {base.interest - with.interest, base.periodsRun - with.periodsRun};
 }
 
+LoanPaymentPlan LoanPaymentSteps(const LoanRepaymentTerms& terms) {
+  LoanPaymentPlan plan;
+  const int interestOnly = std::clamp(terms.rates.interestOnly, 0, std::max(terms.periods - 1, 0));
+  double yearly = terms.rates.baseYearlyRate;
+  const LoanScheduleTotals totals = Walk(terms, [&](const PeriodRow& p) {
+    const bool regime = p.period == 1 || p.period == interestOnly + 1 || p.yearlyRate != yearly;
+    yearly = p.yearlyRate;
+    if (regime && (plan.steps.empty() || plan.steps.back().payment != p.payment)) {
+      plan.steps.push_back({p.period, p.payment, p.yearlyRate});
+    }
+    // Interest-only periods pay their interest exactly, give or take a rounding.
+    if (plan.growsFrom == 0 && p.period > interestOnly && p.payment + p.extra < p.interest) {
+      plan.growsFrom = p.period;
+      plan.growsAtRate = p.yearlyRate;
+    }
+  });
+  plan.periodsRun = totals.periodsRun;
+  plan.lastPayment = totals.lastPayment;
+  // The period that settles is the last payment, not a step of its own.
+  if (plan.steps.size() > 1 && plan.steps.back().period == totals.periodsRun) plan.steps.pop_back();
+  // A settling payment beyond the interest repays what grew; it is no growth of its own.
+  if (plan.growsFrom == totals.periodsRun) plan.growsFrom = 0;
+  return plan;
+}
+
 }  // namespace numora

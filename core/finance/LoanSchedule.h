@@ -93,4 +93,24 @@ struct LoanSavings {
 };
 LoanSavings LoanExtrasSavings(const LoanRepaymentTerms& terms);
 
+// What a change of the rate or the end of the interest-only periods does to the payments, for
+// the figures shown beside the schedule.
+struct LoanPaymentStep {
+  int period = 0;         // the payment holds from this period on
+  double payment = 0;     // as the schedule charges it
+  double yearlyRate = 0;  // the rate in force
+};
+struct LoanPaymentPlan {
+  // The first payment and each different one after a change, in period order; the last
+  // period's settling payment is not among them.
+  std::vector<LoanPaymentStep> steps;
+  int periodsRun = 0;      // the term reached
+  double lastPayment = 0;  // of the last period
+  // The first period whose payment does not cover its interest, or 0: from there the balance
+  // grows and the last period pays it off as a balloon.
+  int growsFrom = 0;
+  double growsAtRate = 0;  // the yearly rate in force there
+};
+LoanPaymentPlan LoanPaymentSteps(const LoanRepaymentTerms& terms);
+
 }  // namespace numora

@@ -175,9 +175,30 @@ std::vector<Row> RowsOf(ScenarioKind kind, const std::vector<Scenario>& scenario
          [](Schedule& s, int r, int c, const ScenarioFigures& f) {
            s.SetMoney(r, c, static_cast<double>(f.payment));
          });
+  const bool stepped =
+      loan && std::any_of(scenarios.begin(), scenarios.end(),
+                          [](const Scenario& s) { return HasRatesOrDates(s.inputs); });
+  if (stepped) {
+    // "1,199.10; 1,375.33 from 61": the payment the rate changes lead to.
+    figure(u"Payments After Changes",
+           [decimals](Schedule& s, int r, int c, const ScenarioFigures& f) {
+             String text;
+             for (const LoanPaymentStep& step : LoanScenarioPayments(f.solved, decimals).steps) {
+               if (!text.empty()) text += u"; ";
+               text += MoneyText(step.payment, decimals);
+               if (step.period > 1) text += u" from " + Int64ToText(step.period);
+             }
+             s.SetText(r, c, text);
+           });
+  }
   figure(u"Number of Periods", [](Schedule& s, int r, int c, const ScenarioFigures& f) {
     s.SetInteger(r, c, f.periods);
   });
+  if (stepped) {
+    figure(u"Term Reached", [decimals](Schedule& s, int r, int c, const ScenarioFigures& f) {
+      s.SetInteger(r, c, LoanScenarioPayments(f.solved, decimals).periodsRun);
+    });
+  }
   if (!loan) {
     figure(u"Future Value", [](Schedule& s, int r, int c, const ScenarioFigures& f) {
       s.SetMoney(r, c, static_cast<double>(f.futureValue));

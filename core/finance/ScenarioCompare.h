@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "core/finance/LoanSchedule.h"
 #include "core/finance/Scenarios.h"
 #include "core/finance/Schedule.h"
 
@@ -19,6 +20,10 @@ struct ScenarioComparison {
   int firstFigureRow = -1;  // the rows of the figures start here
   int cheapestRow = -1;     // the row that marks the cheapest; -1 without one
 };
+
+// A solved loan's payments after each change of the rate and the term it reaches, as its
+// schedule walks them.
+LoanPaymentPlan LoanScenarioPayments(const ScenarioInputs& solved, int decimals);
 
 // The figures are those of the page at `decimals` decimals, and their differences those of the
 // amounts the page shows.

@@ -9,6 +9,7 @@
 #include "core/finance/LoanCalc.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
+#include "core/finance/ScenarioCompare.h"
 
 namespace numora {
 
@@ -339,6 +340,11 @@ Schedule ScenarioSchedule(ScenarioKind kind, const ScenarioInputs& inputs, int d
   } catch (const std::exception&) {
     return Schedule();
   }
+}
+
+LoanPaymentPlan LoanScenarioPayments(const ScenarioInputs& solved, int decimals) {
+  const Rates rates = RatesOf(solved, true);
+  return LoanPaymentSteps(ScheduleTermsOf(LoanTermsOf(solved, rates), decimals));
 }
 
 const char ScenarioList::kLimitMessage[] =

@@ -17,6 +17,7 @@
 #include "app/pages/Loans.h"
 #include "app/report/Report.h"
 #include "app/widgets/OrvKitCheckBox.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "core/finance/Scenarios.h"
 #include "core/text/OrvKitConvert.h"
 #include "tests/app/frame/PageTest.h"
@@ -228,6 +229,34 @@ TEST_F(ComparePageTest, ASeventhIsRefusedNamingTheLimit) {
   Keep();
   ShowCompare();
   EXPECT_EQ(Names().join(u','), QStringLiteral("A,B,D,E,F,C"));
+}
+
+// Remove asks nothing, so Ctrl+Z brings the scenario back to its place, kept in the file too.
+TEST_F(ComparePageTest, RemoveIsUndoneByCtrlZ) {
+  for (const char* pv : {"100000", "200000", "300000"}) {
+    TypeInto(fPage->PV, QString::fromUtf8(pv));
+    Keep();
+  }
+  ShowCompare();
+  Sheet()->ChooseScenario(1);
+  Sheet()->RemoveScenarioBtn->click();
+  Sheet()->ChooseScenario(0);
+  Sheet()->RemoveScenarioBtn->click();
+  EXPECT_EQ(Names().join(u','), QStringLiteral("C"));
+  EXPECT_TRUE(Sheet()->CompareNoteLbl->Message().contains(QStringLiteral("Ctrl+Z")))
+      << Sheet()->CompareNoteLbl->Message().toStdString();
+  Sheet()->CompareGrid->setFocus();
+  QTest::keyClick(Sheet()->CompareGrid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Names().join(u','), QStringLiteral("A,C"));
+  QTest::keyClick(Sheet()->CompareGrid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Names().join(u','), QStringLiteral("A,B,C"));
+  EXPECT_EQ(CompareCell(QStringLiteral("Present Value"), 2), QStringLiteral("200,000.00"));
+  EXPECT_EQ(Sheet()->ChosenScenario(), 1);
+  EXPECT_EQ(fPage->Scenarios().Count(), 3);
+  // Nothing more to undo.
+  QTest::keyClick(Sheet()->CompareGrid, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Names().join(u','), QStringLiteral("A,B,C"));
+  EXPECT_EQ(Messages(), QString());
 }
 
 // Scenarios are in their file as soon as they are kept: a new run reads them, renamed, and one

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include "app/controls/OrvKitSpinEdit.h"
 #include "app/pages/Loans.h"
 #include "app/widgets/OrvKitCheckBox.h"
+#include "app/widgets/OrvKitMessageLbl.h"
 #include "tests/app/frame/PageTest.h"
 
 namespace numora {
@@ -25,6 +27,15 @@ class LoansRatesPageTest : public PageTest<TLoanForm> {
   void TypeRate(int row, const QString& period, const QString& rate) {
     TypeIntoCell(fPage->RateGrid, row, 0, period);
     TypeIntoCell(fPage->RateGrid, row, 1, rate);
+  }
+  // Empties every cell of the list.
+  void ClearRows() {
+    for (int row = fPage->RateGrid->rowCount() - 1; row >= 0; --row) {
+      for (int column = 0; column < 2; ++column) {
+        if (!Listed(row, column).isEmpty()) fPage->RateGrid->item(row, column)->setText(QString());
+      }
+    }
+    QApplication::processEvents();
   }
   QString Listed(int row, int column) const {
     const QTableWidgetItem* item = fPage->RateGrid->item(row, column);
@@ -168,6 +179,122 @@ TEST_F(LoansRatesPageTest, DatesAndTheCalendarYearView) {
   EXPECT_TRUE(Messages().endsWith(
       QStringLiteral("Payment dates need 1, 2, 4, 12, 26 or 52 periods per year")))
       << Messages().toStdString();
+}
+
+// A click or Tab on the list opens a cell's editor: Ctrl+V there still pastes rows, and a single
+// value still goes into the cell.
+TEST_F(LoansRatesPageTest, CtrlVInAnOpenCellPastesRows) {
+  ShowRates();
+  const auto openCell = [this](int row, int column) {
+    fPage->RateGrid->setFocus();
+    fPage->RateGrid->setCurrentCell(row, column);
+    QTest::keyClick(fPage->RateGrid, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    EXPECT_NE(editor, fPage->RateGrid);
+    return editor;
+  };
+  QWidget* editor = openCell(0, 0);
+  QApplication::clipboard()->setText(QStringLiteral("3\t10\n9\t11.5"));
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(S(Messages()), "");
+  EXPECT_EQ(S(Listed(0, 0)), "3");
+  EXPECT_EQ(S(Listed(0, 1)), "10.00");
+  EXPECT_EQ(S(Listed(1, 0)), "9");
+  EXPECT_EQ(S(Listed(1, 1)), "11.50");
+  EXPECT_EQ(S(Cell(3, 6)), "10.00");
+  EXPECT_EQ(S(Cell(9, 6)), "11.50");
+
+  editor = openCell(1, 1);
+  QApplication::clipboard()->setText(QStringLiteral("12"));
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(S(Messages()), "");
+  EXPECT_EQ(S(Listed(1, 1)), "12");
+  EXPECT_EQ(S(Cell(9, 6)), "12.00");
+
+  // A spreadsheet's heading line comes along and is passed over.
+  ClearRows();
+  QApplication::clipboard()->setText(QStringLiteral("From Period\tYearly %\r\n5\t7\r\n"));
+  QTest::keyClick(openCell(0, 0), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(S(Messages()), "");
+  EXPECT_EQ(S(Listed(0, 0)), "5");
+  EXPECT_EQ(S(Listed(0, 1)), "7.00");
+}
+
+// 200,000.00 at 6 % a year over 360 months pays 1,199.10; from period 61 the rate changes.
+TEST_F(LoansRatesPageTest, SolveShowsThePaymentsAfterAChangeAndTheTermReached) {
+  TypeInto(fPage->PV, QStringLiteral("200000"));
+  TypeInto(fPage->RatePA, QStringLiteral("6"));
+  TypeInto(fPage->Periods, QStringLiteral("360"));
+  EXPECT_EQ(S(fPage->Payment->Text()), "1,199.10");
+  EXPECT_TRUE(fPage->PaymentsLbl->isHidden());
+  struct Case {
+    int effect;
+    const char* rate;
+    const char* payments;
+    const char* warning;
+  } cases[] = {
+      {0, "7.5",
+       "Payments: 1,199.10 from period 1, 1,375.33 from period 61\nTerm reached: 360 periods, "
+       "last payment 1,373.15",
+       ""},
+      {1, "7.5", "Payments: 1,199.10 from period 1\nTerm reached: 624 periods, last payment 44.50",
+       ""},
+      {1, "12",
+       "Payments: 1,199.10 from period 1\nTerm reached: 360 periods, last payment 1,431,081.56",
+       "At 12.00% from period 61 the payment does not cover the interest, so the term cannot "
+       "follow the rate: the balance grows until period 360, which pays a balloon of "
+       "1,431,081.56"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.payments);
+    ShowRates();
+    ClearRows();
+    TypeRate(0, QStringLiteral("61"), QString::fromUtf8(c.rate));
+    Choose(fPage->RateEffectRG, c.effect);
+    ShowTab(0);
+    EXPECT_EQ(S(Messages()), "");
+    EXPECT_FALSE(fPage->PaymentsLbl->isHidden());
+    EXPECT_EQ(S(fPage->PaymentsLbl->text()), c.payments);
+    EXPECT_EQ(S(fPage->WarningLbl->Message()), c.warning);
+    // The fields keep what was asked: the first payment over the loan's term.
+    EXPECT_EQ(S(fPage->Payment->Text()), "1,199.10");
+    EXPECT_EQ(S(fPage->Periods->Text()), "360");
+  }
+  ShowRates();
+  ClearRows();
+  ShowTab(0);
+  EXPECT_TRUE(fPage->PaymentsLbl->isHidden());
+  EXPECT_EQ(S(fPage->WarningLbl->Message()), "");
+}
+
+// A screen reader hears the lists' cells only while the lists are on show.
+TEST_F(LoansRatesPageTest, ListCellsAreOnShowOnlyWithTheirList) {
+  const auto cellsShown = [](QTableWidget* list) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(list);
+    int shown = 0;
+    for (int i = 0; i < table->childCount(); ++i) {
+      QAccessibleInterface* cell = table->child(i);
+      shown += cell->role() == QAccessible::Cell && !cell->state().invisible;
+    }
+    return shown;
+  };
+  ShowTab(0);
+  EXPECT_EQ(cellsShown(fPage->RateGrid), 0);
+  EXPECT_EQ(cellsShown(fPage->OneOffGrid), 0);
+  ShowRates();
+  EXPECT_EQ(cellsShown(fPage->RateGrid), 6);
+  EXPECT_EQ(cellsShown(fPage->OneOffGrid), 0);
+  fPage->DetailsPC->setCurrentIndex(0);
+  EXPECT_EQ(cellsShown(fPage->RateGrid), 0);
+  EXPECT_EQ(cellsShown(fPage->OneOffGrid), 6);
+  // Hidden and shown again, the list keeps its widths.
+  ShowRates();
+  EXPECT_LE(fPage->RateGrid->horizontalHeader()->length(), fPage->RateGrid->viewport()->width());
+  EXPECT_GT(fPage->RateGrid->columnWidth(1), 0);
 }
 
 }  // namespace

@@ -213,6 +213,10 @@ TEST_F(AccessibilityTest, EveryPlaceNamesItsStopsItsBoxesByCaptionAndAnnouncesNo
         EXPECT_EQ(name, caption.isEmpty() ? box->accessibleName() : caption);
         EXPECT_NE(name, box->currentText());
         EXPECT_EQ(a->text(QAccessible::Value), box->currentText());
+        // The bus carries the entry as the box's text.
+        QAccessibleTextInterface* text = a->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()), box->currentText());
       }
       if (a->role() == QAccessible::PageTabList) {
         auto* bar = qobject_cast<QTabBar*>(a->object());

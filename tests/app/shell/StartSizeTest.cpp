@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolBar>
 
+#include "app/calculator/OrvKitCalcEdit.h"
+#include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
+#include "app/frame/CompareSheet.h"
+#include "app/pages/Loans.h"
 #include "app/shell/PageRegistry.h"
 #include "tests/app/shell/ShellTestSupport.h"
 
@@ -99,6 +105,61 @@ TEST_F(StartSizeTest, TheWindowTakesTheApplicationFont) {
   EXPECT_EQ(fMain->font().pointSize(), 12);
   EXPECT_EQ(QFontInfo(fMain->font()).family(), QFontInfo(larger).family());
   EXPECT_GT(fMain->StartSize(kLaptop).width(), 950);
+}
+
+// Six kept loans at the start size: every scenario's column shows its widest text whole, no
+// wider than it needs, and the captions stay in sight while the columns scroll.
+TEST_F(StartSizeTest, SixScenariosFitTheCompareTabAtTheStartSize) {
+  Start();
+  fMain->ShowCalcs(mdLoans);
+  auto* page = static_cast<TLoanForm*>(Log().Page(mdLoans));
+  const char* amounts[] = {"150000", "200000", "250000", "300000", "350000", "1250000"};
+  for (const char* pv : amounts) {
+    page->PC->setCurrentIndex(0);
+    TypeInto(page->PV->ValueEdit(), QString::fromUtf8(pv));
+    TypeInto(page->RatePA, QStringLiteral("6.25"));
+    TypeInto(page->Periods->ValueEdit(), QStringLiteral("360"));
+    page->KeepBtn->click();
+  }
+  page->PC->setCurrentIndex(page->PC->indexOf(page->CompareSheet));
+  QApplication::processEvents();
+  QTableView* grid = page->CompareSheet->CompareGrid;
+  const QAbstractItemModel* m = grid->model();
+  ASSERT_EQ(m->columnCount(), 7);
+  QFont bold = grid->font();
+  bold.setBold(true);
+  const QFontMetrics bm(bold);
+  // The captions, in the row header.
+  QHeaderView* captions = grid->verticalHeader();
+  ASSERT_TRUE(captions->isVisible());
+  EXPECT_TRUE(grid->isColumnHidden(0));
+  for (int r = 0; r < m->rowCount(); ++r) {
+    const QString caption = m->headerData(r, Qt::Vertical).toString();
+    EXPECT_EQ(caption, m->index(r, 0).data().toString());
+    EXPECT_LE(bm.horizontalAdvance(caption), captions->width()) << caption.toStdString();
+  }
+  int whole = 0;
+  for (int c = 1; c < m->columnCount(); ++c) {
+    SCOPED_TRACE(c);
+    int widest = 0;
+    for (int r = 0; r < m->rowCount(); ++r) {
+      // In the font the cell is drawn in.
+      const QVariant font = m->index(r, c).data(Qt::FontRole);
+      const QFontMetrics metrics(font.isValid() ? font.value<QFont>().resolve(grid->font())
+                                                : grid->font());
+      widest = std::max(widest, metrics.horizontalAdvance(m->index(r, c).data().toString()));
+    }
+    EXPECT_LT(widest, grid->columnWidth(c));
+    EXPECT_LT(grid->columnWidth(c), widest + 3 * bm.averageCharWidth());
+    whole += grid->columnViewportPosition(c) + grid->columnWidth(c) <= grid->viewport()->width();
+  }
+  EXPECT_GE(whole, 4) << "of 6 in " << grid->viewport()->width();
+  // The last column scrolls into view beside the captions.
+  grid->scrollTo(m->index(0, 6));
+  QApplication::processEvents();
+  EXPECT_TRUE(captions->isVisible());
+  EXPECT_GE(grid->columnViewportPosition(6), 0);
+  EXPECT_LE(grid->columnViewportPosition(6) + grid->columnWidth(6), grid->viewport()->width());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/finance/LoanCalc.h"
 #include "core/finance/LoanSchedule.h"
 #include "core/finance/PageFigures.h"
 #include "core/finance/ScheduleChart.h"
@@ -362,6 +363,99 @@ TEST_F(LoanRatesTest, ChartReadsTheDatesAndTheRateSteps) {
   EXPECT_EQ(chart.parts[0][6] + chart.parts[1][6], Currency::FromValue(-s.Number(7, 2)));
   EXPECT_EQ(chart.parts[2][2], Currency::FromValue(100));
   EXPECT_NE(chart.BalanceTip(2, 2).find(u"28/02/2027"), String::npos);
+}
+
+// 200,000 at 6 % a year over 360 months pays 1,199.10. The balance after 60 payments,
+// 186,108.79, at 7.5 % over the 300 left needs 1,375.33; at 1,199.10 it takes until period
+// 624, which pays 44.50. At 12 % the interest of 1,861.09 outgrows the payment, and period 360
+// settles 1,431,081.56 (each figure walked apart in a plain loop).
+TEST_F(LoanRatesTest, PaymentStepsAndTheTermReachedAreTheSchedules) {
+  struct Case {
+    const char* name;
+    double yearly;
+    RateChangeEffect effect;
+    int interestOnly;
+    std::vector<std::pair<int, double>> steps;
+    int periodsRun;
+    double lastPayment;
+    int growsFrom;
+  } cases[] = {
+      {"payment follows",
+       0.075,
+       RateChangeEffect::PaymentFollows,
+       0,
+       {{1, 1199.10}, {61, 1375.33}},
+       360,
+       1373.15,
+       0},
+      {"term follows", 0.075, RateChangeEffect::TermFollows, 0, {{1, 1199.10}}, 624, 44.50, 0},
+      {"balloon", 0.12, RateChangeEffect::TermFollows, 0, {{1, 1199.10}}, 360, 1431081.56, 61},
+      // 1,000.00 of interest a period first, then 200,000 over the 348 periods left.
+      {"interest only",
+       0.075,
+       RateChangeEffect::PaymentFollows,
+       12,
+       {{1, 1000}, {13, 1214.01}, {61, 1392.43}},
+       360,
+       1388.76,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoanRepaymentTerms t(LoanScheduleTerms{1199.10, 0.005, 200000, 360, EndOfPeriod});
+    t.rates.baseYearlyRate = 0.06;
+    t.rates.effect = c.effect;
+    t.rates.interestOnly = c.interestOnly;
+    t.rates.changes = {Change(61, c.yearly)};
+    const LoanPaymentPlan plan = LoanPaymentSteps(t);
+    ASSERT_EQ(plan.steps.size(), c.steps.size());
+    for (std::size_t i = 0; i < c.steps.size(); ++i) {
+      EXPECT_EQ(plan.steps[i].period, c.steps[i].first) << i;
+      EXPECT_NEAR(plan.steps[i].payment, c.steps[i].second, 0.005) << i;
+    }
+    EXPECT_EQ(plan.periodsRun, c.periodsRun);
+    EXPECT_NEAR(plan.lastPayment, c.lastPayment, 0.005);
+    EXPECT_EQ(plan.growsFrom, c.growsFrom);
+    if (c.growsFrom) {
+      EXPECT_DOUBLE_EQ(plan.growsAtRate, c.yearly);
+    }
+    // Every period but the last pays the step in force.
+    const Schedule s = LoanSchedule(t);
+    ASSERT_EQ(s.RowCount(), plan.periodsRun + 2);
+    std::size_t step = 0;
+    for (int p = 1; p < plan.periodsRun; ++p) {
+      if (step + 1 < plan.steps.size() && plan.steps[step + 1].period == p) ++step;
+      ASSERT_DOUBLE_EQ(-s.Number(p, 1), plan.steps[step].payment) << p;
+    }
+  }
+}
+
+TEST_F(LoanRatesTest, APageLoanSaysWhenTheTermCannotFollow) {
+  LoanTerms t;
+  t.presentValue = 200000;
+  t.payment = 1199.10;
+  t.rate = 0.005;
+  t.periods = 360;
+  t.rates.baseYearlyRate = 0.06;
+  t.rates.effect = RateChangeEffect::TermFollows;
+  t.rates.changes = {Change(61, 0.12)};
+  const LoanFigures f = LoanDerivedFigures(t, 2);
+  ASSERT_TRUE(f.plan);
+  EXPECT_TRUE(f.termCannotFollow);
+  EXPECT_EQ(ToUtf8(PaymentStepsText(*f.plan, 2)), "1,199.10 from period 1");
+  EXPECT_EQ(ToUtf8(TermCannotFollowText(*f.plan, 2)),
+            "At 12.00% from period 61 the payment does not cover the interest, so the term "
+            "cannot follow the rate: the balance grows until period 360, which pays a balloon "
+            "of 1,431,081.56");
+  // Followed by the payment, the same change repays the loan.
+  t.rates.effect = RateChangeEffect::PaymentFollows;
+  const LoanFigures paid = LoanDerivedFigures(t, 2);
+  EXPECT_FALSE(paid.termCannotFollow);
+  EXPECT_EQ(ToUtf8(PaymentStepsText(*paid.plan, 2)),
+            "1,199.10 from period 1, 1,960.14 from period 61");
+  // Without changes there is nothing to say.
+  t.rates.changes.clear();
+  EXPECT_FALSE(LoanDerivedFigures(t, 2).plan);
 }
 
 }  // namespace

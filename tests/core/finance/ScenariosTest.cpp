@@ -213,5 +213,41 @@ TEST_F(ScenariosTest, ExtrasShowOnlyWhenAScenarioHasThem) {
   EXPECT_EQ(c.cheapest, (std::vector<bool>{false, true}));
 }
 
+// 200,000 at 6 % over 360 months, 7.5 % from period 61: as the Loans page's own figures.
+TEST_F(ScenariosTest, RateChangesShowThePaymentsAfterThemAndTheTermReached) {
+  ScenarioList list;
+  ScenarioInputs in = Loan(200000, 6, 30);
+  in.Set(key::kRateChanges, u"61:0.075");
+  list.Add(in);
+  in.SetInteger(key::kRateEffect, 1);
+  list.Add(in);
+  in.Set(key::kRateChanges, u"61:0.12");
+  list.Add(in);
+  const ScenarioComparison c = CompareScenarios(ScenarioKind::Loan, list.Items(), 2);
+  const Schedule& t = c.table;
+  auto row = [&t](const String& caption) {
+    for (int r = 0; r < t.RowCount(); ++r)
+      if (t.Text(r, 0) == caption) return r;
+    ADD_FAILURE() << "no row " << ToUtf8(caption);
+    return 0;
+  };
+  struct Expected {
+    const char* payments;
+    const char* term;
+    const char* last;
+  } expected[] = {{"1,199.10; 1,375.33 from 61", "360", "1,373.15"},
+                  {"1,199.10", "624", "44.50"},
+                  {"1,199.10", "360", "1,431,081.56"}};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const Expected& e = expected[i];
+    EXPECT_EQ(ToUtf8(t.CellText(row(u"Payment"), i + 1, 2)), "1,199.10");
+    EXPECT_EQ(ToUtf8(t.CellText(row(u"Payments After Changes"), i + 1, 2)), e.payments);
+    EXPECT_EQ(ToUtf8(t.CellText(row(u"Number of Periods"), i + 1, 2)), "360");
+    EXPECT_EQ(ToUtf8(t.CellText(row(u"Term Reached"), i + 1, 2)), e.term);
+    EXPECT_EQ(ToUtf8(t.CellText(row(u"Last Payment"), i + 1, 2)), e.last);
+  }
+}
+
 }  // namespace
 }  // namespace numora
