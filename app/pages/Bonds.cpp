@@ -143,7 +143,7 @@ void TBondForm::ClearFigures() {
   if (GridModel()) GridModel()->SetSchedule(Schedule());
 }
 
-void TBondForm::Process() {
+void TBondForm::ProcessFigures() {
   ClearFigures();
   // The solved field is emptied too: a refused solve must not leave the last answer standing.
   if (SolveRG->ItemIndex() == 0) {
@@ -151,7 +151,7 @@ void TBondForm::Process() {
   } else {
     Yield->Clear();
   }
-  CalcPage::Process();
+  CalcPage::ProcessFigures();
 }
 
 void TBondForm::ShowFigures() {

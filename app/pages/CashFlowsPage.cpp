@@ -221,11 +221,12 @@ QString TCashFlowsForm::PercentText(double rate) const {
          QStringLiteral(" %");
 }
 
-void TCashFlowsForm::Process() {
+void TCashFlowsForm::ProcessFigures() {
   ClearResults();
   const bool dated = DatedFlows->isChecked();
   const FlowEntry entry = ReadFlowRows(RowTexts(), dated, ReadAmount);
   if (!entry.Ok()) {
+    MarkRefused();
     // What was typed stays; the row at fault is shown.
     SetWarning(ToQString(entry.error));
     // Once the cell being committed has closed its editor.

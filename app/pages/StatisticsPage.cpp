@@ -307,11 +307,12 @@ void TStatisticsForm::SelectRow(std::size_t row) {
   });
 }
 
-void TStatisticsForm::Process() {
+void TStatisticsForm::ProcessFigures() {
   fRefusedRow.reset();
   ClearResults();
   const StatEntry entry = ReadStatRows(fModel->Rows(), Third(), ReadCell, fReadKey);
   if (!entry.Ok()) {
+    MarkRefused();
     // What was typed stays; the row at fault is shown.
     SetWarning(ToQString(entry.error));
     if (entry.errorRow) SelectRow(*entry.errorRow);

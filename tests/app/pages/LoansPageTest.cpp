@@ -621,8 +621,8 @@ TEST_F(LoansPageTest, ArrowKeysSolveOnceTheChoiceSettles) {
   // Copying or logging a choice still settling solves for it first.
   QTest::keyClick(solve->Button(1), Qt::Key_Left);
   EXPECT_EQ(solvedFor(), QStringLiteral("PV"));
-  EXPECT_TRUE(
-      fPage->SettledLogInfo().startsWith(QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")));
+  EXPECT_TRUE(fPage->SettledLogInfo().value_or(QString()).startsWith(
+      QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")));
   EXPECT_EQ(solvedFor(), QStringLiteral("Payment"));
 
   // Clear computes nothing, also not later for a choice made just before it.
