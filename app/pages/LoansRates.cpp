@@ -406,7 +406,8 @@ LoanRateChanges TLoanForm::ReadRateChanges() const {
                                                 : RateChangeEffect::PaymentFollows;
   // More interest-only periods than a typed loan length leaves are refused: held to the length,
   // the field would show one count while the schedule used another.
-  if (!Periods->ReadOnly() && InterestOnlySE->Value() > std::max(Periods->Value() - 1, 0)) {
+  if (!Periods->ReadOnly() && Periods->Value() > 0 &&
+      InterestOnlySE->Value() > Periods->Value() - 1) {
     throw EConvertError(ToUtf8(OutOfRangeText(IntToText(InterestOnlySE->Value()), u"a whole number",
                                               0, Periods->Value() - 1)));
   }

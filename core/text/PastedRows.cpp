@@ -1,5 +1,7 @@
 #include "core/text/PastedRows.h"
 
+#include <exception>
+
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -25,6 +27,13 @@ bool IsBlank(char16_t c) {
 // The cells of a line typed or copied without tabs: marks end a cell (two in a row leave an
 // empty one between them), and blanks split what lies between marks.
 std::vector<String> SplitUntabbed(const String& line, const ConvertOptions& options) {
+  // One number grouped as the region groups ("1,000,000.5") is one cell.
+  try {
+    Extended ignored = 0;
+    if (ParseFloatText(TrimText(line), ignored, options)) return {TrimText(line)};
+  } catch (const std::exception&) {
+    // Not one number: cells.
+  }
   const bool commas = options.DecimalSeparator != u',';
   std::vector<String> cells;
   String piece;

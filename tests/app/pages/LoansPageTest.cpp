@@ -143,7 +143,7 @@ TEST_F(LoansPageTest, RateAboveTwentyPercentIsFound) {
   EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
 }
 
-TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndKeepsTheField) {
+TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndLeavesNoCount) {
   Choose(fPage->SolveRG, 3);
   EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("12"));
   TypeInto(fPage->Payment, QStringLiteral("100"));
@@ -177,7 +177,9 @@ TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndKeepsTheField) {
     fMessages.Clear();
     TypeInto(last.field, last.text);
     EXPECT_EQ(fMessages.Texts(), QStringList{c.message});
-    EXPECT_EQ(fPage->Periods->Text(), before);
+    // The count solved before does not stay beside the inputs that were refused.
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(fPage->Periods->Text(), QString());
     EXPECT_TRUE(fPage->Periods->ReadOnly());
   }
 }

@@ -24,7 +24,8 @@ struct StaleCase {
   std::function<std::unique_ptr<CalcPage>()> make;
   int solveFor;                                            // -1: as the page opens
   std::vector<std::pair<const char*, const char*>> typed;  // field name, text; the last refused
-  const char* message;
+  const char* message;                                     // null: any one message
+  std::function<void(CalcPage&)> setup = {};               // before the typing, then computed
 };
 
 template <class Page>
@@ -71,11 +72,20 @@ TEST_F(StaleFiguresTest, ARefusedValueLeavesNoFigureAndNothingToRecord) {
       {"Compound Interest", Make<TCIForm>(), 3, {{"FV", "-90"}}, nullptr},
       {"Investments", Make<TInvForm>(), 2, {{"FV", "-1000"}}, nullptr},
       {"Loans", Make<TLoanForm>(), 3, {{"Payment", "5"}}, "Value must be > 0"},
+      // Interest-only periods a shortened loan cannot hold are refused, not held to its length.
+      {"Loans, interest only",
+       Make<TLoanForm>(),
+       -1,
+       {{"Periods", "5"}},
+       "'6' is not a whole number from 0 to 4",
+       [](CalcPage& page) {
+         page.findChild<TOrvIntSpinEdit*>(QStringLiteral("InterestOnlySE"))->SetValue(6);
+       }},
       {"Bonds",
        Make<TBondForm>(),
        -1,
-       {{"SettlementDate", "15/11/2017"}},
-       "Settlement Date must be before the Maturity Date"},
+       {{"Redemption", "0"}},
+       "Redemption must be greater than 0"},
   };
   for (const StaleCase& c : cases) {
     SCOPED_TRACE(c.page);
@@ -88,6 +98,10 @@ TEST_F(StaleFiguresTest, ARefusedValueLeavesNoFigureAndNothingToRecord) {
       ASSERT_NE(solve, nullptr);
       QTest::mouseClick(solve->Button(c.solveFor), Qt::LeftButton);
     }
+    if (c.setup) {
+      c.setup(*page);
+      page->ComputeBtn->click();
+    }
     ASSERT_TRUE(page->FiguresMatchInputs());
     fMessages.Clear();
     for (const auto& [name, text] : c.typed) {
@@ -96,7 +110,9 @@ TEST_F(StaleFiguresTest, ARefusedValueLeavesNoFigureAndNothingToRecord) {
       TypeInto(field, QString::fromLatin1(text));
     }
     ASSERT_EQ(fMessages.Texts().size(), 1) << Messages().toStdString();
-    if (c.message) EXPECT_EQ(Messages(), QString::fromLatin1(c.message));
+    if (c.message) {
+      EXPECT_EQ(Messages(), QString::fromLatin1(c.message));
+    }
     EXPECT_EQ(FiguresShown(*page), QStringList());
     EXPECT_FALSE(page->FiguresMatchInputs());
 

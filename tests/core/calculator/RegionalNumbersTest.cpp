@@ -82,7 +82,9 @@ TEST_F(RegionalNumbersTest, SeparatorsAreTakenOnlyWhereTheyGroupThousands) {
       }
     } else {
       EXPECT_NE(error, u"");
-      if (c.message) EXPECT_EQ(error, c.message);
+      if (c.message) {
+        EXPECT_EQ(error, c.message);
+      }
       // The plain reader refuses it too, rather than dropping the separator.
       Extended plain = 0;
       EXPECT_ANY_THROW(ParseFloatText(c.text, plain));

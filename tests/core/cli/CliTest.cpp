@@ -171,9 +171,14 @@ TEST(Cli, RegionalValuesAreReadOrRefused) {
        "Payment=1.264,14"},
       {"de_DE",
        German(),
-       {"loan", "--amount", "200000.50", "--rate", "6.5", "--years", "30"},
+       {"loan", "--amount", "200000.50", "--rate", "6,5", "--years", "30"},
        "numora loan: --amount: '200000.50' cannot be read: \"200000.50\" is not a number in this "
        "format: use 200000,50"},
+      {"de_DE",
+       German(),
+       {"loan", "--amount", "200.000,50", "--rate", "6.5", "--years", "30"},
+       "numora loan: --rate: '6.5' cannot be read: \"6.5\" is not a number in this format: use "
+       "6,5"},
       {"fr_FR",
        french,
        {"loan", "--amount", "200\u202F000,50", "--rate", "6,5", "--years", "30"},

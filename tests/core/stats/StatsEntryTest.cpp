@@ -149,6 +149,9 @@ TEST_F(StatsEntryTest, UntabbedLinesSplitIntoCellsInEveryRegion) {
       {"en_GB", u'.', u',', u"1 2\n3  4", {{u"1", u"2"}, {u"3", u"4"}}},
       {"en_US", u'.', u',', u"1.5, 2.5\n3;4", {{u"1.5", u"2.5"}, {u"3", u"4"}}},
       {"en_US", u'.', u',', u"1,,2", {{u"1", u""}}},
+      // A number grouped in thousands is one cell.
+      {"en_US", u'.', u',', u"1,000,000.5\n1,234", {{u"1,000,000.5", u""}, {u"1,234", u""}}},
+      {"fr_FR", u',', u'\u202F', u"1 234,5", {{u"1 234,5", u""}}},
       {"de_DE", u',', u'.', u"1,5;2,5\n3,5 4,5", {{u"1,5", u"2,5"}, {u"3,5", u"4,5"}}},
       {"fr_FR", u',', u'\u202F', u"1,5 2,5", {{u"1,5", u"2,5"}}},
       // With tabs the cells are the tabs' alone, grouping kept.
