@@ -81,11 +81,7 @@ TEST_F(StaleFiguresTest, ARefusedValueLeavesNoFigureAndNothingToRecord) {
        [](CalcPage& page) {
          page.findChild<TOrvIntSpinEdit*>(QStringLiteral("InterestOnlySE"))->SetValue(6);
        }},
-      {"Bonds",
-       Make<TBondForm>(),
-       -1,
-       {{"Redemption", "0"}},
-       "Redemption must be greater than 0"},
+      {"Bonds", Make<TBondForm>(), -1, {{"Redemption", "0"}}, "Redemption must be greater than 0"},
   };
   for (const StaleCase& c : cases) {
     SCOPED_TRACE(c.page);
