@@ -8,6 +8,7 @@
 #include "app/controls/OrvKitExprExitCheck.h"
 #include "app/platform/RegionalSettings.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/dates/TwoDigitYears.h"
 
 namespace numora {
 
@@ -288,7 +289,7 @@ void TOrvCalEdit::CalBtnClick() {
 void SetupPageDateEdit(TOrvCalEdit* edit) {
   edit->SetAlignment(Qt::AlignHCenter);
   edit->SetYearDigitType(edyCutOff);
-  edit->SetYearCutOff(1920);
+  edit->SetYearCutOff(kSlidingCutOff);
   edit->SetNullStr(QString::fromUtf16(kDefaultNullStr));
   edit->SetAllowKbdNull(false);
   edit->SetCalendarControl(&OrvCalendar1());

@@ -2,6 +2,7 @@
 
 #include "app/platform/RegionalSettings.h"
 #include "core/dates/OrvKitDateTime.h"
+#include "core/dates/TwoDigitYears.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -41,8 +42,11 @@ class OwnTextWrite {
 int WidenYear(int year, TOrv2DigitYr mode, int cutOff) {
   if (year < 1 || year > 99) return year;
   switch (mode) {
-    case edyCutOff:
-      return 1900 + year < cutOff ? 2000 + year : 1900 + year;
+    case edyCutOff: {
+      const int first = CutOffYear(cutOff);
+      const int widened = first / 100 * 100 + year;
+      return widened < first ? widened + 100 : widened;
+    }
     case edyHistoric:
       return 2000 + year > ThisYear() ? 1900 + year : 2000 + year;
     case edyNone:

@@ -57,6 +57,11 @@ bool TOrvExprExitCheck::CheckNow() {
   return !CheckLeaving();
 }
 
+bool TOrvExprExitCheck::HoldsRefusedText() const {
+  return !fLastError.isEmpty() && !fEdit->ReadOnly() && !fEdit->TextShowsValue() &&
+         fEdit->text() == fRefusedText;
+}
+
 bool TOrvExprExitCheck::CheckLeaving() {
   // A text the field showed itself holds its value, whatever the evaluator makes of it.
   if (fEdit->TextShowsValue()) {
@@ -71,6 +76,7 @@ bool TOrvExprExitCheck::CheckLeaving() {
     return false;
   }
   fLastError = ToQString(error);
+  fRefusedText = typed;
   // The page may read the field before the message is shown: the old value is back at once.
   if (fHaveEnterValue) fSet(fEnterValue);
   const QString message = fLastError;

@@ -36,6 +36,8 @@ class TOrvExprExitCheck : public QObject {
 
   // The message of the last failed check (empty after a good one).
   QString LastError() const { return fLastError; }
+  // Whether the edit still shows the text it refused (not mended, nor set by the program).
+  bool HoldsRefusedText() const;
   // The value the edit had when the user began typing, if they did: what refused text stands
   // for until it is mended.
   std::optional<Extended> EnterValue() const {
@@ -59,6 +61,7 @@ class TOrvExprExitCheck : public QObject {
   Extended fEnterValue = 0;
   bool fHaveEnterValue = false;
   QString fLastError;
+  QString fRefusedText;
 };
 
 // Installs the check on an edit with AsFloat/SetAsFloat (float, percent and calculator edits'

@@ -279,6 +279,58 @@ void CalcPage::SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveCh
 }
 
 void CalcPage::Process() {
+  fSolvedInputs.reset();
+  fRefused = false;
+  try {
+    ProcessFigures();
+  } catch (...) {
+    ClearStaleFigures();
+    throw;
+  }
+  if (fRefused) {
+    ClearStaleFigures();
+    return;
+  }
+  fSolvedInputs = InputsSignature();
+}
+
+bool CalcPage::FiguresMatchInputs() const {
+  return fSolvedInputs && *fSolvedInputs == InputsSignature();
+}
+
+bool CalcPage::EnsureCurrentFigures() {
+  // A field still holding text it refused stands for a value it does not show; its message
+  // was shown when it was refused.
+  for (const TOrvExprExitCheck* check : findChildren<TOrvExprExitCheck*>()) {
+    if (check->HoldsRefusedText()) {
+      QApplication::beep();
+      return false;
+    }
+  }
+  return FiguresMatchInputs() || ProcessOnce();
+}
+
+void CalcPage::ClearStaleFigures() {
+  std::vector<QWidget*> stale;
+  if (fSolveFor) {
+    const int index = fSolveFor->ItemIndex();
+    if (index >= 0 && index < static_cast<int>(fSolveTable.size()))
+      stale = fSolveTable[static_cast<std::size_t>(index)].locked;
+  }
+  for (QWidget* w : fSolve->findChildren<QWidget*>()) {
+    if (IsResultField(w)) stale.push_back(w);
+  }
+  for (QWidget* w : stale) {
+    if (auto* panel = qobject_cast<TOrvCustomBtnPanel*>(w)) {
+      panel->InnerEdit()->Clear();
+    } else if (auto* edit = qobject_cast<TOrvCustomEdit*>(w)) {
+      edit->Clear();
+    }
+  }
+  if (fGridModel) fGridModel->SetSchedule(Schedule());
+}
+
+void CalcPage::ProcessFigures() {
   if (const QString kept = WarningLbl->property(kKeptNoteProperty).toString(); !kept.isEmpty()) {
     QString warning = WarningLbl->Message();
     warning.remove(kept);
@@ -443,7 +495,11 @@ void CalcPage::CopyBtnClick() {
   if (IsCompareShowing()) {
     UpdateComparison();
     QApplication::clipboard()->setText(CompareSheet->Model()->CopyText());
-  } else if (IsPeriodDetailsShowing()) {
+    return;
+  }
+  // Figures that do not belong to the inputs beside them are never copied.
+  if (!EnsureCurrentFigures()) return;
+  if (IsPeriodDetailsShowing()) {
     CopyDetails();
   } else {
     CopyCalc();

@@ -80,9 +80,11 @@ class CalcPage : public QWidget {
 
   // The log line of the current calculation.
   virtual QString GetLogInfo() = 0;
-  // Unlocks every solvable field, locks the chosen one (so it stays read-only when solving
-  // fails), solves it, then shows the derived figures.
-  virtual void Process();
+  // Computes the page's figures (ProcessFigures). A refusal escapes after every figure is
+  // cleared, so that none outlives the inputs it came from.
+  void Process();
+  // Whether the figures on show were computed from the inputs on show.
+  bool FiguresMatchInputs() const;
   virtual void ClearBtnClick() = 0;
 
   int HelpContext() const { return fFrame.helpContext; }
@@ -94,8 +96,9 @@ class CalcPage : public QWidget {
   // Solves now for a choice still settling after the arrow keys crossed a radio group, so that
   // what is copied or logged matches the choice on show.
   void SettleChoices();
-  // The log line, once the choices have settled.
-  QString SettledLogInfo();
+  // The log line, once the choices have settled and the figures computed from the inputs on
+  // show; nothing when they cannot be (the refusal is shown once, as a recompute's is).
+  std::optional<QString> SettledLogInfo();
   void DPSpinChange();
   void CopyBtnClick();
   void HideLogBtnClick();
@@ -203,6 +206,16 @@ class CalcPage : public QWidget {
   void SetSolveTable(TOrvCustomRadioGroup* solveFor, std::vector<SolveChoice> table);
   // The figures derived from the fields once the chosen one is solved.
   virtual void ShowFigures() {}
+  // Unlocks every solvable field, locks the chosen one (so it stays read-only when solving
+  // fails), solves it, then shows the derived figures. A page that refuses its inputs without
+  // raising (its own warning instead) calls MarkRefused.
+  virtual void ProcessFigures();
+  void MarkRefused() { fRefused = true; }
+  // Empties the solved field, every result field and the schedule after a refusal.
+  virtual void ClearStaleFigures();
+  // Computes again when the inputs changed since the figures were computed; false when that
+  // is refused (shown once for the same inputs, as ProcessOnce does).
+  bool EnsureCurrentFigures();
 
   // The rate per period, the rate per annum and the periods per year: leaving the rate sets
   // the rate per annum from it; leaving either of the others sets the rate.
@@ -466,6 +479,9 @@ class CalcPage : public QWidget {
   // The last refusal shown by a recompute, and the inputs it was shown for.
   QString fLastRefusal;
   QString fLastRefusedInputs;
+  // The inputs the figures on show were computed from; none after a refusal.
+  std::optional<QString> fSolvedInputs;
+  bool fRefused = false;
   QWidget* fSolve = nullptr;
   QScrollArea* fSolveScroll = nullptr;
   QWidget* fPeriodDetails = nullptr;

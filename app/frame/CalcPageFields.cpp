@@ -51,6 +51,18 @@ Extended EvaluateRate(const String& text, String& errorText) {
                            errorText);
 }
 
+// A plain number field's text: a separator that groups no thousands is refused with its
+// message rather than read as another number.
+Extended ReadPlainNumber(const String& text, String& errorText) {
+  Extended value = 0;
+  try {
+    ParseFloatText(text, value);
+  } catch (const std::exception& e) {
+    errorText = FromUtf8(e.what());
+  }
+  return value;
+}
+
 }  // namespace
 
 CalcPage::WaitCursor::WaitCursor() {
@@ -110,6 +122,7 @@ TOrvFloatEdit* CalcPage::CreateFloatEdit(const char* name, const QString& captio
   e->SetDecimalPlaces(2);
   e->SetFullAccuracy(true);
   e->SetAlignment(Qt::AlignRight);
+  CheckExpressionOnExit(e, ReadPlainNumber);
   RegisterFloatEdit(e);
   RegisterReportControl(e);
   return e;

@@ -177,10 +177,11 @@ void CalcPage::SettleChoices() {
   for (TChoiceSettler* c : fChoices) c->Settle();
 }
 
-QString CalcPage::SettledLogInfo() {
+std::optional<QString> CalcPage::SettledLogInfo() {
   SettleChoices();
   // On "Compare" the log takes the comparison, naming the scenarios.
   if (IsCompareShowing() && Scenarios().Count() > 0) return ComparisonLogLine();
+  if (!EnsureCurrentFigures()) return std::nullopt;
   return GetLogInfo();
 }
 

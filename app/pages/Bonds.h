@@ -26,7 +26,7 @@ class TBondForm : public CalcPage {
   explicit TBondForm(QWidget* parent = nullptr);
 
   QString GetLogInfo() override;
-  void Process() override;
+  void ProcessFigures() override;
   void ClearBtnClick() override;
 
   TOrvCalEdit* SettlementDate = nullptr;

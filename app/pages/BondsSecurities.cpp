@@ -125,7 +125,7 @@ void TBondForm::ClearFigures() {
   if (GridModel()) GridModel()->SetSchedule(Schedule());
 }
 
-void TBondForm::Process() {
+void TBondForm::ProcessFigures() {
   ApplyKind();
   ClearFigures();
   // The solved field is emptied too: a refused solve must not leave the last answer standing.
@@ -141,7 +141,7 @@ void TBondForm::Process() {
   }
   // A discount security's yield is derived either way.
   if (Kind() == SecurityKind::DiscountSecurity) Yield->Clear();
-  CalcPage::Process();
+  CalcPage::ProcessFigures();
 }
 
 void TBondForm::ShowFigures() {

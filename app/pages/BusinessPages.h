@@ -5,7 +5,6 @@
 
 #include "app/frame/CalcPage.h"
 #include "core/finance/BusinessCalc.h"
-#include "core/finance/Currency.h"
 
 class QCheckBox;
 
@@ -21,9 +20,13 @@ class TBusinessPage : public CalcPage {
   // The "Continuous" boxes, as "Yes" or "No".
   ReportField OwnReportField(QWidget* control) const override;
 
-  static Currency MoneyIn(TMoneyEdit* edit);
-  static void ShowMoney(TMoneyEdit* edit, Currency value);
-  static void ShowMoney(TOrvFloatEdit* edit, Currency value);
+  // Amounts are read and written at full precision: a per-unit price may be a fraction of a
+  // cent, and only the field's display rounds it.
+  static Extended MoneyIn(TMoneyEdit* edit);
+  static void ShowMoney(TMoneyEdit* edit, Extended value);
+  static void ShowMoney(TOrvFloatEdit* edit, Extended value);
+  // A money field that holds every digit typed, not only those of money.
+  TMoneyEdit* CreateMoneyEdit(const char* name, const QString& caption, const QString& hint);
   // A money figure the page derives.
   TOrvFloatEdit* CreateMoneyResult(const char* name, const QString& caption, const QString& hint,
                                    int row);

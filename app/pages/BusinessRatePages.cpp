@@ -6,31 +6,36 @@
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/controls/OrvKitNumEdit.h"
 #include "app/controls/OrvKitSpinEdit.h"
-#include "app/pages/BusinessPages.h"
 #include "app/frame/FieldGrid.h"
+#include "app/pages/BusinessPages.h"
 #include "app/platform/RegionalSettings.h"
 #include "app/widgets/OrvKitGroupCtrls.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
-Currency TBusinessPage::MoneyIn(TMoneyEdit* edit) {
-  return Currency::FromValue(edit->AsFloat());
+Extended TBusinessPage::MoneyIn(TMoneyEdit* edit) {
+  return edit->AsFloat();
 }
 
-void TBusinessPage::ShowMoney(TMoneyEdit* edit, Currency value) {
-  edit->SetAsFloat(value.Value());
+void TBusinessPage::ShowMoney(TMoneyEdit* edit, Extended value) {
+  edit->SetAsFloat(value);
 }
 
-void TBusinessPage::ShowMoney(TOrvFloatEdit* edit, Currency value) {
-  edit->SetAsFloat(value.Value());
+void TBusinessPage::ShowMoney(TOrvFloatEdit* edit, Extended value) {
+  edit->SetAsFloat(value);
+}
+
+TMoneyEdit* TBusinessPage::CreateMoneyEdit(const char* name, const QString& caption,
+                                           const QString& hint) {
+  TMoneyEdit* edit = CalcPage::CreateMoneyEdit(name, caption, hint);
+  edit->ValueEdit()->SetExactDecimals(-1);
+  return edit;
 }
 
 TOrvFloatEdit* TBusinessPage::CreateMoneyResult(const char* name, const QString& caption,
                                                 const QString& hint, int row) {
-  auto* edit = CreateFloatEdit(name, caption, hint);
-  edit->SetExactDecimals(kCurrencyDecimals);
-  return PlaceResult(edit, row);
+  return PlaceResult(CreateFloatEdit(name, caption, hint), row);
 }
 
 TOrvFloatEdit* TBusinessPage::CreateAmountEdit(const char* name, const QString& caption,

@@ -245,7 +245,7 @@ QString TCashFlowsForm::PercentText(double rate) const {
          QStringLiteral(" %");
 }
 
-void TCashFlowsForm::Process() {
+void TCashFlowsForm::ProcessFigures() {
   // Every change to the rows or the dates comes through here.
   if (fKeeper) fKeeper->Changed();
   ClearResults();
@@ -253,6 +253,7 @@ void TCashFlowsForm::Process() {
   fModel->SetMarkedRow(std::nullopt);
   const FlowEntry entry = ReadFlowRows(RowTexts(), dated, ReadAmount);
   if (!entry.Ok()) {
+    MarkRefused();
     // What was typed stays; the row at fault is shaded.
     SetWarning(ToQString(entry.error));
     if (entry.errorRow) MarkRow(*entry.errorRow, ToQString(entry.error));

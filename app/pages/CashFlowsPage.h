@@ -32,7 +32,7 @@ class TCashFlowsForm : public CalcPage {
   ~TCashFlowsForm() override;
 
   QString GetLogInfo() override;
-  void Process() override;
+  void ProcessFigures() override;
   void ClearBtnClick() override;
 
   // Rows of tab-separated text, as a spreadsheet copies them, from the current row on.

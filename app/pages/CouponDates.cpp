@@ -140,7 +140,7 @@ void TCouponDatesForm::SettlementDateExit() {
   Process();
 }
 
-void TCouponDatesForm::Process() {
+void TCouponDatesForm::ProcessFigures() {
   CommitTyping();
   const DateValue s = std::trunc(SettlementDate->AsDateTime());
   const DateValue m = std::trunc(MaturityDate->AsDateTime());

@@ -19,7 +19,7 @@ class TCouponDatesForm : public CalcPage {
   explicit TCouponDatesForm(QWidget* parent = nullptr);
 
   QString GetLogInfo() override;
-  void Process() override;
+  void ProcessFigures() override;
   void ClearBtnClick() override;
   void UpdateControls() override;
   // The field left has taken its text already: no focus round trip.

@@ -152,6 +152,9 @@ void TLoanForm::ShowFigures() {
 }
 
 void TLoanForm::ClearBtnClick() {
+  // The rates first: interest-only periods left beside a one-period loan would be refused.
+  ClearExtras();
+  ClearRates();
   PV->Clear();
   FV->Clear();
   Payment->Clear();
@@ -160,8 +163,6 @@ void TLoanForm::ClearBtnClick() {
   IntAmount->Clear();
   PVPercent->Clear();
   APR->Clear();
-  ClearExtras();
-  ClearRates();
 }
 
 QStringList TLoanForm::CalcLines() {

@@ -473,6 +473,13 @@ LoanRateChanges TLoanForm::ReadRateChanges() const {
       rates.changes.end());
   rates.effect = RateEffectRG->ItemIndex() == 1 ? RateChangeEffect::TermFollows
                                                 : RateChangeEffect::PaymentFollows;
+  // More interest-only periods than a typed loan length leaves are refused: held to the length,
+  // the field would show one count while the schedule used another.
+  if (!Periods->ReadOnly() && Periods->Value() > 0 &&
+      InterestOnlySE->Value() > Periods->Value() - 1) {
+    throw EConvertError(ToUtf8(OutOfRangeText(IntToText(InterestOnlySE->Value()), u"a whole number",
+                                              0, Periods->Value() - 1)));
+  }
   rates.interestOnly = std::clamp(InterestOnlySE->Value(), 0, std::max(Periods->Value() - 1, 0));
   rates.baseYearlyRate = static_cast<double>(RatePA->AsFloat());
   return rates;

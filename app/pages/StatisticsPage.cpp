@@ -370,11 +370,12 @@ void TStatisticsForm::MarkRow(std::size_t row, const QString& why) {
   });
 }
 
-void TStatisticsForm::Process() {
+void TStatisticsForm::ProcessFigures() {
   fModel->SetMarkedRow(std::nullopt);
   ClearResults();
   const StatEntry entry = ReadStatRows(fModel->Rows(), Third(), ReadCell, fReadKey);
   if (!entry.Ok()) {
+    MarkRefused();
     // What was typed stays; the row at fault is shown.
     SetWarning(ToQString(entry.error));
     if (entry.errorRow) MarkRow(*entry.errorRow, ToQString(entry.error));

@@ -34,7 +34,7 @@ class TStatisticsForm : public CalcPage {
   ~TStatisticsForm() override;
 
   QString GetLogInfo() override;
-  void Process() override;
+  void ProcessFigures() override;
   void ClearBtnClick() override;
   void UpdateControls() override;
 

@@ -373,7 +373,11 @@ QStringList TDoCalcsForm::Entries() const {
 
 void TDoCalcsForm::LogBtnClick() {
   QString line;
-  if (CalcPage* p = ActivePage()) line = p->SettledLogInfo();
+  if (CalcPage* p = ActivePage()) {
+    const std::optional<QString> info = p->SettledLogInfo();
+    if (!info) return;
+    line = *info;
+  }
   AddToLog(line);
 }
 

@@ -7,9 +7,10 @@
 
 #include "core/Error.h"
 #include "core/FloatFaults.h"
-#include "core/text/FormatSettings.h"
-#include "core/text/OrvKitConvert.h"
 #include "core/math/OrvKitMath.h"
+#include "core/text/FormatSettings.h"
+#include "core/text/NumberGrouping.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -108,7 +109,9 @@ void TOrvCalcEngine::ClearToggles() {
 Extended TOrvCalcEngine::EntryValue() const {
   Extended value = 0;
   try {
-    ParseFloatText(fValue, value);
+    // Separators keyed into an entry only group its digits as it is being built ("1," on the
+    // way to "1,000"): the entry is its digits.
+    ParseFloatText(StripThousandSeparators(fValue), value);
   } catch (const EConvertError&) {
     // Keys only build texts the reader accepts, except an exponent too large for any value
     // (an overflow, not zero) and an exponent without a mantissa (zero).
@@ -245,6 +248,9 @@ void TOrvCalcEngine::DoChangeSign() {
 
 void TOrvCalcEngine::InputString(const String& Value) {
   Guarded([&] {
+    // "6,5" pasted where the comma groups thousands is reported, not taken as 65 or 0.
+    if (const std::optional<String> misplaced = MisplacedGrouping(Value))
+      throw EConvertError(ToUtf8(*misplaced));
     const Extended value = CheckFinite(TextToFloat(Value));
     ShowValue(value);
     fValue.clear();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/text/FormatSettings.h"
+#include "core/text/NumberGrouping.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
@@ -443,6 +444,10 @@ Extended EvaluateExpression(const String& Text, IOrvCalcEngine& Engine, Extended
 Extended EvaluateFieldText(const String& Text, IOrvCalcEngine& Engine, Extended Memory,
                            TOrvAngleMode AngleMode, String& ErrorText) {
   ErrorText.clear();
+  if (std::optional<String> misplaced = MisplacedGrouping(Text)) {
+    ErrorText = std::move(*misplaced);
+    return 0;
+  }
   String t = TrimText(Text);
   while (!t.empty() && (t.back() == u'+' || t.back() == u'-')) t.pop_back();
   const bool unfinishedExponent = !t.empty() && (t.back() == u'e' || t.back() == u'E');

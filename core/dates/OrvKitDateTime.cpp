@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "core/dates/OrvKitDateTimeInternal.h"
+#include "core/dates/TwoDigitYears.h"
 
 namespace numora {
 
@@ -17,7 +18,11 @@ using namespace dates_detail;
 namespace {
 
 DateOptions& ProcessDateOptions() {
-  static DateOptions options;
+  static DateOptions options = [] {
+    DateOptions sliding;
+    sliding.TwoDigitCutOff = kSlidingCutOff;
+    return sliding;
+  }();
   return options;
 }
 
@@ -141,6 +146,10 @@ DateValue Today() {
 }
 int ThisYear() {
   return DateYear(Now());
+}
+
+int CutOffYear(int cutOff) {
+  return cutOff > kSlidingCutOff ? cutOff : ThisYear() - 49;
 }
 int ThisMonth() {
   return DateMonth(Now());

@@ -119,8 +119,10 @@ class Formatter {
           break;
         case u'E':
         case u'Y':
-          fOut += count <= 2 && token == u'Y' ? Digits(fD.Date.Year % 100, 2)
-                                              : Digits(fD.Date.Year, token == u'Y' ? 4 : 1);
+          // Two digits only in this century: "26" for 1926 would read as 2026.
+          fOut += count <= 2 && token == u'Y' && fD.Date.Year / 100 == ThisYear() / 100
+                      ? Digits(fD.Date.Year % 100, 2)
+                      : Digits(fD.Date.Year, token == u'Y' ? 4 : 1);
           i += count;
           break;
         case u'M':

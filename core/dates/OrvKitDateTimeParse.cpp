@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "core/Error.h"
-#include "core/text/OrvKitConvert.h"
 #include "core/dates/OrvKitDateTime.h"
 #include "core/dates/OrvKitDateTimeInternal.h"
+#include "core/dates/TwoDigitYears.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -46,8 +47,11 @@ std::optional<double> ReadOffset(std::u16string_view s, char16_t decimal) {
 
 int ExpandYear(int year, const DateOptions& options) {
   switch (options.TwoDigitYearMode) {
-    case 1:
-      return 1900 + year >= options.TwoDigitCutOff ? 1900 + year : 2000 + year;
+    case 1: {
+      const int cutOff = CutOffYear(options.TwoDigitCutOff);
+      const int expanded = cutOff / 100 * 100 + year;
+      return expanded >= cutOff ? expanded : expanded + 100;
+    }
     case 2: {
       const int thisYear = ThisYear();
       const int expanded = thisYear / 100 * 100 + year;
@@ -101,6 +105,10 @@ std::vector<std::u16string_view> SplitParts(std::u16string_view text, char16_t s
     }
   }
   return parts;
+}
+
+std::size_t DigitCount(std::u16string_view part) {
+  return static_cast<std::size_t>(std::count_if(part.begin(), part.end(), IsDigit));
 }
 
 String Group(std::u16string_view digits, std::initializer_list<std::size_t> widths, char16_t sep) {
@@ -178,11 +186,14 @@ std::optional<DateValue> ParseDate(const String& typed, bool past, const String&
       return date;
     }
     case 3: {
-      long long y = order == 2 ? n[0] : n[2];
-      if (y < 100) y = ExpandYear(static_cast<int>(y), options);
+      // Four digits first are a year whatever the regional order: 2026-01-31.
+      const bool yearFirst = order == 2 || DigitCount(parts[0]) == 4;
+      long long y = yearFirst ? n[0] : n[2];
+      // Only a year written with one or two digits stands for another; 0027 is the year 27.
+      if (DigitCount(parts[yearFirst ? 0 : 2]) <= 2) y = ExpandYear(static_cast<int>(y), options);
+      if (yearFirst) return MakeDate(y, n[1], n[2]);
       if (order == 0) return MakeDate(y, n[1], n[0]);
-      if (order == 1) return MakeDate(y, n[0], n[1]);
-      return MakeDate(y, n[1], n[2]);
+      return MakeDate(y, n[0], n[1]);
     }
     default:
       return std::nullopt;

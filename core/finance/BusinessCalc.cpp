@@ -18,14 +18,12 @@ Extended Checked(F&& f) {
   return CheckFinite(FloatChecked(f));
 }
 
-// Money from an amount in ten-thousandths, rounded half to even; beyond range, a fault.
+// A money figure, unrounded; beyond the range of money, a fault.
 template <class F>
-Currency MoneyOfRaw(F&& f) {
-  return Currency::FromRaw(RoundToInt64(Checked(f)));
-}
-
-Extended Raw(Currency c) {
-  return static_cast<Extended>(c.Raw());
+Extended Money(F&& f) {
+  const Extended value = Checked(f);
+  if (BeyondMoneyRange(static_cast<double>(value))) throw EInvalidOp();
+  return value + 0;  // no negative zero
 }
 
 // --- Interest conversion ---
@@ -59,18 +57,25 @@ void CheckChange(Extended change) {
 }
 
 void CheckOld(const ChangeTerms& t) {
-  if (t.oldValue.Raw() == 0) {
+  if (t.oldValue == 0) {
     Refuse("Old value cannot be zero: a change from zero has no percentage");
   }
 }
 
-// The growth new / old, which compounding needs positive.
+// The growth 1 + (new - old) / |old| that compounding needs positive: a change is measured
+// against the size of the old value, so -100 to -150 is a fall of 50 %.
 Extended Ratio(const ChangeTerms& t) {
   CheckOld(t);
-  if ((t.oldValue.Raw() < 0) != (t.newValue.Raw() < 0) || t.newValue.Raw() == 0) {
-    Refuse("Old and new values must both be positive or both negative");
+  const Extended growth = t.oldValue > 0 ? t.newValue / t.oldValue : 2 - t.newValue / t.oldValue;
+  if (growth <= 0) {
+    Refuse("The new value falls 100% or more below the old value: no percent change reaches it");
   }
-  return Raw(t.newValue) / Raw(t.oldValue);
+  return growth;
+}
+
+// The value `growth` makes of `old`: old + |old| x (growth - 1).
+Extended Grown(Extended old, Extended growth) {
+  return old > 0 ? old * growth : old * (2 - growth);
 }
 
 // (1 + change)^periods, through logarithms so that small changes keep their digits.
@@ -140,16 +145,25 @@ ChangeTerms SolveChange(ChangeSolveFor what, const ChangeTerms& t) {
     case ChangeSolveFor::OldValue:
       CheckChange(t.change);
       CheckPeriods(t.periods);
-      if (t.newValue.Raw() == 0) {
+      if (t.newValue == 0) {
         Refuse("New value cannot be zero: the old value would be zero too");
       }
-      solved.oldValue = MoneyOfRaw([&] { return Raw(t.newValue) / Growth(t.change, t.periods); });
+      // A positive new value comes from a positive old one; a negative one from a negative old
+      // one, which no growth of 200 % or more leaves below zero.
+      solved.oldValue = Money([&] {
+        const Extended growth = Growth(t.change, t.periods);
+        if (t.newValue > 0) return t.newValue / growth;
+        if (growth >= 2) {
+          Refuse("No negative old value grows by this change to a negative new value");
+        }
+        return t.newValue / (2 - growth);
+      });
       break;
     case ChangeSolveFor::NewValue:
       CheckOld(t);
       CheckChange(t.change);
       CheckPeriods(t.periods);
-      solved.newValue = MoneyOfRaw([&] { return Raw(t.oldValue) * Growth(t.change, t.periods); });
+      solved.newValue = Money([&] { return Grown(t.oldValue, Growth(t.change, t.periods)); });
       break;
     case ChangeSolveFor::Change: {
       const Extended ratio = Ratio(t);
@@ -176,34 +190,34 @@ ChangeTerms SolveChange(ChangeSolveFor what, const ChangeTerms& t) {
 
 ChangeFigures ChangeDerivedFigures(const ChangeTerms& t) {
   ChangeFigures f;
-  f.amount = Currency::FromRaw(RoundToInt64(Raw(t.newValue) - Raw(t.oldValue)));
-  if (t.oldValue.Raw() != 0) f.totalChange = Raw(t.newValue) / Raw(t.oldValue) - 1;
+  f.amount = Money([&] { return t.newValue - t.oldValue; });
+  if (t.oldValue != 0) f.totalChange = (t.newValue - t.oldValue) / std::fabs(t.oldValue);
   return f;
 }
 
 BreakevenTerms SolveBreakeven(BreakevenSolveFor what, const BreakevenTerms& t) {
   BreakevenTerms solved = t;
   // What each unit adds towards the fixed costs, and what the units must bring in.
-  const Extended unit = Raw(t.price) - Raw(t.variableCost);
-  const Extended needed = Raw(t.fixedCosts) + Raw(t.profit);
+  const Extended unit = t.price - t.variableCost;
+  const Extended needed = t.fixedCosts + t.profit;
   switch (what) {
     case BreakevenSolveFor::FixedCosts:
       CheckQuantity(t.quantity);
-      solved.fixedCosts = MoneyOfRaw([&] { return t.quantity * unit - Raw(t.profit); });
+      solved.fixedCosts = Money([&] { return t.quantity * unit - t.profit; });
       break;
     case BreakevenSolveFor::VariableCost: {
       const Extended q = PerUnitQuantity(t);
-      solved.variableCost = MoneyOfRaw([&] { return Raw(t.price) - needed / q; });
+      solved.variableCost = Money([&] { return t.price - needed / q; });
       break;
     }
     case BreakevenSolveFor::Price: {
       const Extended q = PerUnitQuantity(t);
-      solved.price = MoneyOfRaw([&] { return Raw(t.variableCost) + needed / q; });
+      solved.price = Money([&] { return t.variableCost + needed / q; });
       break;
     }
     case BreakevenSolveFor::Profit:
       CheckQuantity(t.quantity);
-      solved.profit = MoneyOfRaw([&] { return t.quantity * unit - Raw(t.fixedCosts); });
+      solved.profit = Money([&] { return t.quantity * unit - t.fixedCosts; });
       break;
     case BreakevenSolveFor::Quantity: {
       if (unit == 0) {
@@ -220,9 +234,10 @@ BreakevenTerms SolveBreakeven(BreakevenSolveFor what, const BreakevenTerms& t) {
 
 BreakevenFigures BreakevenDerivedFigures(const BreakevenTerms& t) {
   BreakevenFigures f;
-  f.contribution = Currency::FromRaw(RoundToInt64(Raw(t.price) - Raw(t.variableCost)));
-  const Extended revenue = t.quantity * Raw(t.price) / 10000;
-  if (!BeyondMoneyRange(static_cast<double>(revenue))) f.revenue = Currency::FromValue(revenue);
+  f.contribution = Money([&] { return t.price - t.variableCost; });
+  const Extended revenue = t.quantity * t.price;
+  if (std::isfinite(revenue) && !BeyondMoneyRange(static_cast<double>(revenue)))
+    f.revenue = revenue + 0;
   return f;
 }
 
@@ -231,15 +246,15 @@ MarginTerms SolveMargin(MarginSolveFor what, const MarginTerms& t) {
   switch (what) {
     case MarginSolveFor::Cost:
       CheckMargin(t.margin);
-      solved.cost = MoneyOfRaw([&] { return Raw(t.price) * (1 - t.margin); });
+      solved.cost = Money([&] { return t.price * (1 - t.margin); });
       break;
     case MarginSolveFor::Price:
       CheckMargin(t.margin);
-      solved.price = MoneyOfRaw([&] { return Raw(t.cost) / (1 - t.margin); });
+      solved.price = Money([&] { return t.cost / (1 - t.margin); });
       break;
     case MarginSolveFor::Margin:
-      if (t.price.Raw() == 0) Refuse("Selling price cannot be zero: the margin is a share of it");
-      solved.margin = (Raw(t.price) - Raw(t.cost)) / Raw(t.price);
+      if (t.price == 0) Refuse("Selling price cannot be zero: the margin is a share of it");
+      solved.margin = (t.price - t.cost) / t.price;
       break;
   }
   return solved;
@@ -247,8 +262,8 @@ MarginTerms SolveMargin(MarginSolveFor what, const MarginTerms& t) {
 
 MarginFigures MarginDerivedFigures(const MarginTerms& t) {
   MarginFigures f;
-  f.profit = Currency::FromRaw(RoundToInt64(Raw(t.price) - Raw(t.cost)));
-  if (t.cost.Raw() != 0) f.markup = (Raw(t.price) - Raw(t.cost)) / Raw(t.cost);
+  f.profit = Money([&] { return t.price - t.cost; });
+  if (t.cost != 0) f.markup = (t.price - t.cost) / t.cost;
   return f;
 }
 

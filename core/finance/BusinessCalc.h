@@ -2,8 +2,9 @@
 
 // The business worksheets: interest conversion, percent change and growth, breakeven and
 // profit margin. Each solves one of its values from the others; values that cannot give an
-// answer are refused with an EMathError saying why. Money is rounded to Currency, half to
-// even; rates are fractions (0.06 for 6 %) and are not rounded.
+// answer are refused with an EMathError saying why. Every value is kept at full precision:
+// per-unit prices and costs are often fractions of a cent, and only the fields that show a
+// figure round it. Rates are fractions (0.06 for 6 %).
 
 #include <optional>
 
@@ -40,8 +41,8 @@ enum class ChangeSolveFor { OldValue = 0, NewValue = 1, Change = 2, Periods = 3 
 // new = old x (1 + change)^periods: with one period the change is the plain percent change,
 // with more it is the compound growth per period.
 struct ChangeTerms {
-  Currency oldValue;
-  Currency newValue;
+  Extended oldValue = 0;
+  Extended newValue = 0;
   Extended change = 0;  // per period
   Extended periods = 1;
 };
@@ -49,8 +50,10 @@ struct ChangeTerms {
 ChangeTerms SolveChange(ChangeSolveFor what, const ChangeTerms& terms);
 
 struct ChangeFigures {
-  Currency amount;                      // new - old
-  std::optional<Extended> totalChange;  // new / old - 1; none when old is zero
+  Extended amount = 0;  // new - old
+  // (new - old) / |old|: a change measured against the size of the old value, so that -100
+  // to -150 is -50 %; none when old is zero.
+  std::optional<Extended> totalChange;
 };
 
 ChangeFigures ChangeDerivedFigures(const ChangeTerms& terms);
@@ -67,18 +70,18 @@ enum class BreakevenSolveFor {
 
 // profit = quantity x (price - variable cost) - fixed costs
 struct BreakevenTerms {
-  Currency fixedCosts;
-  Currency variableCost;  // per unit
-  Currency price;         // per unit
-  Currency profit;
+  Extended fixedCosts = 0;
+  Extended variableCost = 0;  // per unit
+  Extended price = 0;         // per unit
+  Extended profit = 0;
   Extended quantity = 0;
 };
 
 BreakevenTerms SolveBreakeven(BreakevenSolveFor what, const BreakevenTerms& terms);
 
 struct BreakevenFigures {
-  Currency contribution;            // price - variable cost, per unit
-  std::optional<Currency> revenue;  // quantity x price; none beyond the range of money
+  Extended contribution = 0;        // price - variable cost, per unit
+  std::optional<Extended> revenue;  // quantity x price; none beyond the range of money
 };
 
 BreakevenFigures BreakevenDerivedFigures(const BreakevenTerms& terms);
@@ -89,15 +92,15 @@ enum class MarginSolveFor { Cost = 0, Price = 1, Margin = 2 };
 
 // margin = (price - cost) / price
 struct MarginTerms {
-  Currency cost;
-  Currency price;
+  Extended cost = 0;
+  Extended price = 0;
   Extended margin = 0;
 };
 
 MarginTerms SolveMargin(MarginSolveFor what, const MarginTerms& terms);
 
 struct MarginFigures {
-  Currency profit;                 // price - cost
+  Extended profit = 0;             // price - cost
   std::optional<Extended> markup;  // (price - cost) / cost; none when the cost is zero
 };
 

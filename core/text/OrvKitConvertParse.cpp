@@ -6,13 +6,15 @@
 #include <string>
 
 #include "core/Error.h"
+#include "core/text/NumberGrouping.h"
 #include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
 namespace {
 
-enum class FloatParse { NoNumber, Rejected, Found };
+// Misgrouped: a group separator where it groups no thousands; the message stands in `number`.
+enum class FloatParse { NoNumber, Rejected, Misgrouped, Found };
 
 // Decimal exponent of the first significant digit of a plain ASCII number, for telling
 // underflow from overflow; saturates instead of overflowing.
@@ -82,11 +84,16 @@ bool ReadPlainFloat(const String& text, char16_t decimalSeparator, Extended& val
   return true;
 }
 
-// `number` receives the text handed to the float reader (for the error message).
+// `number` receives the text handed to the float reader (for the error message), or the
+// message itself when misgrouped.
 FloatParse ParseTolerant(const String& text, Extended& value, const ConvertOptions& options,
                          String& number) {
   value = 0;
-  number = TrimText(StripThousandSeparators(StripPercent(text), options));
+  if (std::optional<String> misplaced = MisplacedGrouping(text, options)) {
+    number = std::move(*misplaced);
+    return FloatParse::Misgrouped;
+  }
+  number = TrimText(StripGrouping(StripPercent(text), options));
   if (number.empty()) return FloatParse::NoNumber;
   const bool negative = StripNegativeMarks(number);
   // Drop what typing leaves unfinished: an exponent mark, a sign, a decimal separator.
@@ -121,6 +128,9 @@ std::optional<Extended> ReadFloat(const String& text, const ConvertOptions& opti
       return std::nullopt;
     case FloatParse::Rejected:
       if (options.RaiseConversionErrors) ThrowNotAFloat(number);
+      return std::nullopt;
+    case FloatParse::Misgrouped:
+      if (options.RaiseConversionErrors) throw EConvertError(ToUtf8(number));
       return std::nullopt;
   }
   return std::nullopt;
@@ -165,6 +175,7 @@ bool ParseFloatText(const String& text, Extended& value, const ConvertOptions& o
   String number;
   const FloatParse result = ParseTolerant(text, value, options, number);
   if (result == FloatParse::Rejected) ThrowNotAFloat(number);
+  if (result == FloatParse::Misgrouped) throw EConvertError(ToUtf8(number));
   return result == FloatParse::Found;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <optional>
 #include "app/calculator/OrvKitCalcEdit.h"
 #include "app/pages/BusinessPages.h"
 #include "tests/app/frame/PageTest.h"
@@ -60,7 +61,7 @@ TEST_F(IntConvPageTest, ConvertsEitherRateAndGivesTheEquivalent) {
   EXPECT_EQ(Messages(), QString());
 }
 
-TEST_F(IntConvPageTest, RefusesWhatHasNoRateAndChangesNothing) {
+TEST_F(IntConvPageTest, RefusesWhatHasNoRateAndLeavesNoFigureOfIt) {
   TypeInto(fPage->CompoundsPA, QStringLiteral("400"));
   EXPECT_EQ(Messages(), QStringLiteral("'400' is not a whole number from 1 to 365"));
   EXPECT_EQ(fPage->CompoundsPA->Value(), 12);
@@ -72,8 +73,8 @@ TEST_F(IntConvPageTest, RefusesWhatHasNoRateAndChangesNothing) {
   TypeInto(fPage->Effective, QStringLiteral("-100"));
   EXPECT_EQ(Messages(),
             QStringLiteral("An effective rate of -100% or less leaves nothing to compound"));
-  EXPECT_EQ(fPage->Nominal->Text(), QStringLiteral("6.00%"));
-  EXPECT_EQ(fPage->Equivalent->Text(), QStringLiteral("6.03%"));
+  EXPECT_EQ(fPage->Nominal->Text(), QString());
+  EXPECT_EQ(fPage->Equivalent->Text(), QString());
 }
 
 TEST_F(PctChangePageTest, SolvesTheChangeOrThePeriods) {
@@ -98,7 +99,7 @@ TEST_F(PctChangePageTest, SolvesTheChangeOrThePeriods) {
   EXPECT_EQ(Messages(), QString());
 }
 
-TEST_F(PctChangePageTest, RefusesAZeroOldValueAndNegativePeriods) {
+TEST_F(PctChangePageTest, RefusesAZeroOldValueAndNegativePeriodsAndLeavesNoFigure) {
   const struct {
     QWidget* field;
     const char* text;
@@ -114,8 +115,86 @@ TEST_F(PctChangePageTest, RefusesAZeroOldValueAndNegativePeriods) {
     fMessages.Clear();
     TypeInto(c.field, QString::fromLatin1(c.text));
     EXPECT_EQ(Messages(), QString::fromLatin1(c.message));
-    EXPECT_EQ(fPage->Change->Text(), QStringLiteral("50.00%"));
-    EXPECT_EQ(fPage->TotalChange->Text(), QStringLiteral("50.00%"));
+    EXPECT_EQ(fPage->Change->Text(), QString());
+    EXPECT_EQ(fPage->TotalChange->Text(), QString());
+    EXPECT_EQ(fPage->ChangeAmount->Text(), QString());
+  }
+}
+
+// Values below a cent keep every digit, and a change between negatives is measured against the
+// size of the old value.
+TEST_F(PctChangePageTest, FractionsOfACentAndNegativeValues) {
+  const struct {
+    const char* oldValue;
+    const char* newValue;
+    const char* change;
+    const char* amount;
+  } cases[] = {
+      {"0.00012", "0.00018", "50.00%", "0.00"},
+      {"0.00004", "0.00008", "100.00%", "0.00"},
+      {"-100", "-150", "-50.00%", "-50.00"},
+      {"-100", "-50", "50.00%", "50.00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.oldValue);
+    TypeInto(fPage->OldValue, QString::fromLatin1(c.oldValue));
+    TypeInto(fPage->NewValue, QString::fromLatin1(c.newValue));
+    EXPECT_EQ(fPage->Change->Text(), QString::fromLatin1(c.change));
+    EXPECT_EQ(fPage->TotalChange->Text(), QString::fromLatin1(c.change));
+    EXPECT_EQ(fPage->ChangeAmount->Text(), QString::fromLatin1(c.amount));
+  }
+  EXPECT_EQ(Messages(), QString());
+}
+
+// A money field and a rate field, typed under each region's separators: read as meant, or
+// refused with a message that shows the number in this format, the value kept.
+TEST_F(PctChangePageTest, TypedValuesAreReadInTheRegionalFormatOrRefused) {
+  struct Case {
+    const char* region;
+    char16_t decimal, group;
+    bool rate;  // into Percent Change, else into Old Value
+    QString typed;
+    std::optional<long double> value;  // none: refused
+    QString message;
+  } cases[] = {
+      {"en_US", u'.', u',', false, "1,234.5", 1234.5L, {}},
+      {"en_US", u'.', u',', true, "6.5", 0.065L, {}},
+      {"en_GB", u'.', u',', false, "1,2", std::nullopt,
+       "\"1,2\" is not a number in this format: use 1.2"},
+      {"en_GB", u'.', u',', true, "6,5", std::nullopt,
+       "\"6,5\" is not a number in this format: use 6.5"},
+      {"en_GB", u'.', u',', false, "1 2", std::nullopt, "\"1 2\" is not a number in this format"},
+      {"de_DE", u',', u'.', false, "1.234,5", 1234.5L, {}},
+      {"de_DE", u',', u'.', true, "6.5", std::nullopt,
+       "\"6.5\" is not a number in this format: use 6,5"},
+      {"de_DE", u',', u'.', true, "6,5", 0.065L, {}},
+      {"fr_FR", u',', u'\u202F', false, "1 234,5", 1234.5L, {}},
+      {"fr_FR", u',', u'\u202F', true, "6,5", 0.065L, {}},
+  };
+  Choose(fPage->SolveRG, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.region << " " << c.typed.toStdString());
+    FormatSettings fs = GlobalFormatSettings();
+    fs.DecimalSeparator = c.decimal;
+    fs.ThousandSeparator = c.group;
+    ScopedFormatSettings regional(fs);
+    fPage->OldValue->SetAsFloat(100);
+    fPage->Change->SetAsFloat(0.1L);
+    fPage->ComputeBtn->click();
+    fMessages.Clear();
+    if (c.rate) {
+      TypeInto(fPage->Change, c.typed);
+    } else {
+      TypeInto(fPage->OldValue, c.typed);
+    }
+    const long double read = c.rate ? fPage->Change->AsFloat() : fPage->OldValue->AsFloat();
+    if (c.value) {
+      EXPECT_EQ(Messages(), QString());
+      EXPECT_NEAR(static_cast<double>(read), static_cast<double>(*c.value), 1e-15);
+    } else {
+      EXPECT_EQ(Messages(), c.message);
+      EXPECT_NEAR(static_cast<double>(read), c.rate ? 0.1 : 100.0, 1e-15);
+    }
   }
 }
 
@@ -136,14 +215,27 @@ TEST_F(BreakevenPageTest, SolvesTheQuantityAndThePrice) {
   EXPECT_EQ(Messages(), QString());
 }
 
-TEST_F(BreakevenPageTest, PriceAtTheVariableCostIsRefusedAndNothingChanges) {
+TEST_F(BreakevenPageTest, PriceAtTheVariableCostIsRefusedAndLeavesNoFigure) {
   TypeInto(fPage->Price, QStringLiteral("30"));
   EXPECT_EQ(
       Messages(),
       QStringLiteral("Price per unit equals variable cost per unit: no quantity breaks even"));
-  EXPECT_EQ(fPage->Quantity->Text(), QStringLiteral("500.00"));
-  EXPECT_EQ(fPage->Contribution->Text(), QStringLiteral("20.00"));
-  EXPECT_EQ(fPage->Revenue->Text(), QStringLiteral("25,000.00"));
+  EXPECT_EQ(fPage->Quantity->Text(), QString());
+  EXPECT_EQ(fPage->Contribution->Text(), QString());
+  EXPECT_EQ(fPage->Revenue->Text(), QString());
+}
+
+// Per-unit amounts below a cent are read whole: 1,000 / (0.0125 - 0.00125) = 88,888.89.
+TEST_F(BreakevenPageTest, PerUnitFractionsOfACentAreKept) {
+  TypeInto(fPage->FixedCosts, QStringLiteral("1,000"));
+  TypeInto(fPage->VariableCost, QStringLiteral("0.00125"));
+  TypeInto(fPage->Price, QStringLiteral("0.0125"));
+  EXPECT_EQ(fPage->Quantity->Text(), QStringLiteral("88,888.89"));
+  EXPECT_EQ(fPage->Revenue->Text(), QStringLiteral("1,111.11"));
+  fPage->DPSpin->SetValue(5);
+  EXPECT_EQ(fPage->VariableCost->Text(), QStringLiteral("0.00125"));
+  EXPECT_EQ(fPage->Contribution->Text(), QStringLiteral("0.01125"));
+  EXPECT_EQ(Messages(), QString());
 }
 
 TEST_F(MarginPageTest, SolvesTheMarginAndThePrice) {
@@ -167,14 +259,14 @@ TEST_F(MarginPageTest, SolvesTheMarginAndThePrice) {
   EXPECT_EQ(Messages(), QString());
 }
 
-TEST_F(MarginPageTest, AMarginOfAHundredPercentIsRefusedAndNothingChanges) {
+TEST_F(MarginPageTest, AMarginOfAHundredPercentIsRefusedAndLeavesNoFigure) {
   Choose(fPage->SolveRG, 1);
   TypeInto(fPage->Margin, QStringLiteral("100"));
   EXPECT_EQ(Messages(),
             QStringLiteral("Margin must be less than 100%: the cost would be zero or less"));
-  EXPECT_EQ(fPage->Price->Text(), QStringLiteral("60.00"));
-  EXPECT_EQ(fPage->Markup->Text(), QStringLiteral("50.00%"));
-  EXPECT_EQ(fPage->GrossProfit->Text(), QStringLiteral("20.00"));
+  EXPECT_EQ(fPage->Price->Text(), QString());
+  EXPECT_EQ(fPage->Markup->Text(), QString());
+  EXPECT_EQ(fPage->GrossProfit->Text(), QString());
 
   fPage->ClearBtn->click();
   for (QWidget* field : {static_cast<QWidget*>(fPage->Cost), static_cast<QWidget*>(fPage->Price)}) {

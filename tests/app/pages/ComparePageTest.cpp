@@ -90,7 +90,7 @@ TEST_F(ComparePageTest, TwoLoansSideBySideDifferAsThePageFigures) {
   EXPECT_TRUE(Clipboard().contains(QStringLiteral("Total Interest vs. A\t\t-")));
   EXPECT_TRUE(
       CalcPage::Hint(fPage->CopyBtn).startsWith(QStringLiteral("<b>Copies</b> the comparison")));
-  const QString line = fPage->SettledLogInfo();
+  const QString line = fPage->SettledLogInfo().value_or(QString());
   EXPECT_TRUE(line.startsWith(QStringLiteral("Compare Loans: A Pay: ") + paymentA))
       << line.toStdString();
   EXPECT_TRUE(line.endsWith(QStringLiteral("; Cheapest: B"))) << line.toStdString();

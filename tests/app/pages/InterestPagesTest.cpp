@@ -87,11 +87,12 @@ TEST_F(CompoundInterestPageTest, GuardsLeaveTheSolvedFieldWithoutAMessage) {
   EXPECT_EQ(Messages(), QString());
 }
 
-TEST_F(SimpleInterestPageTest, PeriodsOutOfRangeAreReportedAndTheFieldKept) {
+TEST_F(SimpleInterestPageTest, PeriodsOutOfRangeAreReportedAndNoCountLeft) {
   Choose(fPage->SolveRG, 3);
   TypeInto(fPage->FV, QStringLiteral("90"));
   EXPECT_EQ(Messages(), QStringLiteral("Number of Periods out of range"));
-  EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("12"));
+  // The count solved for the old future value does not stay beside the new one.
+  EXPECT_EQ(fPage->Periods->Text(), QString());
   EXPECT_TRUE(fPage->Periods->ReadOnly());
   TypeInto(fPage->FV, QStringLiteral("150"));
   EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("50"));

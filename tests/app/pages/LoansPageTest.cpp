@@ -143,7 +143,7 @@ TEST_F(LoansPageTest, RateAboveTwentyPercentIsFound) {
   EXPECT_TRUE(fMessages.Texts().isEmpty()) << fMessages.Texts().join(u'|').toStdString();
 }
 
-TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndKeepsTheField) {
+TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndLeavesNoCount) {
   Choose(fPage->SolveRG, 3);
   EXPECT_EQ(fPage->Periods->Text(), QStringLiteral("12"));
   TypeInto(fPage->Payment, QStringLiteral("100"));
@@ -177,7 +177,9 @@ TEST_F(LoansPageTest, SolvingForThePeriodsReportsErrorsAndKeepsTheField) {
     fMessages.Clear();
     TypeInto(last.field, last.text);
     EXPECT_EQ(fMessages.Texts(), QStringList{c.message});
-    EXPECT_EQ(fPage->Periods->Text(), before);
+    // The count solved before does not stay beside the inputs that were refused.
+    EXPECT_FALSE(before.isEmpty());
+    EXPECT_EQ(fPage->Periods->Text(), QString());
     EXPECT_TRUE(fPage->Periods->ReadOnly());
   }
 }
@@ -621,8 +623,8 @@ TEST_F(LoansPageTest, ArrowKeysSolveOnceTheChoiceSettles) {
   // Copying or logging a choice still settling solves for it first.
   QTest::keyClick(solve->Button(1), Qt::Key_Left);
   EXPECT_EQ(solvedFor(), QStringLiteral("PV"));
-  EXPECT_TRUE(
-      fPage->SettledLogInfo().startsWith(QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")));
+  EXPECT_TRUE(fPage->SettledLogInfo().value_or(QString()).startsWith(
+      QStringLiteral("Loan(0/1)  PV: 1,000.00Pay: 88.85")));
   EXPECT_EQ(solvedFor(), QStringLiteral("Payment"));
 
   // Clear computes nothing, also not later for a choice made just before it.

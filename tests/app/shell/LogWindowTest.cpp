@@ -37,7 +37,7 @@ class FixedLinePage : public CalcPage {
     FormCreate();
   }
   QString GetLogInfo() override { return fLine; }
-  void Process() override {}
+  void ProcessFigures() override {}
   void ClearBtnClick() override {}
 
  protected:

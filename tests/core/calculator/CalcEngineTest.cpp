@@ -245,6 +245,8 @@ TEST_F(CalcEngineTest, InputValueAndStringLoadANumber) {
   e.InputValue(2.5L);
   EXPECT_EQ(Display(), "2.5000");
   EXPECT_EQ(e.GetLastHistoryEntry(), u"2.5000");
+  e.InputString(u"6,5");
+  EXPECT_EQ(e.GetLastError(), u"\"6,5\" is not a number in this format: use 6.5");
   e.InputString(u"no number");
   EXPECT_EQ(Display(), "0.0000");
   // Infinity or NaN never reach the display.

@@ -135,6 +135,77 @@ TEST(Cli, ValuesAreReadAsThePagesReadThem) {
   EXPECT_NE(Invoke(csv, German()).out.find("\r\nPayment,2212.24\r\n"), std::string::npos);
 }
 
+// A typed value is read in the regional format or refused with a message and status 2; a
+// separator that groups no thousands is never dropped, and two-digit years are this century's.
+TEST(Cli, RegionalValuesAreReadOrRefused) {
+  FormatSettings british = TestFormatSettings();
+  FormatSettings french = German();
+  french.ThousandSeparator = u'\u202F';
+  french.DateSeparator = u'/';
+  french.ShortDateFormat = u"dd/mm/yyyy";
+  FormatSettings american = TestFormatSettings();
+  american.ShortDateFormat = u"m/d/yy";
+  struct Case {
+    const char* region;
+    FormatSettings settings;
+    std::vector<std::string> words;
+    std::string expected;  // the Payment or Days Apart printed, or the error line's start
+  } cases[] = {
+      {"en_US",
+       american,
+       {"loan", "--amount", "200,000.50", "--rate", "6.5", "--years", "30"},
+       "Payment=1,264.14"},
+      {"en_GB",
+       british,
+       {"loan", "--amount", "200000.50", "--rate", "6,5", "--years", "30"},
+       "numora loan: --rate: '6,5' cannot be read: \"6,5\" is not a number in this format: use "
+       "6.5"},
+      {"en_GB",
+       british,
+       {"loan", "--amount", "1,2", "--rate", "6.5", "--years", "30"},
+       "numora loan: --amount: '1,2' cannot be read: \"1,2\" is not a number in this format: use "
+       "1.2"},
+      {"de_DE",
+       German(),
+       {"loan", "--amount", "200.000,50", "--rate", "6,5", "--years", "30"},
+       "Payment=1.264,14"},
+      {"de_DE",
+       German(),
+       {"loan", "--amount", "200000.50", "--rate", "6,5", "--years", "30"},
+       "numora loan: --amount: '200000.50' cannot be read: \"200000.50\" is not a number in this "
+       "format: use 200000,50"},
+      {"de_DE",
+       German(),
+       {"loan", "--amount", "200.000,50", "--rate", "6.5", "--years", "30"},
+       "numora loan: --rate: '6.5' cannot be read: \"6.5\" is not a number in this format: use "
+       "6,5"},
+      {"fr_FR",
+       french,
+       {"loan", "--amount", "200\u202F000,50", "--rate", "6,5", "--years", "30"},
+       "Payment=1\u202F264,14"},
+      {"fr_FR",
+       french,
+       {"loan", "--amount", "200 000,50", "--rate", "6,5", "--years", "30"},
+       "Payment=1\u202F264,14"},
+      {"de_DE", German(), {"days", "1.1.2026", "31.12.26"}, "Days Apart=364"},
+      {"en_US", american, {"days", "1/1/26", "12/31/26"}, "Days Apart=364"},
+      {"fr_FR", french, {"days", "2026-01-01", "31/12/26"}, "Days Apart=364"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.region << " " << c.words[2]);
+    const CliOutcome o = Invoke(c.words, c.settings);
+    const std::size_t eq = c.expected.find('=');
+    if (c.expected.starts_with("numora")) {
+      EXPECT_EQ(o.exitCode, 2);
+      EXPECT_TRUE(o.err.starts_with(c.expected)) << o.err;
+      EXPECT_EQ(o.out, "");
+    } else {
+      ASSERT_EQ(o.exitCode, 0) << o.err;
+      EXPECT_EQ(Figure(o.out, c.expected.substr(0, eq)), c.expected.substr(eq + 1));
+    }
+  }
+}
+
 // Text lines the numbers up on the right; CSV ends with the schedule exactly as the schedule's
 // own CSV writer gives it.
 TEST(Cli, TextAlignsAndCsvCarriesTheSchedule) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "core/Error.h"
+#include "core/dates/TwoDigitYears.h"
 #include "tests/core/dates/DateTestSupport.h"
 
 namespace numora {
@@ -187,6 +188,54 @@ TEST_F(DateParseTest, UnreadableTimes) {
     } catch (const EConvertError& e) {
       EXPECT_EQ(std::string(e.what()), "Invalid Time - " + ToUtf8(text));
     }
+  }
+}
+
+}  // namespace
+}  // namespace numora
+
+namespace numora {
+namespace {
+
+// Two digits read as the year within 50 years of today whatever the region, and a year shown
+// with two digits reads back as itself.
+TEST(TwoDigitYears, FallWithinFiftyYearsOfTodayInEveryRegion) {
+  // What the program starts with, and so every date field and the command line.
+  EXPECT_EQ(TwoDigitCutOff(), kSlidingCutOff);
+  DateOptions sliding;
+  sliding.TwoDigitCutOff = kSlidingCutOff;
+  ScopedDateOptions defaults(sliding);
+  ScopedFixedToday today(YMDToDate(2026, 12, 14));
+  struct Region {
+    const char* name;
+    const char16_t* shortFormat;
+    char16_t separator;
+    const char16_t* typed;
+    DateValue expected;
+    const char16_t* shown;
+  } cases[] = {
+      {"en_US", u"m/d/yy", u'/', u"1/31/27", YMDToDate(2027, 1, 31), u"1/31/27"},
+      {"en_US", u"m/d/yy", u'/', u"1/1/76", YMDToDate(2076, 1, 1), u"1/1/76"},
+      {"en_GB", u"dd/mm/yyyy", u'/', u"31/1/27", YMDToDate(2027, 1, 31), u"31/01/2027"},
+      {"en_GB", u"dd/mm/yyyy", u'/', u"1/1/77", YMDToDate(1977, 1, 1), u"01/01/1977"},
+      {"de_DE", u"dd.mm.yy", u'.', u"31.12.26", YMDToDate(2026, 12, 31), u"31.12.26"},
+      {"de_DE", u"dd.mm.yy", u'.', u"31.12.1926", YMDToDate(1926, 12, 31), u"31.12.1926"},
+      {"fr_FR", u"dd/mm/yyyy", u'/', u"15/3/99", YMDToDate(1999, 3, 15), u"15/03/1999"},
+      // Year first, as the command line writes dates, in every region.
+      {"en_US", u"m/d/yy", u'/', u"2026-01-31", YMDToDate(2026, 1, 31), u"1/31/26"},
+      {"de_DE", u"dd.mm.yy", u'.', u"2027-03-01", YMDToDate(2027, 3, 1), u"01.03.27"},
+      {"fr_FR", u"dd/mm/yyyy", u'/', u"2026-1-5", YMDToDate(2026, 1, 5), u"05/01/2026"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.name << " " << ToUtf8(c.typed));
+    FormatSettings fs = TestFormatSettings();
+    fs.ShortDateFormat = c.shortFormat;
+    fs.DateSeparator = c.separator;
+    ScopedFormatSettings regional(fs);
+    EXPECT_EQ(TextToDate(c.typed), c.expected);
+    const String shown = DateToText(c.expected);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(TextToDate(shown), c.expected);
   }
 }
 

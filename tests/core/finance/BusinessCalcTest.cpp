@@ -9,12 +9,17 @@
 namespace numora {
 namespace {
 
-Currency Money(Extended value) {
-  return Currency::FromValue(value);
+Extended Money(Extended value) {
+  return value;
 }
 
 double D(Extended x) {
   return static_cast<double>(x);
+}
+
+// Amounts are kept unrounded: equal to the last bits of an 80-bit value.
+void ExpectAmount(Extended found, Extended expected) {
+  EXPECT_NEAR(D(found), D(expected), 1e-15 * std::max(1.0, std::fabs(D(expected))));
 }
 
 // --- Worked examples, one table per worksheet. A row's tolerance is half a unit of the last
@@ -88,25 +93,44 @@ TEST(BusinessCalc, PercentChangeExamples) {
        0.144714242553332L},
       // ln 2 / ln 1.06 = 11.8956610459419 (doubling at 6 %)
       {"periods", ChangeSolveFor::Periods, {Money(100), Money(200), 0.06L, 0}, 11.8956610459419L},
-      // 1000 / 1.05^2 = 907.029478... -> 907.0295
-      {"old value", ChangeSolveFor::OldValue, {Money(0), Money(1000), 0.05L, 2}, 907.0295L},
+      // 1000 / 1.05^2 = 907.029478458049887
+      {"old value",
+       ChangeSolveFor::OldValue,
+       {Money(0), Money(1000), 0.05L, 2},
+       907.029478458049887L},
       // 250 x 1.1^3 = 332.75
       {"new value", ChangeSolveFor::NewValue, {Money(250), Money(0), 0.1L, 3}, 332.75L},
-      // -80 -> -100 is a change of +25 % of the ratio
-      {"negative values", ChangeSolveFor::Change, {Money(-80), Money(-100), 0, 1}, 0.25L},
+      // A change is measured against the size of the old value: -80 -> -100 is -25 %,
+      // -100 -> -150 is -50 %, and over two periods 1 - 0.5^(1/2) a period.
+      {"negative values", ChangeSolveFor::Change, {Money(-80), Money(-100), 0, 1}, -0.25L},
+      {"a fall below zero", ChangeSolveFor::Change, {Money(-100), Money(-150), 0, 1}, -0.5L},
+      {"negative, compounded",
+       ChangeSolveFor::Change,
+       {Money(-100), Money(-150), 0, 2},
+       -0.292893218813452476L},
+      {"negative old value", ChangeSolveFor::OldValue, {0, Money(-150), -0.5L, 1}, -100},
+      {"negative new value", ChangeSolveFor::NewValue, {Money(-100), 0, -0.5L, 1}, -150},
+      {"negative to positive", ChangeSolveFor::Change, {Money(-100), Money(50), 0, 1}, 1.5L},
+      // Fractions of a cent keep their digits: 0.00012 -> 0.00018 is +50 %, 0.00004 -> 0.00008
+      // +100 %.
+      {"fractions of a cent", ChangeSolveFor::Change, {0.00012L, 0.00018L, 0, 1}, 0.5L},
+      {"below a hundredth of a cent", ChangeSolveFor::Change, {0.00004L, 0.00008L, 0, 1}, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ChangeTerms s = SolveChange(c.what, c.terms);
     switch (c.what) {
       case ChangeSolveFor::OldValue:
-        EXPECT_EQ(s.oldValue, Money(c.expected));
+        ExpectAmount(s.oldValue, c.expected);
         break;
       case ChangeSolveFor::NewValue:
-        EXPECT_EQ(s.newValue, Money(c.expected));
+        ExpectAmount(s.newValue, c.expected);
         break;
       case ChangeSolveFor::Change:
         EXPECT_NEAR(D(s.change), D(c.expected), 1e-14);
+        // The total change has the sign of the amount of change.
+        EXPECT_EQ(ChangeDerivedFigures(s).totalChange.value() < 0,
+                  ChangeDerivedFigures(s).amount < 0);
         break;
       case ChangeSolveFor::Periods:
         EXPECT_NEAR(D(s.periods), D(c.expected), 1e-12);
@@ -116,6 +140,9 @@ TEST(BusinessCalc, PercentChangeExamples) {
   const ChangeFigures f = ChangeDerivedFigures({Money(100), Money(150), 0, 3});
   EXPECT_EQ(f.amount, Money(50));
   EXPECT_NEAR(D(*f.totalChange), 0.5, 1e-15);
+  const ChangeFigures fall = ChangeDerivedFigures({Money(-100), Money(-150), 0, 1});
+  EXPECT_EQ(fall.amount, -50);
+  EXPECT_EQ(fall.totalChange, -0.5L);
 }
 
 TEST(BusinessCalc, BreakevenExamples) {
@@ -148,37 +175,37 @@ TEST(BusinessCalc, BreakevenExamples) {
        BreakevenSolveFor::FixedCosts,
        {{}, Money(15), Money(25), Money(500), 150},
        1000},
-      // 100 / 3 = 33.33333... -> 33.3333 a unit
-      {"price rounded", BreakevenSolveFor::Price, {Money(100), {}, {}, {}, 3}, 33.3333L},
-      // 0.0003 / 2 = 0.00015 -> 0.0002, half to even
-      {"half to even, up",
+      // 100 / 3 = 33.33333... a unit, unrounded
+      {"price unrounded",
        BreakevenSolveFor::Price,
-       {Currency::FromRaw(3), {}, {}, {}, 2},
-       0.0002L},
-      // 0.0005 / 2 = 0.00025 -> 0.0002, half to even
-      {"half to even, down",
-       BreakevenSolveFor::Price,
-       {Currency::FromRaw(5), {}, {}, {}, 2},
-       0.0002L},
+       {Money(100), {}, {}, {}, 3},
+       33.3333333333333333L},
+      // 0.0003 / 2 = 0.00015 a unit: a fraction of a cent is kept
+      {"a fraction of a cent", BreakevenSolveFor::Price, {0.0003L, {}, {}, {}, 2}, 0.00015L},
+      // 1,000 / (0.0125 - 0.00125) = 88,888.888...: the cost is not cut to 0.0012
+      {"per-unit fractions of a cent",
+       BreakevenSolveFor::Quantity,
+       {Money(1000), 0.00125L, 0.0125L, {}, 0},
+       88888.8888888888889L},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     const BreakevenTerms s = SolveBreakeven(c.what, c.terms);
     switch (c.what) {
       case BreakevenSolveFor::FixedCosts:
-        EXPECT_EQ(s.fixedCosts, Money(c.expected));
+        ExpectAmount(s.fixedCosts, c.expected);
         break;
       case BreakevenSolveFor::VariableCost:
-        EXPECT_EQ(s.variableCost, Money(c.expected));
+        ExpectAmount(s.variableCost, c.expected);
         break;
       case BreakevenSolveFor::Price:
-        EXPECT_EQ(s.price, Money(c.expected));
+        ExpectAmount(s.price, c.expected);
         break;
       case BreakevenSolveFor::Profit:
-        EXPECT_EQ(s.profit, Money(c.expected));
+        ExpectAmount(s.profit, c.expected);
         break;
       case BreakevenSolveFor::Quantity:
-        EXPECT_NEAR(D(s.quantity), D(c.expected), 1e-12);
+        EXPECT_NEAR(D(s.quantity), D(c.expected), 1e-12 * std::max(1.0, D(c.expected)));
         break;
     }
   }
@@ -207,19 +234,18 @@ TEST(BusinessCalc, ProfitMarginExamples) {
       {"loss", MarginSolveFor::Margin, {Money(100), Money(90), 0}, -1.0L / 9, -0.1L},
       // A free item has a margin of 100 % and no markup.
       {"no cost", MarginSolveFor::Margin, {{}, Money(10), 0}, 1, std::nullopt},
-      // 0.0005 x 0.5 = 0.00025 -> 0.0002 and 0.0007 x 0.5 = 0.00035 -> 0.0004, half to even
-      {"half to even, down", MarginSolveFor::Cost, {{}, Currency::FromRaw(5), 0.5L}, 0.0002L, 1.5L},
-      {"half to even, up", MarginSolveFor::Cost, {{}, Currency::FromRaw(7), 0.5L}, 0.0004L, 0.75L},
+      // 0.0005 x 0.5 = 0.00025: a fraction of a cent is kept
+      {"a fraction of a cent", MarginSolveFor::Cost, {{}, 0.0005L, 0.5L}, 0.00025L, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     const MarginTerms s = SolveMargin(c.what, c.terms);
     switch (c.what) {
       case MarginSolveFor::Cost:
-        EXPECT_EQ(s.cost, Money(c.expected));
+        ExpectAmount(s.cost, c.expected);
         break;
       case MarginSolveFor::Price:
-        EXPECT_EQ(s.price, Money(c.expected));
+        ExpectAmount(s.price, c.expected);
         break;
       case MarginSolveFor::Margin:
         EXPECT_NEAR(D(s.margin), D(c.expected), 1e-15);
@@ -256,10 +282,10 @@ TEST(BusinessCalc, PercentChangeRoundTrips) {
                                {Money(-80), Money(-100), 0, 2.5L},
                                {Money(500), Money(500.0001L), 0, 365}};
   for (const ChangeTerms& typedTerms : typed) {
-    SCOPED_TRACE(D(typedTerms.oldValue.Value()));
+    SCOPED_TRACE(D(typedTerms.oldValue));
     const ChangeTerms t = SolveChange(ChangeSolveFor::Change, typedTerms);
-    EXPECT_EQ(SolveChange(ChangeSolveFor::OldValue, t).oldValue, t.oldValue);
-    EXPECT_EQ(SolveChange(ChangeSolveFor::NewValue, t).newValue, t.newValue);
+    ExpectAmount(SolveChange(ChangeSolveFor::OldValue, t).oldValue, t.oldValue);
+    ExpectAmount(SolveChange(ChangeSolveFor::NewValue, t).newValue, t.newValue);
     EXPECT_NEAR(D(SolveChange(ChangeSolveFor::Periods, t).periods), D(t.periods),
                 1e-10 * std::max(1.0, D(t.periods)));
   }
@@ -273,12 +299,12 @@ TEST(BusinessCalc, BreakevenRoundTrips) {
       {Money(0), Money(10), Money(12.5L), Money(99.99L), 0},
       {Money(5000), Money(20), Money(15), Money(-6000), 0}};
   for (const BreakevenTerms& typedTerms : typed) {
-    SCOPED_TRACE(D(typedTerms.fixedCosts.Value()));
+    SCOPED_TRACE(D(typedTerms.fixedCosts));
     const BreakevenTerms t = SolveBreakeven(BreakevenSolveFor::Quantity, typedTerms);
-    EXPECT_EQ(SolveBreakeven(BreakevenSolveFor::FixedCosts, t).fixedCosts, t.fixedCosts);
-    EXPECT_EQ(SolveBreakeven(BreakevenSolveFor::VariableCost, t).variableCost, t.variableCost);
-    EXPECT_EQ(SolveBreakeven(BreakevenSolveFor::Price, t).price, t.price);
-    EXPECT_EQ(SolveBreakeven(BreakevenSolveFor::Profit, t).profit, t.profit);
+    ExpectAmount(SolveBreakeven(BreakevenSolveFor::FixedCosts, t).fixedCosts, t.fixedCosts);
+    ExpectAmount(SolveBreakeven(BreakevenSolveFor::VariableCost, t).variableCost, t.variableCost);
+    ExpectAmount(SolveBreakeven(BreakevenSolveFor::Price, t).price, t.price);
+    ExpectAmount(SolveBreakeven(BreakevenSolveFor::Profit, t).profit, t.profit);
     EXPECT_NEAR(D(SolveBreakeven(BreakevenSolveFor::Quantity, t).quantity), D(t.quantity), 1e-10);
   }
 }
@@ -290,11 +316,11 @@ TEST(BusinessCalc, ProfitMarginRoundTrips) {
                                {Money(100), Money(37.5L), 0},
                                {Money(-20), Money(5), 0}};
   for (const MarginTerms& typedTerms : typed) {
-    SCOPED_TRACE(D(typedTerms.cost.Value()));
+    SCOPED_TRACE(D(typedTerms.cost));
     const MarginTerms t = SolveMargin(MarginSolveFor::Margin, typedTerms);
     if (t.margin < 1) {
-      EXPECT_EQ(SolveMargin(MarginSolveFor::Cost, t).cost, t.cost);
-      EXPECT_EQ(SolveMargin(MarginSolveFor::Price, t).price, t.price);
+      ExpectAmount(SolveMargin(MarginSolveFor::Cost, t).cost, t.cost);
+      ExpectAmount(SolveMargin(MarginSolveFor::Price, t).price, t.price);
     }
     EXPECT_NEAR(D(SolveMargin(MarginSolveFor::Margin, t).margin), D(t.margin), 1e-10);
   }
@@ -326,7 +352,15 @@ TEST(BusinessCalc, RefusalsSayWhy) {
       {[] {
          SolveChange(ChangeSolveFor::Change, {Money(10), Money(-10), 0, 1});
        },
-       "Old and new values must both be positive or both negative"},
+       "The new value falls 100% or more below the old value: no percent change reaches it"},
+      {[] {
+         SolveChange(ChangeSolveFor::Change, {Money(-10), Money(-20), 0, 1});
+       },
+       "The new value falls 100% or more below the old value: no percent change reaches it"},
+      {[] {
+         SolveChange(ChangeSolveFor::OldValue, {0, Money(-10), 1.5L, 1});
+       },
+       "No negative old value grows by this change to a negative new value"},
       {[] {
          SolveChange(ChangeSolveFor::Change, {Money(10), Money(20), 0, -2});
        },

@@ -165,5 +165,42 @@ TEST_F(StatsEntryTest, RowsGoToCsvAndBack) {
   EXPECT_FALSE(ReadStatColumns(u"1 2\n", true).third);
 }
 
+// A line pasted without tabs is split at its commas, semicolons or blanks, never joined into
+// one number; a comma stays with the number where it is the decimal separator.
+TEST_F(StatsEntryTest, UntabbedLinesSplitIntoCellsInEveryRegion) {
+  struct Case {
+    const char* region;
+    char16_t decimal, group;
+    const char16_t* pasted;
+    std::vector<std::pair<String, String>> rows;  // x, y
+  } cases[] = {
+      {"en_GB", u'.', u',', u"1,2\n3,4", {{u"1", u"2"}, {u"3", u"4"}}},
+      {"en_GB", u'.', u',', u"1 2\n3  4", {{u"1", u"2"}, {u"3", u"4"}}},
+      {"en_US", u'.', u',', u"1.5, 2.5\n3;4", {{u"1.5", u"2.5"}, {u"3", u"4"}}},
+      {"en_US", u'.', u',', u"1,,2", {{u"1", u""}}},
+      // A number grouped in thousands is one cell.
+      {"en_US", u'.', u',', u"1,000,000.5\n1,234", {{u"1,000,000.5", u""}, {u"1,234", u""}}},
+      {"fr_FR", u',', u'\u202F', u"1 234,5", {{u"1 234,5", u""}}},
+      {"de_DE", u',', u'.', u"1,5;2,5\n3,5 4,5", {{u"1,5", u"2,5"}, {u"3,5", u"4,5"}}},
+      {"fr_FR", u',', u'\u202F', u"1,5 2,5", {{u"1,5", u"2,5"}}},
+      // With tabs the cells are the tabs' alone, grouping kept.
+      {"en_GB", u'.', u',', u"1,234\t5 6", {{u"1,234", u"5 6"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.region << " " << ToUtf8(c.pasted));
+    FormatSettings fs = GlobalFormatSettings();
+    fs.DecimalSeparator = c.decimal;
+    fs.ThousandSeparator = c.group;
+    ScopedFormatSettings regional(fs);
+    bool tooMany = true;
+    const auto rows = SplitPastedStats(c.pasted, tooMany);
+    ASSERT_EQ(rows.size(), c.rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      EXPECT_EQ(rows[i].x, c.rows[i].first);
+      EXPECT_EQ(rows[i].y, c.rows[i].second);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace numora

@@ -32,7 +32,10 @@ TEST_F(ConvertParse, TolerantFloatReader) {
       {u"7.", 7, true},
       {u".5", 0.5L, true},
       {u"0", 0, true},
-      {u"1,2,3", 123, true},
+      {u"1,234,567", 1234567, true},
+      // A separator that groups no thousands is refused, never dropped.
+      {u"1,2,3", 0, false},
+      {u"6,5", 0, false},
       {u"1e-5000", 0, true},  // underflows to zero
       {u"1.5e4000", 1.5e4000L, true},
       {u"", 0, false},
@@ -63,8 +66,9 @@ TEST_F(ConvertParse, CommaDecimalSeparator) {
   EXPECT_EQ(TextToFloat(u"(1.234,50)", o), -1234.5L);
   EXPECT_EQ(TextToFloat(u"2,5e", o), 2.5L);
   EXPECT_EQ(TextToFloat(u"2,", o), 2);
-  // A point is a thousand separator here, never a decimal one.
-  EXPECT_EQ(TextToFloat(u"2.5", o), 25);
+  // A point groups thousands here: where it groups none, the text is refused, never read as 25.
+  EXPECT_EQ(TextToFloatDef(u"2.5", kDefault, o), kDefault);
+  EXPECT_EQ(TextToFloat(u"2.500", o), 2500);
   ConvertOptions spaced = o;
   spaced.ThousandSeparator = u' ';
   EXPECT_EQ(TextToFloatDef(u"2.5", kDefault, spaced), kDefault);
