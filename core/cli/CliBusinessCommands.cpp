@@ -10,8 +10,9 @@ namespace numora {
 
 namespace {
 
-Currency MoneyOf(const CliArgs& args, const char* name) {
-  return Currency::FromValue(OptionalAmount(args, name).value_or(0));
+// Kept at full precision, as the pages keep per-unit amounts: only what is shown is rounded.
+Extended MoneyOf(const CliArgs& args, const char* name) {
+  return OptionalAmount(args, name).value_or(0);
 }
 
 // What the chosen value is solved from: every other input of the page is needed, and the
@@ -116,12 +117,12 @@ CliReport RunChange(CliContext& c) {
   const ChangeFigures f = ChangeDerivedFigures(t);
 
   CliReport r;
-  r.Money("oldValue", u"Old Value", t.oldValue.Value());
-  r.Money("newValue", u"New Value", t.newValue.Value());
+  r.Money("oldValue", u"Old Value", t.oldValue);
+  r.Money("newValue", u"New Value", t.newValue);
   r.Percent("percentChange", u"Percent Change per Period", t.change);
   r.Number("periods", u"Number of Periods", t.periods);
   r.Percent("totalChange", u"Total Change", f.totalChange);
-  r.Money("amountOfChange", u"Amount of Change", f.amount.Value());
+  r.Money("amountOfChange", u"Amount of Change", f.amount);
   return r;
 }
 
@@ -153,14 +154,13 @@ CliReport RunBreakeven(CliContext& c) {
   const BreakevenFigures f = BreakevenDerivedFigures(t);
 
   CliReport r;
-  r.Money("fixedCosts", u"Fixed Costs", t.fixedCosts.Value());
-  r.Money("variableCost", u"Variable Cost per Unit", t.variableCost.Value());
-  r.Money("price", u"Price per Unit", t.price.Value());
-  r.Money("profit", u"Profit", t.profit.Value());
+  r.Money("fixedCosts", u"Fixed Costs", t.fixedCosts);
+  r.Money("variableCost", u"Variable Cost per Unit", t.variableCost);
+  r.Money("price", u"Price per Unit", t.price);
+  r.Money("profit", u"Profit", t.profit);
   r.Number("quantity", u"Quantity", t.quantity);
-  r.Money("contribution", u"Contribution per Unit", f.contribution.Value());
-  r.Money("revenue", u"Sales Revenue",
-          f.revenue ? std::optional<Extended>(f.revenue->Value()) : std::nullopt);
+  r.Money("contribution", u"Contribution per Unit", f.contribution);
+  r.Money("revenue", u"Sales Revenue", f.revenue);
   return r;
 }
 
@@ -187,11 +187,11 @@ CliReport RunMargin(CliContext& c) {
   const MarginFigures f = MarginDerivedFigures(t);
 
   CliReport r;
-  r.Money("cost", u"Cost", t.cost.Value());
-  r.Money("sellingPrice", u"Selling Price", t.price.Value());
+  r.Money("cost", u"Cost", t.cost);
+  r.Money("sellingPrice", u"Selling Price", t.price);
   r.Percent("grossMargin", u"Gross Margin", t.margin);
   r.Percent("markup", u"Markup", f.markup);
-  r.Money("grossProfit", u"Gross Profit", f.profit.Value());
+  r.Money("grossProfit", u"Gross Profit", f.profit);
   return r;
 }
 
