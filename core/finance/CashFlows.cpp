@@ -107,13 +107,16 @@ ExponentialSum PeriodicSum(const PreparedFlows& p) {
   return f;
 }
 
-// Dated flows by their time in years from the first, flows on one day added together.
+// Dated flows by their time in days from the first (of a 365-day year), flows on one day added
+// together.
 ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
   std::vector<std::pair<double, Extended>> terms;
+  terms.reserve(flows.size());
   for (const DatedFlow& f : flows)
-    terms.push_back({(f.date - flows.front().date) / 365, static_cast<Extended>(f.amount.Raw())});
-  std::stable_sort(terms.begin(), terms.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+    terms.push_back({f.date - flows.front().date, static_cast<Extended>(f.amount.Raw())});
+  const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(terms.begin(), terms.end(), earlier))
+    std::stable_sort(terms.begin(), terms.end(), earlier);
   std::vector<std::pair<double, Extended>> merged;
   for (const auto& [time, amount] : terms) {
     if (!merged.empty() && merged.back().first == time) {
@@ -123,6 +126,8 @@ ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
     }
   }
   ExponentialSum f;
+  f.per = 365;
+  f.Reserve(merged.size());
   for (const auto& [time, amount] : merged)
     if (amount != 0) f.Add(time, amount);
   return f;
