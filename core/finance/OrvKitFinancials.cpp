@@ -1,7 +1,9 @@
 #include "core/finance/OrvKitFinancials.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/Error.h"
@@ -259,13 +261,18 @@ Extended AnnuityPaymentExact(double r, std::int32_t n, Currency pv, Currency fv,
 double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing) {
   const Extended periods = ExtendedOf([&]() -> Extended {
     if (IsZeroRate(r)) return -(Raw(pv) + Raw(fv)) / Raw(pmt);
-    const Extended due = Due(r, timing);
-    const Extended a = due * Raw(pmt) - Raw(fv) * r;
-    const Extended b = due * Raw(pmt) + Raw(pv) * r;
+    // a = (1 + r t) pmt - fv r and b = (1 + r t) pmt + pv r, each rounded once: where they are
+    // small beside the payment, a product rounded on the way would leave few of their digits.
+    const Extended t = static_cast<int>(timing);
+    const Extended a = std::fma(static_cast<Extended>(r), t * Raw(pmt) - Raw(fv), Raw(pmt));
+    const Extended b = std::fma(static_cast<Extended>(r), t * Raw(pmt) + Raw(pv), Raw(pmt));
     if (!FloatIsPositive(a / b)) return LogBaseUnchecked(a / b, 1.0L + r);  // its message
-    // ln(a / b) / ln(1 + r) from what a and b differ by: at small rates both logarithms are
-    // near 0, and 1 + r would keep too few of the rate's digits.
-    return std::log1p(-r * (Raw(fv) + Raw(pv)) / b) / std::log1p(static_cast<Extended>(r));
+    // ln(a / b) / ln(1 + r), the first from what a and b differ by where they are near: at
+    // small rates both logarithms are near 0, and 1 + r would keep too few of the rate's digits.
+    const Extended ratio = a / b;
+    const Extended logRatio =
+        std::fabs(ratio - 1) < 0.5L ? std::log1p(-r * (Raw(fv) + Raw(pv)) / b) : std::log(ratio);
+    return logRatio / std::log1p(static_cast<Extended>(r));
   });
   return static_cast<double>(periods);
 }
@@ -312,10 +319,15 @@ RatePoint Evaluate(const AnnuityFlows& f, double r) {
   const Extended n = f.n;
   const Extended t = static_cast<int>(f.timing);
   if (r == 0) return {r, -f.atZero, f.atZero};
-  // Future value reached less the target: pv G + pmt (1 + r t) (G - 1) / r + fv, G = (1 + r)^n,
-  // which is also atZero + (pv + t pmt) (G - 1) + pmt ((G - 1) / r - n).
-  if (std::fabs(rr * n) <= 0.25L) {
-    // (G - 1) / r - n by its binomial series, whose terms fall at least fourfold.
+  // Future value reached less the target, pv G + pmt (1 + r t) (G - 1) / r + fv with
+  // G = (1 + r)^n. Near rate 0, and over a few periods, written atZero + (pv + t pmt) (G - 1) +
+  // pmt ((G - 1) / r - n): the sum at rate 0 is exact and each part of what the rate adds keeps
+  // its digits.
+  const Extended logGrowth = n * std::log1p(rr);
+  if (std::fabs(rr * n) <= 0.25L || (r > 0 && f.n <= 64 && logGrowth < 11000)) {
+    // (G - 1) / r - n as the sum of C(n, k) r^(k - 1) over k >= 2: near 0 its terms fall at
+    // least fourfold, and over a few periods at a positive rate they are all positive. Once they
+    // fall they keep falling.
     Extended excess = 0;
     Extended term = n * (n - 1) / 2 * rr;
     for (Extended k = 2; k < 200 && term != 0; ++k) {
@@ -329,7 +341,7 @@ RatePoint Evaluate(const AnnuityFlows& f, double r) {
     return r > 0 ? RatePoint{r, -future / growth, future / growth}
                  : RatePoint{r, -future, future / growth};
   }
-  const Extended logGrowth = n * std::log1p(rr);
+  // Away from rate 0 the growth leaves no near-equal terms to cancel: the plain form.
   const Extended due = 1 + rr * t;
   if (r > 0) {
     // Divided by the growth, which may be beyond range.
@@ -491,11 +503,16 @@ double AnnuityRate(std::int32_t n, PaymentTiming timing, Currency pmt, Currency 
                    double guess) {
   // Without a guess there is no bracket to start from.
   if (guess == 0 || !std::isfinite(guess)) throw EInvalidOp();
-  // Flows that never change sign balance at no rate: their value keeps their sign.
-  const bool paid = n > 0 && pmt.Raw() != 0;
-  const bool anyIn = pv.Raw() > 0 || fv.Raw() > 0 || (paid && pmt.Raw() > 0);
-  const bool anyOut = pv.Raw() < 0 || fv.Raw() < 0 || (paid && pmt.Raw() < 0);
-  if (!anyIn || !anyOut) throw EMathError("Rate cannot be found");
+  // Flows that never change sign balance at no rate: their value keeps their sign. A payment
+  // at the start of the first period falls with the present value, one at the end of the last
+  // with the future value.
+  const WideRaw t = static_cast<int>(timing);
+  const WideRaw net[] = {static_cast<WideRaw>(pv.Raw()) + t * pmt.Raw(),
+                         n >= 2 ? static_cast<WideRaw>(pmt.Raw()) : 0,
+                         (1 - t) * pmt.Raw() + static_cast<WideRaw>(fv.Raw())};
+  const bool anyIn = std::any_of(std::begin(net), std::end(net), [](WideRaw a) { return a > 0; });
+  const bool anyOut = std::any_of(std::begin(net), std::end(net), [](WideRaw a) { return a < 0; });
+  if (n <= 0 || !anyIn || !anyOut) throw EMathError("Rate cannot be found");
   const AnnuityFlows flows(n, timing, pmt, pv, fv);
   ClearFloatFaults();
   if (guess > 0) {
