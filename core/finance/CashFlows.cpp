@@ -52,8 +52,8 @@ T ScaledNPV(T x, const std::vector<T>& amounts, const PreparedFlows& p, bool abs
   const bool forwards = x <= 0;
   if (p.single) return PowerSeries(amounts, std::exp(-std::fabs(x)), !forwards, absolute);
   // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate), a row of c flows at a
-  // time: q^c - 1 gives both the row's geometric sum and the step, and rows of one count
-  // reuse it.
+  // time: q^c - 1 gives the row's geometric sum and q^c the step, and rows of one count reuse
+  // them.
   const T logQ = -std::fabs(x);
   const T qMinusOne = std::expm1(logQ);
   T sum = 0, w = 1, rowSum = 1, step = 1;
@@ -65,7 +65,9 @@ T ScaledNPV(T x, const std::vector<T>& amounts, const PreparedFlows& p, bool abs
     if (c != lastCount) {
       const T qc = std::expm1(static_cast<T>(c) * logQ);
       rowSum = c == 1 ? 1 : qMinusOne == 0 ? static_cast<T>(c) : qc / qMinusOne;
-      step = qc + 1;
+      // Not qc + 1: a step below the rounding of 1 would be lost, and with it every later row,
+      // however large its amounts.
+      step = std::exp(static_cast<T>(c) * logQ);
       lastCount = c;
     }
     sum += (absolute ? std::fabs(amounts[k]) : amounts[k]) * w * rowSum;
