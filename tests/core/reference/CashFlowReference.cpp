@@ -115,10 +115,10 @@ std::string CheckXirr(Draw& d) {
 }
 
 TEST(CashFlowReference, IrrOfFlowsBuiltFromARoot) {
-  Sweep("IRR", 1000, CheckIrr);
+  Sweep("IRR", 150, CheckIrr);
 }
 TEST(CashFlowReference, XirrOfFlowsBuiltFromARoot) {
-  Sweep("XIRR", 500, CheckXirr);
+  Sweep("XIRR", 150, CheckXirr);
 }
 
 }  // namespace

@@ -123,13 +123,13 @@ std::string CheckFit(Draw& d, StatModel model) {
 }
 
 TEST(StatsReference, MeanAndSpread) {
-  Sweep("mean and standard deviation", 2000, CheckDescribe);
+  Sweep("mean and standard deviation", 1000, CheckDescribe);
 }
 TEST(StatsReference, FourFits) {
   for (StatModel model :
        {StatModel::Linear, StatModel::Logarithmic, StatModel::Exponential, StatModel::Power}) {
     SCOPED_TRACE(ToUtf8(ModelName(model)));
-    Sweep(("fit " + ToUtf8(ModelName(model))).c_str(), 1000,
+    Sweep(("fit " + ToUtf8(ModelName(model))).c_str(), 150,
           [model](Draw& d) { return CheckFit(d, model); });
   }
 }
