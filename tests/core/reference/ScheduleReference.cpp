@@ -111,8 +111,10 @@ std::string Check(Draw& d) {
     const double rate = d.Magnitude(1e-12, d.Chance(0.9) ? 0.05 : 10);
     t.rates.changes = {{static_cast<int>(d.Int(2, t.periods)), rate * 12, rate}};
   }
-  const LoanScheduleTotals core = LoanScheduleSums(t);
   const Totals ref = Walk(t);
+  // A balance that outgrows money is shown as beyond the range, as the loan tests pin.
+  if (abs(ref.interest) > 9e14 || abs(ref.paid) > 9e14) return "";
+  const LoanScheduleTotals core = LoanScheduleSums(t);
   const Big scale = ref.bounds + 1e-9;
   std::ostringstream s;
   s.precision(17);
