@@ -97,8 +97,8 @@ bool IsZeroRate(double r) {
 }
 
 // (1 + r)^n for the annuity formulas, with (1 + r)^n - 1 beside it to the last bits: from
-// expm1 near 1, where the difference would cancel; by repeated squaring where 1 + r keeps every
-// digit of r; from the logarithm where it would not (a tiny r loses its low digits to the 1).
+// expm1 near 1, where the difference would cancel; otherwise from the logarithm (a tiny r
+// loses its low digits to the 1 of 1 + r), or by repeated squaring at high rates.
 struct Growth {
   Extended value, less1;
 };
@@ -113,9 +113,11 @@ Growth GrowthOf(double r, std::int32_t n) {
     const Extended less1 = std::expm1(logGrowth);
     return {1 + less1, less1};
   }
+  // Squaring n times multiplies a rounding by up to n, the exponential by ln G: squaring only
+  // where ln(1 + r) exceeds 1, and 1 + r keeps every digit of r.
   const Extended base = 1.0L + r;
-  const Extended value =
-      base - 1 == static_cast<Extended>(r) ? IntegerPowerUnchecked(base, n) : std::exp(logGrowth);
+  const bool square = base - 1 == static_cast<Extended>(r) && std::fabs(logGrowth) > std::fabs(n);
+  const Extended value = square ? IntegerPowerUnchecked(base, n) : std::exp(logGrowth);
   return {value, value - 1};
 }
 
