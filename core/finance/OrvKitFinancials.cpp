@@ -326,10 +326,10 @@ RatePoint Evaluate(const AnnuityFlows& f, double r) {
   // pmt ((G - 1) / r - n): the sum at rate 0 is exact and each part of what the rate adds keeps
   // its digits.
   const Extended logGrowth = n * std::log1p(rr);
-  if (std::fabs(rr * n) <= 0.25L || (f.n <= 64 && logGrowth < 11000 && (r > 0 || f.n <= 8))) {
+  if (std::fabs(rr * n) <= 0.25L || (f.n <= 64 && logGrowth < 11000 && (r > 0 || f.n <= 2))) {
     // (G - 1) / r - n as the sum of C(n, k) r^(k - 1) over k >= 2: near 0 its terms fall at
-    // least fourfold; over a few periods at a positive rate they are all positive, and over up
-    // to 8 at a negative one they cancel away at most 8 bits. Once they fall they keep falling.
+    // least fourfold; over a few periods at a positive rate they are all positive, and over one
+    // or two at a negative one they are exact (0 and r). Once they fall they keep falling.
     Extended excess = 0;
     Extended term = n * (n - 1) / 2 * rr;
     for (Extended k = 2; k < 200 && term != 0; ++k) {
