@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "core/finance/CashFlows.h"
@@ -25,6 +26,19 @@ std::vector<DatedFlow> TenThousandDatedFlows() {
   return dated;
 }
 
+// One outflow, then 9,999 inflows 1 to 5 days apart: about 82 years of dates.
+std::vector<DatedFlow> FlowsDaysApart() {
+  std::vector<DatedFlow> dated = {{Currency::FromValue(-1000000), 30000}};
+  std::uint64_t seed = 49;
+  double day = 30000;
+  for (int i = 1; i < 10000; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    day += static_cast<double>(1 + (seed >> 33) % 5);
+    dated.push_back({Currency::FromValue(100 + static_cast<double>((seed >> 40) % 200)), day});
+  }
+  return dated;
+}
+
 void BM_NPV(benchmark::State& state) {
   const auto flows = TenThousandFlows();
   for (auto _ : state) benchmark::DoNotOptimize(NPV(0.01, flows));
@@ -42,6 +56,12 @@ void BM_XIRR(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(XIRR(flows));
 }
 BENCHMARK(BM_XIRR)->Unit(benchmark::kMillisecond);
+
+void BM_XIRRDaysApart(benchmark::State& state) {
+  const auto flows = FlowsDaysApart();
+  for (auto _ : state) benchmark::DoNotOptimize(XIRR(flows));
+}
+BENCHMARK(BM_XIRRDaysApart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace numora

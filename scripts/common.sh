@@ -5,6 +5,7 @@ NUMORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Qt Charts' CMake package needs Qt6OpenGL's, which Debian ships apart in libqt6opengl6-dev.
 # libglvnd-core-dev brings libglvnd.pc, the version the about box names.
 # man-db checks the manual page (man --warnings).
+# libboost-dev: the tests' 50-digit reference (Boost.Multiprecision, header-only).
 NUMORA_PACKAGES=(ca-certificates cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   python3 qt6-base-dev libgl-dev libglvnd-core-dev libxkbcommon-dev xvfb xauth fonts-dejavu-core
   pkgconf qtkeychain-qt6-dev openssl poppler-utils desktop-file-utils appstream qt6-charts-dev

@@ -52,8 +52,8 @@ T ScaledNPV(T x, const std::vector<T>& amounts, const PreparedFlows& p, bool abs
   const bool forwards = x <= 0;
   if (p.single) return PowerSeries(amounts, std::exp(-std::fabs(x)), !forwards, absolute);
   // Weights walk forwards by 1/(1 + rate) or backwards by (1 + rate), a row of c flows at a
-  // time: q^c - 1 gives both the row's geometric sum and the step, and rows of one count
-  // reuse it.
+  // time: q^c - 1 gives the row's geometric sum and q^c the step, and rows of one count reuse
+  // them.
   const T logQ = -std::fabs(x);
   const T qMinusOne = std::expm1(logQ);
   T sum = 0, w = 1, rowSum = 1, step = 1;
@@ -65,7 +65,9 @@ T ScaledNPV(T x, const std::vector<T>& amounts, const PreparedFlows& p, bool abs
     if (c != lastCount) {
       const T qc = std::expm1(static_cast<T>(c) * logQ);
       rowSum = c == 1 ? 1 : qMinusOne == 0 ? static_cast<T>(c) : qc / qMinusOne;
-      step = qc + 1;
+      // Not qc + 1: a step below the rounding of 1 would be lost, and with it every later row,
+      // however large its amounts.
+      step = std::exp(static_cast<T>(c) * logQ);
       lastCount = c;
     }
     sum += (absolute ? std::fabs(amounts[k]) : amounts[k]) * w * rowSum;
@@ -107,13 +109,16 @@ ExponentialSum PeriodicSum(const PreparedFlows& p) {
   return f;
 }
 
-// Dated flows by their time in years from the first, flows on one day added together.
+// Dated flows by their time in days from the first (of a 365-day year), flows on one day added
+// together.
 ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
   std::vector<std::pair<double, Extended>> terms;
+  terms.reserve(flows.size());
   for (const DatedFlow& f : flows)
-    terms.push_back({(f.date - flows.front().date) / 365, static_cast<Extended>(f.amount.Raw())});
-  std::stable_sort(terms.begin(), terms.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+    terms.push_back({f.date - flows.front().date, static_cast<Extended>(f.amount.Raw())});
+  const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+  if (!std::is_sorted(terms.begin(), terms.end(), earlier))
+    std::stable_sort(terms.begin(), terms.end(), earlier);
   std::vector<std::pair<double, Extended>> merged;
   for (const auto& [time, amount] : terms) {
     if (!merged.empty() && merged.back().first == time) {
@@ -123,6 +128,8 @@ ExponentialSum DatedSum(const std::vector<DatedFlow>& flows) {
     }
   }
   ExponentialSum f;
+  f.per = 365;
+  f.Reserve(merged.size());
   for (const auto& [time, amount] : merged)
     if (amount != 0) f.Add(time, amount);
   return f;

@@ -34,9 +34,8 @@ InvestmentTerms SolveInvestment(InvestmentSolveFor what, const InvestmentTerms& 
       solved.futureValue = Balance(terms, n);
       break;
     case InvestmentSolveFor::Investment:
-      solved.investment =
-          AnnuityPayment(terms.rate, n, Money(terms.presentValue), Money(-terms.futureValue), t)
-              .Value();
+      solved.investment = AnnuityPaymentExact(terms.rate, n, Money(terms.presentValue),
+                                              Money(-terms.futureValue), t);
       break;
     case InvestmentSolveFor::Rate:
       solved.rate = AnnuityRate(n, t, Money(terms.investment), Money(terms.presentValue),

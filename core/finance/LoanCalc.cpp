@@ -29,14 +29,12 @@ LoanTerms SolveLoan(LoanSolveFor what, const LoanTerms& terms) {
   // The financial functions balance flows to zero; the page shows every amount positive.
   switch (what) {
     case LoanSolveFor::Payment:
-      solved.payment =
-          -AnnuityPayment(terms.rate, n, Money(terms.presentValue), Money(-terms.futureValue), t)
-               .Value();
+      solved.payment = -AnnuityPaymentExact(terms.rate, n, Money(terms.presentValue),
+                                            Money(-terms.futureValue), t);
       break;
     case LoanSolveFor::PresentValue:
-      solved.presentValue =
-          -AnnuityPresentValue(terms.rate, n, Money(terms.payment), Money(terms.futureValue), t)
-               .Value();
+      solved.presentValue = -AnnuityPresentValueExact(terms.rate, n, Money(terms.payment),
+                                                      Money(terms.futureValue), t);
       break;
     case LoanSolveFor::Rate:
       solved.rate = AnnuityRate(n, t, Money(-terms.payment), Money(terms.presentValue),

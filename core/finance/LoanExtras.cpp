@@ -5,8 +5,8 @@
 
 #include "core/Error.h"
 #include "core/math/OrvKitMath.h"
-#include "core/text/OrvKitConvert.h"
 #include "core/text/FieldText.h"
+#include "core/text/OrvKitConvert.h"
 
 namespace numora {
 
@@ -67,8 +67,16 @@ double RecomputedPayment(double balance, double rate, int periods, bool atStart,
   } else if (r == 0) {
     payment = (b - futureValue) / periods;
   } else {
-    const Extended L = IntegerPower(1 + r, periods);
-    payment = (b * L - futureValue) / ((1 + r * (atStart ? 1 : 0)) * (L - 1) / r);
+    // L - 1 from expm1, as at a tiny rate 1 + r keeps too few of its digits; divided by L where
+    // L grows, so that no power leaves the range.
+    const Extended logGrowth = periods * std::log1p(r);
+    const Extended due = 1 + r * (atStart ? 1 : 0);
+    if (logGrowth > 0) {
+      payment = (b - futureValue * std::exp(-logGrowth)) * r / (due * -std::expm1(-logGrowth));
+    } else {
+      const Extended lessOne = std::expm1(logGrowth);
+      payment = (b * (1 + lessOne) - futureValue) * r / (due * lessOne);
+    }
   }
   return static_cast<double>(RoundToDecimals(payment, decimals));
 }

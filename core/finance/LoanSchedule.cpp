@@ -93,18 +93,22 @@ LoanScheduleTotals Walk(const LoanRepaymentTerms& terms, Row row) {
     }
     bool repaid = false;
     if (settle) {
+      // What is owed is paid once: as the payment, with an extra only for what the payment
+      // does not cover.
+      const auto settleOwed = [&](double owed) {
+        extra = std::min(extra, std::max(owed - std::max(pmt, 0.0), 0.0));
+        pay = money(owed - extra);
+      };
       if (atStart) {
         // What is left after the payment grows by one period's interest to the future value.
         const double left = money(fv / (1 + r));
-        extra = std::min(extra, std::max(balance - left, 0.0));
-        pay = money(balance - left - extra);
+        settleOwed(balance - left);
         balance = money(money(balance - pay) - extra);
         interest = money(fv - balance);
       } else {
         interest = money(balance * r);
         balance = money(balance + interest);
-        extra = std::min(extra, std::max(balance - fv, 0.0));
-        pay = money(balance - fv - extra);
+        settleOwed(balance - fv);
       }
       balance = fv;
       repaid = true;

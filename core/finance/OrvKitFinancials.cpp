@@ -1,7 +1,9 @@
 #include "core/finance/OrvKitFinancials.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/Error.h"
@@ -23,12 +25,13 @@ Currency MoneyOf(F&& f) {
   return Currency::FromRaw(RoundToInt64(FloatChecked(f)));
 }
 
-// Money divided by the growth (1 + r)^n. When the direct form faults and the base is not 0,
-// `scaled` takes the same quotient from the shrink (1 + r)^-n instead: a growth beyond the
-// extended range leaves a shrink that underflows, and the true quotient, to 0, which is no
-// fault. A fault left there means the quotient itself is beyond range: an overflow.
+// Money divided by the growth (1 + r)^n, in raw units and full precision. When the direct form
+// faults and the base is not 0, `scaled` takes the same quotient from the shrink (1 + r)^-n
+// instead: a growth beyond the extended range leaves a shrink that underflows, and the true
+// quotient, to 0, which is no fault. A fault left there means the quotient itself is beyond
+// range: an overflow.
 template <class Direct, class Scaled>
-Currency MoneyOverGrowth(Extended base, Extended n, Direct&& direct, Scaled&& scaled) {
+Extended RawOverGrowth(Extended base, Extended n, Direct&& direct, Scaled&& scaled) {
   constexpr int kFaults = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
   ClearFloatFaults();
   Extended result = 0;
@@ -48,7 +51,12 @@ Currency MoneyOverGrowth(Extended base, Extended n, Direct&& direct, Scaled&& sc
     }
   }
   RaiseFloatFaults();
-  return Currency::FromRaw(RoundToInt64(result));
+  return result;
+}
+
+template <class Direct, class Scaled>
+Currency MoneyOverGrowth(Extended base, Extended n, Direct&& direct, Scaled&& scaled) {
+  return Currency::FromRaw(RoundToInt64(RawOverGrowth(base, n, direct, scaled)));
 }
 
 template <class F>
@@ -88,10 +96,29 @@ bool IsZeroRate(double r) {
   return SameFloatValue(0.0, r);
 }
 
-// (1 + r)^n for the annuity formulas; for a whole power XtoY comes down to IntegerPower, called
-// directly because the rate search evaluates it often.
-Extended Growth(double r, std::int32_t n) {
-  return IntegerPowerUnchecked(1.0L + r, n);
+// (1 + r)^n for the annuity formulas, with (1 + r)^n - 1 beside it to the last bits: from
+// expm1 near 1, where the difference would cancel; otherwise from the logarithm (a tiny r
+// loses its low digits to the 1 of 1 + r), or by repeated squaring at high rates.
+struct Growth {
+  Extended value, less1;
+};
+
+Growth GrowthOf(double r, std::int32_t n) {
+  if (r <= -1) {
+    const Extended value = IntegerPowerUnchecked(1.0L + r, n);
+    return {value, value - 1};
+  }
+  const Extended logGrowth = n * std::log1p(static_cast<Extended>(r));
+  if (std::fabs(logGrowth) < 0.5L) {
+    const Extended less1 = std::expm1(logGrowth);
+    return {1 + less1, less1};
+  }
+  // Squaring n times multiplies a rounding by up to n, the exponential by ln G: squaring only
+  // where ln(1 + r) exceeds 1, and 1 + r keeps every digit of r.
+  const Extended base = 1.0L + r;
+  const bool square = base - 1 == static_cast<Extended>(r) && std::fabs(logGrowth) > std::fabs(n);
+  const Extended value = square ? IntegerPowerUnchecked(base, n) : std::exp(logGrowth);
+  return {value, value - 1};
 }
 
 // 1 + r t with t the timing's code: a payment at the start earns one period more.
@@ -100,8 +127,8 @@ Extended Due(Extended r, PaymentTiming timing) {
 }
 
 // (1 + r t) (L - 1) / r: the future value of a level payment of one per period.
-Extended AnnuityFactor(double r, PaymentTiming timing, Extended growth) {
-  return Due(r, timing) * (growth - 1) / r;
+Extended AnnuityFactor(double r, PaymentTiming timing, const Growth& growth) {
+  return Due(r, timing) * growth.less1 / r;
 }
 
 // The annuity factor divided by the growth, from the shrink: (1 + r t) (1 - shrink) / r.
@@ -170,46 +197,84 @@ Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
                             PaymentTiming timing) {
   return MoneyOf([&]() -> Extended {
     if (IsZeroRate(r)) return -(n * Raw(pmt) + Raw(pv));
-    const Extended growth = Growth(r, n);
-    return -(Raw(pv) * growth + Raw(pmt) * AnnuityFactor(r, timing, growth));
+    const Growth growth = GrowthOf(r, n);
+    return -(Raw(pv) * growth.value + Raw(pmt) * AnnuityFactor(r, timing, growth));
   });
 }
 
-Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
-                             PaymentTiming timing) {
-  if (IsZeroRate(r)) return MoneyOf([&] { return -(n * Raw(pmt) + Raw(fv)); });
-  return MoneyOverGrowth(
+namespace {
+
+Extended AnnuityPresentValueRaw(double r, std::int32_t n, Currency pmt, Currency fv,
+                                PaymentTiming timing) {
+  if (IsZeroRate(r)) return CheckFinite(FloatChecked([&] { return -(n * Raw(pmt) + Raw(fv)); }));
+  return RawOverGrowth(
       1.0L + r, n,
       [&] {
-        const Extended growth = Growth(r, n);
-        return -(Raw(fv) + Raw(pmt) * AnnuityFactor(r, timing, growth)) / growth;
+        const Growth growth = GrowthOf(r, n);
+        return -(Raw(fv) + Raw(pmt) * AnnuityFactor(r, timing, growth)) / growth.value;
       },
       [&](Extended shrink) {
         return -(Raw(fv) * shrink + Raw(pmt) * DiscountFactor(r, timing, shrink));
       });
 }
 
-Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, PaymentTiming timing) {
-  if (n <= 0) return {};
-  if (IsZeroRate(r)) return MoneyOf([&] { return -(Raw(pv) + Raw(fv)) / n; });
-  return MoneyOverGrowth(
+Extended AnnuityPaymentRaw(double r, std::int32_t n, Currency pv, Currency fv,
+                           PaymentTiming timing) {
+  if (n <= 0) return 0;
+  if (IsZeroRate(r)) return CheckFinite(FloatChecked([&] { return -(Raw(pv) + Raw(fv)) / n; }));
+  return RawOverGrowth(
       1.0L + r, n,
       [&] {
-        const Extended growth = Growth(r, n);
-        return -(Raw(pv) * growth + Raw(fv)) / AnnuityFactor(r, timing, growth);
+        const Growth growth = GrowthOf(r, n);
+        return -(Raw(pv) * growth.value + Raw(fv)) / AnnuityFactor(r, timing, growth);
       },
       [&](Extended shrink) {
         return -(Raw(pv) + Raw(fv) * shrink) / DiscountFactor(r, timing, shrink);
       });
 }
 
+// Beyond what money holds, as the rounded figure would report it.
+Extended InMoneyRange(Extended raw) {
+  (void)RoundToInt64(raw);
+  return raw / 10000;
+}
+
+}  // namespace
+
+Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
+                             PaymentTiming timing) {
+  return Currency::FromRaw(RoundToInt64(AnnuityPresentValueRaw(r, n, pmt, fv, timing)));
+}
+
+Extended AnnuityPresentValueExact(double r, std::int32_t n, Currency pmt, Currency fv,
+                                  PaymentTiming timing) {
+  return InMoneyRange(AnnuityPresentValueRaw(r, n, pmt, fv, timing));
+}
+
+Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, PaymentTiming timing) {
+  return Currency::FromRaw(RoundToInt64(AnnuityPaymentRaw(r, n, pv, fv, timing)));
+}
+
+Extended AnnuityPaymentExact(double r, std::int32_t n, Currency pv, Currency fv,
+                             PaymentTiming timing) {
+  return InMoneyRange(AnnuityPaymentRaw(r, n, pv, fv, timing));
+}
+
 double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing) {
   const Extended periods = ExtendedOf([&]() -> Extended {
     if (IsZeroRate(r)) return -(Raw(pv) + Raw(fv)) / Raw(pmt);
-    const Extended due = Due(r, timing);
-    const Extended a = due * Raw(pmt) - Raw(fv) * r;
-    const Extended b = due * Raw(pmt) + Raw(pv) * r;
-    return LogBaseUnchecked(a / b, 1.0L + r);
+    // a = (1 + r t) pmt - fv r and b = (1 + r t) pmt + pv r, each rounded once: where they are
+    // small beside the payment, a product rounded on the way would leave few of their digits.
+    const Extended t = static_cast<int>(timing);
+    const Extended a = std::fma(static_cast<Extended>(r), t * Raw(pmt) - Raw(fv), Raw(pmt));
+    const Extended b = std::fma(static_cast<Extended>(r), t * Raw(pmt) + Raw(pv), Raw(pmt));
+    if (!FloatIsPositive(a / b)) return LogBaseUnchecked(a / b, 1.0L + r);  // its message
+    // ln(a / b) / ln(1 + r), the first from what a and b differ by where they are near: at
+    // small rates both logarithms are near 0, and 1 + r would keep too few of the rate's digits.
+    const Extended ratio = a / b;
+    const Extended logRatio =
+        std::fabs(ratio - 1) < 0.5L ? std::log1p(-r * (Raw(fv) + Raw(pv)) / b) : std::log(ratio);
+    return logRatio / std::log1p(static_cast<Extended>(r));
   });
   return static_cast<double>(periods);
 }
@@ -221,35 +286,87 @@ std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv,
 
 namespace {
 
-// A rate solves the flows once the future value it reaches is this close (in money units).
-constexpr Extended kRateTolerance = 1.0e-7L;
+// Wide enough for n x payment and two amounts beside it, summed exactly.
+__extension__ typedef __int128 WideRaw;
 
 struct AnnuityFlows {
   std::int32_t n;
   PaymentTiming timing;
-  Extended pmt, pv, fv;
+  Extended pmt, pv, fv;  // raw money
+  // pv + n pmt + fv, the gap at rate 0, summed exactly and rounded once: near rate 0 the gap is
+  // this plus what the rate adds, and the rate's digits live in that small remainder.
+  Extended atZero;
 
-  // Future value reached at rate r minus the target, in money units, by the closed form.
-  Extended Gap(double r) const {
-    const Extended growth = Growth(r, n);
-    return (-(pv * growth + pmt * AnnuityFactor(r, timing, growth)) - fv) / 10000;
+  AnnuityFlows(std::int32_t periods, PaymentTiming t, Currency payment, Currency present,
+               Currency future)
+      : n(periods), timing(t), pmt(Raw(payment)), pv(Raw(present)), fv(Raw(future)) {
+    const WideRaw sum = static_cast<WideRaw>(present.Raw()) +
+                        static_cast<WideRaw>(periods) * payment.Raw() + future.Raw();
+    atZero = static_cast<Extended>(sum);
   }
-
-  // The gap at rate 0, as the limit of the closed form.
-  Extended GapAtZero() const { return (-(pv + pmt * n) - fv) / 10000; }
 };
+
+// The gap at any rate above -100 %, evaluated without overflow and to the last bits of the
+// arithmetic: `sign` has the sign of the gap and stays finite (the gap divided by the growth
+// where that exceeds 1); `present` is minus the gap over the growth, the flows' present value,
+// which has a single extremum over all rates.
+struct RatePoint {
+  double rate;
+  Extended sign;
+  Extended present;
+};
+
+RatePoint Evaluate(const AnnuityFlows& f, double r) {
+  const Extended rr = r;
+  const Extended n = f.n;
+  const Extended t = static_cast<int>(f.timing);
+  if (r == 0) return {r, -f.atZero, f.atZero};
+  // Future value reached less the target, pv G + pmt (1 + r t) (G - 1) / r + fv with
+  // G = (1 + r)^n. Near rate 0, and over a few periods, written atZero + (pv + t pmt) (G - 1) +
+  // pmt ((G - 1) / r - n): the sum at rate 0 is exact and each part of what the rate adds keeps
+  // its digits.
+  const Extended logGrowth = n * std::log1p(rr);
+  if (std::fabs(rr * n) <= 0.25L || (f.n <= 64 && logGrowth < 11000 && (r > 0 || f.n <= 2))) {
+    // (G - 1) / r - n as the sum of C(n, k) r^(k - 1) over k >= 2: near 0 its terms fall at
+    // least fourfold; over a few periods at a positive rate they are all positive, and over one
+    // or two at a negative one they are exact (0 and r). Once they fall they keep falling.
+    Extended excess = 0;
+    Extended term = n * (n - 1) / 2 * rr;
+    for (Extended k = 2; k < 200 && term != 0; ++k) {
+      excess += term;
+      if (std::fabs(term) <= std::fabs(excess) * 1e-21L) break;
+      term *= (n - k) / (k + 1) * rr;
+    }
+    const Extended grown = rr * (n + excess);  // G - 1
+    const Extended future = f.atZero + (f.pv + t * f.pmt) * grown + f.pmt * excess;
+    const Extended growth = 1 + grown;
+    return r > 0 ? RatePoint{r, -future / growth, future / growth}
+                 : RatePoint{r, -future, future / growth};
+  }
+  // Away from rate 0 the growth leaves no near-equal terms to cancel: the plain form.
+  const Extended due = 1 + rr * t;
+  if (r > 0) {
+    // Divided by the growth, which may be beyond range.
+    const Extended shrink = std::exp(-logGrowth);
+    const Extended present = f.pv + f.pmt * due * (-std::expm1(-logGrowth) / rr) + f.fv * shrink;
+    return {r, -present, present};
+  }
+  const Extended growth = std::exp(logGrowth);
+  const Extended future = f.pv * growth + f.pmt * due * (std::expm1(logGrowth) / rr) + f.fv;
+  return {r, -future, future / growth};
+}
 
 // Bisection on [0, 2 guess] for a gap that falls as the rate rises; returns the last midpoint.
 double BisectFromZero(const AnnuityFlows& flows, double guess) {
   double lo = 0;
   double hi = 2 * guess;
   double mid = 0;
-  for (int k = 0; k <= 100; ++k) {
+  for (int k = 0; k <= 1100; ++k) {
     mid = (lo + hi) / 2;
-    const Extended gap = flows.Gap(mid);
-    if (std::fabs(gap) < kRateTolerance) break;
-    const double newLo = gap >= 0 ? mid : lo;
-    const double newHi = gap >= 0 ? hi : mid;
+    const Extended gap = Evaluate(flows, mid).sign;
+    if (gap == 0) break;
+    const double newLo = gap > 0 ? mid : lo;
+    const double newHi = gap > 0 ? hi : mid;
     // The bracket no longer narrows: every later midpoint would be this one again.
     if (newLo == lo && newHi == hi) break;
     lo = newLo;
@@ -258,38 +375,9 @@ double BisectFromZero(const AnnuityFlows& flows, double guess) {
   return mid;
 }
 
-// The gap at any rate above -100 %, evaluated without overflow: `sign` has the sign of the gap
-// and stays finite (the gap divided by the growth where that exceeds 1); `money` is the gap in
-// money units, infinite where it does not fit; `present` is minus the gap over the growth, the
-// flows' present value, which has a single extremum over all rates.
-struct RatePoint {
-  double rate;
-  Extended sign;
-  Extended money;
-  Extended present;
-};
-
-RatePoint Evaluate(const AnnuityFlows& f, double r) {
-  const Extended rr = r;
-  const Extended due = Due(rr, f.timing);
-  // Near zero the growth minus one is taken from expm1, not from a difference of near-equals.
-  const bool nearZero = std::fabs(rr * f.n) < 0.5L;
-  const Extended logGrowth = nearZero ? f.n * std::log1p(rr) : 0;
-  const Extended growth = nearZero ? std::exp(logGrowth) : IntegerPowerUnchecked(1 + rr, f.n);
-  if (growth > 1) {
-    const Extended shrink = 1 / growth;
-    const Extended discounted =
-        rr == 0 ? f.n : (nearZero ? -std::expm1(-logGrowth) : 1 - shrink) / rr;
-    const Extended scaled = -(f.pv + f.pmt * due * discounted) - f.fv * shrink;
-    return {r, scaled, scaled * growth / 10000, -scaled};
-  }
-  const Extended future = rr == 0 ? f.n : (nearZero ? std::expm1(logGrowth) : growth - 1) / rr;
-  const Extended gap = -(f.pv * growth + f.pmt * due * future) - f.fv;
-  return {r, gap, gap / 10000, -gap / growth};
-}
-
+// Only an exact zero ends a search early: otherwise it narrows until no double lies between.
 bool Solves(const RatePoint& p) {
-  return std::fabs(p.money) < kRateTolerance;
+  return p.sign == 0;
 }
 bool Brackets(const RatePoint& a, const RatePoint& b) {
   return (a.sign < 0) != (b.sign < 0);
@@ -301,7 +389,7 @@ double SolveInBracket(const AnnuityFlows& flows, RatePoint a, RatePoint b) {
   Extended signA = a.sign;
   Extended signB = b.sign;
   double lastWidth = std::fabs(b.rate - a.rate);
-  for (int k = 0; k < 200; ++k) {
+  for (int k = 0; k < 600; ++k) {
     const double lo = std::fmin(a.rate, b.rate);
     const double hi = std::fmax(a.rate, b.rate);
     double c = static_cast<double>(b.rate - signB * (b.rate - a.rate) / (signB - signA));
@@ -417,23 +505,31 @@ double AnnuityRate(std::int32_t n, PaymentTiming timing, Currency pmt, Currency 
                    double guess) {
   // Without a guess there is no bracket to start from.
   if (guess == 0 || !std::isfinite(guess)) throw EInvalidOp();
-  const AnnuityFlows flows{n, timing, Raw(pmt), Raw(pv), Raw(fv)};
+  // Flows that never change sign balance at no rate: their value keeps their sign. A payment
+  // at the start of the first period falls with the present value, one at the end of the last
+  // with the future value.
+  const WideRaw t = static_cast<int>(timing);
+  const WideRaw net[] = {static_cast<WideRaw>(pv.Raw()) + t * pmt.Raw(),
+                         n >= 2 ? static_cast<WideRaw>(pmt.Raw()) : 0,
+                         (1 - t) * pmt.Raw() + static_cast<WideRaw>(fv.Raw())};
+  const bool anyIn = std::any_of(std::begin(net), std::end(net), [](WideRaw a) { return a > 0; });
+  const bool anyOut = std::any_of(std::begin(net), std::end(net), [](WideRaw a) { return a < 0; });
+  if (n <= 0 || !anyIn || !anyOut) throw EMathError("Rate cannot be found");
+  const AnnuityFlows flows(n, timing, pmt, pv, fv);
   ClearFloatFaults();
   if (guess > 0) {
     // Where [0, 2 guess] holds a root of a falling gap, bisection finds it: keep its result.
-    const Extended atZero = flows.GapAtZero();
-    const Extended atTop = flows.Gap(2 * guess);
+    const Extended atZero = Evaluate(flows, 0).sign;
+    const Extended atTop = Evaluate(flows, 2 * guess).sign;
     if (std::isfinite(atTop)) {
-      const auto falls = [&](Extended lo, Extended hi) {
-        return lo > -kRateTolerance && hi < kRateTolerance;
-      };
+      const auto falls = [&](Extended lo, Extended hi) { return lo >= 0 && hi <= 0; };
       bool bisect = falls(atZero, atTop);
       if (!bisect) {
-        const Extended atGuess = flows.Gap(guess);
+        const Extended atGuess = Evaluate(flows, guess).sign;
         bisect = std::isfinite(atGuess) && (falls(atGuess, atTop) || falls(atZero, atGuess));
       }
       if (bisect) {
-        double rate = BisectFromZero(flows, guess);
+        double rate = atZero == 0 ? 0 : BisectFromZero(flows, guess);
         FloatBarrier(rate);
         RaiseFloatFaults();
         return rate;

@@ -34,6 +34,11 @@ Currency AnnuityFutureValue(double r, std::int32_t n, Currency pmt, Currency pv,
 Currency AnnuityPresentValue(double r, std::int32_t n, Currency pmt, Currency fv,
                              PaymentTiming timing);
 Currency AnnuityPayment(double r, std::int32_t n, Currency pv, Currency fv, PaymentTiming timing);
+// The same in money units, unrounded: a page rounds it once, to the decimals it shows or charges.
+Extended AnnuityPresentValueExact(double r, std::int32_t n, Currency pmt, Currency fv,
+                                  PaymentTiming timing);
+Extended AnnuityPaymentExact(double r, std::int32_t n, Currency pv, Currency fv,
+                             PaymentTiming timing);
 double AnnuityPeriodsExact(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing);
 std::int64_t AnnuityPeriods(double r, Currency pmt, Currency pv, Currency fv, PaymentTiming timing);
 // Rate per period at which the flows balance, searched first in [0, 2 guess], then at any rate

@@ -61,41 +61,29 @@ T SeriesOf(const std::vector<T>& a, T q, bool backwards, bool absolute) {
   return absolute ? Series<T, false, true>(a, q) : Series<T, false, false>(a, q);
 }
 
-bool Consecutive(const std::vector<double>& t) {
-  for (std::size_t i = 0; i < t.size(); ++i)
-    if (t[i] != t[0] + static_cast<double>(i)) return false;
-  return true;
-}
-
 // Sum of c_i e^(t_i x), scaled by e^(-t_0 x) for x <= 0 or e^(-t_last x) for x > 0, so that
-// every weight is at most 1.
+// every weight is at most 1. Each weight is the one before times the step of its gap, and the
+// steps of recurring gaps are worked out once: one exponential a distinct gap, not one a flow.
 template <class T>
-T Value(const std::vector<double>& t, const std::vector<T>& c, bool consecutive, T x,
-        bool absolute) {
+T Value(const ExponentialSum& f, const std::vector<T>& c, T x, bool absolute) {
   const bool forwards = x <= 0;
-  const T ax = std::fabs(x);
-  if (consecutive) return SeriesOf(c, std::exp(-ax), !forwards, absolute);
-  // Weights step by e^(-gap |x|); flows a month or a period apart repeat a few gaps, so the
-  // last two powers are kept.
+  const T ax = std::fabs(x) / static_cast<T>(f.per);
+  if (f.consecutive) return SeriesOf(c, std::exp(-ax), !forwards, absolute);
+  const std::vector<double>& t = f.times;
   const std::size_t n = c.size();
+  const bool indexed = !f.gapOf.empty();
+  T steps[ExponentialSum::kMaxGaps];
+  if (indexed)
+    for (std::size_t j = 0; j < f.gaps.size(); ++j)
+      steps[j] = std::exp(-static_cast<T>(f.gaps[j]) * ax);
   T sum = 0, w = 1;
-  double gapA = -1, gapB = -1;
-  T powA = 1, powB = 1;
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t k = forwards ? i : n - 1 - i;
     if (i > 0) {
-      const double gap = forwards ? t[k] - t[k - 1] : t[k + 1] - t[k];
-      if (gap == gapA) {
-        w *= powA;
-      } else if (gap == gapB) {
-        w *= powB;
-      } else {
-        gapB = gapA;
-        powB = powA;
-        gapA = gap;
-        powA = std::exp(-static_cast<T>(gap) * ax);
-        w *= powA;
-      }
+      // The gap between flow k and its neighbour on the side already summed.
+      const std::size_t later = forwards ? k : k + 1;
+      w *=
+          indexed ? steps[f.gapOf[later]] : std::exp(-static_cast<T>(t[later] - t[later - 1]) * ax);
       if (w < std::numeric_limits<T>::min()) break;  // the rest add nothing the sum can hold
     }
     sum += (absolute ? std::fabs(c[k]) : c[k]) * w;
@@ -215,8 +203,9 @@ std::pair<Extended, Extended> RootRange(const ExponentialSum& f) {
     if (i + 1 < n) above += std::fabs(c[i]);
   }
   const Extended hi =
-      std::max<Extended>(0, std::log(above / std::fabs(c[n - 1])) / (t[n - 1] - t[n - 2]));
-  const Extended lo = std::max<Extended>(0, std::log(below / std::fabs(c[0])) / (t[1] - t[0]));
+      std::max<Extended>(0, std::log(above / std::fabs(c[n - 1])) / (t[n - 1] - t[n - 2]) * f.per);
+  const Extended lo =
+      std::max<Extended>(0, std::log(below / std::fabs(c[0])) / (t[1] - t[0]) * f.per);
   // A little beyond, where the outer term has the sign of the whole by a clear margin.
   return {-(lo + 1e-6L * (1 + lo)), hi + 1e-6L * (1 + hi)};
 }
@@ -257,10 +246,33 @@ Extended PowerSeries(const std::vector<Extended>& a, Extended q, bool backwards,
   return SeriesOf(a, q, backwards, absolute);
 }
 
+void ExponentialSum::Add(double time, Extended amount) {
+  if (!times.empty()) {
+    consecutive = consecutive && time == times.front() + static_cast<double>(times.size());
+    if (gapOf.size() == times.size()) {
+      const double gap = time - times.back();
+      const auto it = std::find(gaps.begin(), gaps.end(), gap);
+      if (it != gaps.end()) {
+        gapOf.push_back(static_cast<std::uint8_t>(it - gaps.begin()));
+      } else if (gaps.size() < kMaxGaps) {
+        gapOf.push_back(static_cast<std::uint8_t>(gaps.size()));
+        gaps.push_back(gap);
+      } else {
+        gapOf.clear();  // too many to keep: each step from its own exponential
+        gaps.clear();
+      }
+    }
+  } else {
+    gapOf.push_back(0);  // no gap before the first
+  }
+  times.push_back(time);
+  amounts.push_back(amount);
+  roughAmounts.push_back(static_cast<double>(amount));
+}
+
 Extended ScaledValue(const ExponentialSum& f, Extended x, Sum what) {
-  const bool consecutive = Consecutive(f.times);
-  if (IsFine(what)) return Value(f.times, f.amounts, consecutive, x, IsSize(what));
-  return Value(f.times, f.roughAmounts, consecutive, static_cast<double>(x), IsSize(what));
+  if (IsFine(what)) return Value(f, f.amounts, x, IsSize(what));
+  return Value(f, f.roughAmounts, static_cast<double>(x), IsSize(what));
 }
 
 // Why this cannot miss a root. Descartes' rule for such sums: f has at most as many real
@@ -293,8 +305,7 @@ std::vector<Extended> ZerosOf(const ExponentialSum& f, const ValueAt& value) {
   if (changes > 1 && static_cast<double>(changes - 1) * std::log2(2 * span / minGap) > 15000)
     return Scan(value, n);
 
-  const bool consecutive = Consecutive(t);
-  const double cost = consecutive ? 1.0 : 4.0;
+  const double cost = f.consecutive ? 1.0 : 4.0;
   double work = 0;
   // The sums derived from f, worked out only when there are any.
   std::vector<Extended> c;
@@ -310,11 +321,10 @@ std::vector<Extended> ZerosOf(const ExponentialSum& f, const ValueAt& value) {
   const ValueAt level = [&](Extended x, Sum what) {
     if (IsFine(what)) {
       work += 30 * cost * static_cast<double>(n);
-      return Value(t, c, consecutive, x, IsSize(what));
+      return Value(f, c, x, IsSize(what));
     }
     work += cost * static_cast<double>(n);
-    return static_cast<Extended>(
-        Value(t, rough, consecutive, static_cast<double>(x), IsSize(what)));
+    return static_cast<Extended>(Value(f, rough, static_cast<double>(x), IsSize(what)));
   };
   std::vector<Extended> roots;  // of the sum derived from the one being solved
   for (std::size_t m = changes - 1; m >= 1 && changes >= 2; --m) {

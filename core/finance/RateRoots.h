@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -14,16 +15,23 @@ struct ExponentialSum {
   std::vector<double> times;      // rising, no two equal
   std::vector<Extended> amounts;  // the first and last not zero
   std::vector<double> roughAmounts;
+  // The times count 1/per of x's unit: dated flows count days of a 365-day year, so that their
+  // gaps are whole numbers and repeat exactly.
+  double per = 1;
+  // Times 0, 1, 2, ... from the first: a polynomial in e^x.
+  bool consecutive = true;
+  // While few gaps between neighbouring times recur: each distinct gap, and for each time after
+  // the first the index of its gap from the one before; empty beyond kMaxGaps distinct gaps.
+  static constexpr std::size_t kMaxGaps = 64;
+  std::vector<double> gaps;
+  std::vector<std::uint8_t> gapOf;
   void Reserve(std::size_t n) {
     times.reserve(n);
     amounts.reserve(n);
     roughAmounts.reserve(n);
+    gapOf.reserve(n);
   }
-  void Add(double time, Extended amount) {
-    times.push_back(time);
-    amounts.push_back(amount);
-    roughAmounts.push_back(static_cast<double>(amount));
-  }
+  void Add(double time, Extended amount);
 };
 
 // What a value is asked for: the sum or the sum of the sizes |c_i| with the same weights (what

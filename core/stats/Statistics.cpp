@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "core/text/OrvKitConvert.h"
@@ -339,7 +340,9 @@ StatFitResult FitModel(const StatSample& s, StatModel model, const PairSums* raw
   fit.b = p.sxy / p.sxx;
   const Extended intercept = p.meanY - fit.b * p.meanX;
   fit.a = logY ? std::exp(intercept) : intercept;
-  if (!std::isfinite(fit.a) || !std::isfinite(fit.b))
+  // An a that underflows would draw the curve on the axis as if it were the fit.
+  const bool aLost = logY && !(fit.a >= std::numeric_limits<Extended>::min());
+  if (!std::isfinite(fit.a) || !std::isfinite(fit.b) || aLost)
     return fail(std::nullopt, u"The fitted curve is beyond the range of numbers.");
   if (p.syy > 0) {
     const Extended r = std::clamp(p.sxy / std::sqrt(p.sxx * p.syy), Extended(-1), Extended(1));

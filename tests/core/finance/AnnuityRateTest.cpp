@@ -15,31 +15,29 @@ Currency M(long double value) {
   return Currency::FromValue(value);
 }
 
-// Plain bisection on [0, 2 guess] for a gap that falls as the rate rises, one hundred and one
-// midpoints at most: where a root lies inside, the solver must return exactly its result.
+// Plain bisection on [0, 2 guess] for a gap that falls as the rate rises, down to neighbouring
+// doubles: at these rates the plain formula holds every digit a double can.
 double ReferenceBisection(std::int32_t n, PaymentTiming t, Currency pmt, Currency pv, Currency fv,
                           double guess) {
-  double lo = 0, hi = 2 * guess, mid = 0;
-  for (int k = 0; k <= 100; ++k) {
-    mid = (lo + hi) / 2;
+  double lo = 0, hi = 2 * guess;
+  for (double mid = hi / 2; mid > lo && mid < hi; mid = lo + (hi - lo) / 2) {
     const Extended growth = std::pow(1.0L + mid, static_cast<Extended>(n));
-    const Extended gap = (-(pv.Raw() * growth +
-                            pmt.Raw() * (1.0L + mid * static_cast<int>(t)) * (growth - 1) / mid) -
-                          fv.Raw()) /
-                         10000;
-    if (std::fabs(gap) < 1e-7L) break;
+    const Extended gap =
+        -(pv.Raw() * growth + pmt.Raw() * (1.0L + mid * static_cast<int>(t)) * (growth - 1) / mid) -
+        fv.Raw();
     (gap >= 0 ? lo : hi) = mid;
   }
-  return mid;
+  return lo;
 }
 
 TEST(AnnuityRate, LoanAtOnePercentConverges) {
   const double rate = AnnuityRate(12, EndOfPeriod, M(-88.8488L), M(1000), {}, 0.1);
   EXPECT_NEAR(rate, 0.01, 1e-7);
-  EXPECT_EQ(rate, ReferenceBisection(12, EndOfPeriod, M(-88.8488L), M(1000), {}, 0.1));
+  EXPECT_NEAR(rate, ReferenceBisection(12, EndOfPeriod, M(-88.8488L), M(1000), {}, 0.1),
+              1e-15 * rate);
 }
 
-TEST(AnnuityRate, RootInsideTheBracketGivesTheBisectionResult) {
+TEST(AnnuityRate, RootInsideTheBracketToTheLastDigits) {
   struct Case {
     std::int32_t n;
     PaymentTiming t;
@@ -51,9 +49,31 @@ TEST(AnnuityRate, RootInsideTheBracketGivesTheBisectionResult) {
                {1200, StartOfPeriod, 0.001, 0.1}};
   for (const auto& c : cases) {
     const Currency pmt = AnnuityPayment(c.rate, c.n, M(250000), M(-1000), c.t);
-    EXPECT_EQ(AnnuityRate(c.n, c.t, pmt, M(250000), M(-1000), c.guess),
-              ReferenceBisection(c.n, c.t, pmt, M(250000), M(-1000), c.guess))
+    const double reference = ReferenceBisection(c.n, c.t, pmt, M(250000), M(-1000), c.guess);
+    EXPECT_NEAR(AnnuityRate(c.n, c.t, pmt, M(250000), M(-1000), c.guess), reference,
+                4e-16 * reference)
         << c.n << " periods at " << c.rate;
+  }
+}
+
+// Rates whose digits an absolute stop on the balance loses: tiny ones, where the balance hardly
+// depends on the rate, and huge ones. The rates are those of the amounts to 50 digits.
+TEST(AnnuityRate, FourteenDigitsAtEveryMagnitude) {
+  struct Case {
+    std::int32_t n;
+    PaymentTiming t;
+    long double pmt, pv, fv;
+    double rate;
+  } cases[] = {
+      {360, EndOfPeriod, -277.78L, 100000, 0, 4.432121210509622766528568e-8},
+      {360, StartOfPeriod, -277.78L, 100000, 0, 4.456812760154121473562742e-8},
+      {12, EndOfPeriod, -100000000000.5417L, 1200000000000, 0, 8.333846153833420797672628e-13},
+      {3, EndOfPeriod, -10000, 1, 0, 9999.99999999000299940007},
+      {100000, EndOfPeriod, -1, 99999.9999L, 0, 1.999980001533331334331118e-14},
+  };
+  for (const auto& c : cases) {
+    const double found = AnnuityRate(c.n, c.t, M(c.pmt), M(c.pv), M(c.fv), 0.1);
+    EXPECT_NEAR(found, c.rate, 1e-14 * c.rate) << c.n << " periods of " << c.pmt;
   }
 }
 
@@ -113,6 +133,7 @@ TEST(AnnuityRate, NoRateRaisesRateCannotBeFound) {
       {12, M(-100), M(-1000), {}},  // everything paid, nothing received
       {12, {}, {}, M(1000)},        // a future value out of nothing
       {0, M(-100), M(1000), {}},    // no periods to balance the present value
+      {12, {}, M(1000), {}},        // borrowed, never repaid
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MessageOf([&] { AnnuityRate(c.n, EndOfPeriod, c.pmt, c.pv, c.fv, 0.1); }),

@@ -238,6 +238,15 @@ TEST(CashFlowsTest, PresentValuesWithCountsAndAtTheEdges) {
   }
 }
 
+// A row long enough that its step, 2^-70 at 100 %, is below the rounding of 1: the large flow
+// after it still counts. The rate is the 50-digit root.
+TEST(CashFlowsTest, FlowsAfterALongRowKeepTheirWeight) {
+  const std::vector<CashFlow> flows = Flows({{-100, 1}, {100, 70}, {1e14, 1}});
+  const RateSearch found = IRR(flows);
+  ASSERT_EQ(found.outcome, RateSearch::Unique);
+  EXPECT_NEAR(found.rates[0], 1.0000000004235164674, 2e-16);
+}
+
 // The spreadsheet XIRR documentation example prints 0.373362535. The root itself, found by
 // bisection in 50-digit decimal arithmetic, is 0.37336253351883151...: the printed figure is
 // 1.5e-9 above it (the spreadsheet stops iterating at about 1e-8), and its XNPV is -8.6e-6.

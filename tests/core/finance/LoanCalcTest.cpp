@@ -20,14 +20,16 @@ LoanTerms Initial() {
 
 TEST(LoanCalc, SolvesEachTermAsAPositiveAmount) {
   LoanTerms t = Initial();
-  EXPECT_EQ(SolveLoan(LoanSolveFor::Payment, t).payment, 88.8488L);
+  EXPECT_NEAR(static_cast<double>(SolveLoan(LoanSolveFor::Payment, t).payment), 88.8487886783417,
+              1e-12);
   t.timing = PaymentTiming::StartOfPeriod;
-  EXPECT_EQ(SolveLoan(LoanSolveFor::Payment, t).payment, 87.9691L);
+  EXPECT_NEAR(static_cast<double>(SolveLoan(LoanSolveFor::Payment, t).payment), 87.9690977013284,
+              1e-12);
 
   t = Initial();
   t.payment = 88.8488L;
-  EXPECT_NEAR(static_cast<double>(SolveLoan(LoanSolveFor::PresentValue, t).presentValue), 1000.0,
-              0.0001);
+  EXPECT_NEAR(static_cast<double>(SolveLoan(LoanSolveFor::PresentValue, t).presentValue),
+              1000.000127426141, 1e-9);
   EXPECT_NEAR(SolveLoan(LoanSolveFor::Rate, t).rate, 0.01, 1e-7);
   t.periods = 0;
   EXPECT_EQ(SolveLoan(LoanSolveFor::Periods, t).periods, 12);
@@ -53,10 +55,32 @@ TEST(LoanCalc, RateRoundTripsThroughThePayment) {
   }
 }
 
+// The payment is rounded once, from its full value, to the decimals it is charged at: rounded
+// first to four decimals these came out a cent high.
+TEST(LoanCalc, SolvedPaymentIsRoundedOnce) {
+  struct Case {
+    long double presentValue;
+    double charged;
+    long double exact;
+  } cases[] = {{100593, 540.00, 540.00497523660096900853L},
+               {100688, 540.51, 540.51495577846250104411L},
+               {101014, 542.26, 542.26499426948207413465L}};
+  for (const Case& c : cases) {
+    LoanTerms t;
+    t.presentValue = c.presentValue;
+    t.rate = 0.05 / 12;
+    t.periods = 360;
+    const LoanTerms solved = SolveLoan(LoanSolveFor::Payment, t);
+    EXPECT_NEAR(static_cast<double>(solved.payment), static_cast<double>(c.exact), 1e-10)
+        << c.presentValue;
+    EXPECT_EQ(ScheduleTermsOf(solved, 2).payment, c.charged) << c.presentValue;
+  }
+}
+
 TEST(LoanCalc, ClosingBalanceReducesThePayment) {
   LoanTerms t = Initial();
   t.futureValue = 1000;  // interest only: the balance never falls
-  EXPECT_EQ(SolveLoan(LoanSolveFor::Payment, t).payment, 10.0L);
+  EXPECT_NEAR(static_cast<double>(SolveLoan(LoanSolveFor::Payment, t).payment), 10.0, 1e-12);
 }
 
 TEST(LoanCalc, PaymentBelowTheInterestHasNoNumberOfPeriods) {

@@ -163,6 +163,62 @@ TEST_F(LoanExtrasTest, LowerPaymentKeepsTheTermAndRecomputesThePayment) {
   EXPECT_GT(saved.interest, 0);
 }
 
+// The last period pays what is owed as its payment; an extra due then counts only for what the
+// payment cannot cover, so Extras Paid and the interest saved hold only extras really paid.
+TEST_F(LoanExtrasTest, LastPaymentSettlesWithoutAnExtraItCovers) {
+  LoanTerms loan;
+  loan.presentValue = 1000000;
+  loan.rate = 0.001;
+  loan.periods = 60;
+  loan = SolveLoan(LoanSolveFor::Payment, loan);
+  loan.extras.amount = 250;
+  loan.extras.from = 15;
+  LoanRepaymentTerms t = ScheduleTermsOf(loan, 2);
+  const Schedule s = LoanSchedule(t);
+  ASSERT_EQ(s.RowCount(), 62);
+  EXPECT_EQ(s.Number(60, 2), 0.0);
+  EXPECT_NEAR(s.Number(60, 1), -s.Number(59, 6) * 1.001, 1e-9);  // all that is owed
+  EXPECT_GT(-s.Number(60, 1), 250.0);
+  const LoanScheduleTotals with = LoanScheduleSums(t);
+  EXPECT_DOUBLE_EQ(with.extraPaid, 45 * 250.0);
+  // Every amount paid, less what was borrowed, is the interest, with and without the extras.
+  t.extras = LoanExtras();
+  const LoanScheduleTotals without = LoanScheduleSums(t);
+  EXPECT_NEAR(with.paid + with.extraPaid - 1000000, with.interest, 1e-6);
+  EXPECT_NEAR(without.paid - 1000000, without.interest, 1e-6);
+  t.extras = loan.extras;
+  EXPECT_NEAR(LoanExtrasSavings(t).interest, without.interest - with.interest, 1e-9);
+
+  // Where the payment cannot cover what is owed, the extra pays the rest.
+  t.extras = LoanExtras();
+  t.payment = 17000;
+  t.extras.oneOff = {{60, 100000}};
+  const Schedule short_ = LoanSchedule(t);
+  const double owed = -short_.Number(60, 1) - short_.Number(60, 2);
+  EXPECT_DOUBLE_EQ(short_.Number(60, 1), -17000.0);
+  EXPECT_GT(owed, 17000.0);
+  EXPECT_EQ(short_.Number(60, 6), 0.0);
+}
+
+// Payments at the start and a lower payment after a one-off: the last payment, at the start of
+// the last period, repays the balance, so that period charges no interest. Worked by hand in
+// exact fractions: 705.10 for four periods, 403.66 after the 10,000.00, 403.96 to end.
+TEST_F(LoanExtrasTest, LowerPaymentAtTheStartWorkedByHand) {
+  LoanRepaymentTerms t;
+  t.presentValue = 25000;
+  t.rate = 0.02;
+  t.periods = 60;
+  t.timing = StartOfPeriod;
+  t.payment = 705.10;
+  t.extras.effect = ExtraEffect::LowerPayment;
+  t.extras.oneOff = {{5, 10000}};
+  const LoanScheduleTotals totals = LoanScheduleSums(t);
+  EXPECT_NEAR(totals.interest, 10727.0988132165, 1e-8);
+  EXPECT_NEAR(totals.lastPayment, 403.9588132165, 1e-8);
+  EXPECT_DOUBLE_EQ(totals.paymentBefore, 403.66);
+  EXPECT_EQ(LoanSchedule(t).Number(60, 4), 0.0);
+}
+
 TEST_F(LoanExtrasTest, EquivalentPeriodicRateOfCompoundingApartFromPayments) {
   // A mortgage at 5 % compounded half-yearly, paid monthly.
   EXPECT_NEAR(static_cast<double>(PeriodicRate(0.05L, 12, 2)), 0.0041239154651442, 1e-15);

@@ -242,6 +242,9 @@ TEST_F(StatisticsTest, LogarithmicModelKeepsItsDigitsFarFromZero) {
 }
 
 TEST_F(StatisticsTest, FitsRefusedNamingTheRowOrTheReason) {
+  const StatSample far =
+      Pairs({1000000000, 1000000001, 1000000002, 1000000003, 1000000004, 1000000005},
+            {6.9L, 9.6L, 11.9L, 14.6L, 16.9L, 19.6L});
   const struct {
     const char* what;
     StatModel model;
@@ -259,6 +262,11 @@ TEST_F(StatisticsTest, FitsRefusedNamingTheRowOrTheReason) {
        "Row 2: the exponential model needs every Y above 0; this Y is -2.5."},
       {"power needs both", StatModel::Power, Pairs({1, 2}, {1, 0}),
        "Row 2: the power model needs every Y above 0; this Y is 0."},
+      // a is about 1e-88362491: below the range, not 0.
+      {"exponential a below the range", StatModel::Exponential, far,
+       "The fitted curve is beyond the range of numbers."},
+      {"power a below the range", StatModel::Power, far,
+       "The fitted curve is beyond the range of numbers."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
