@@ -203,7 +203,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (shown != u"Error!") {
     Check(!shown.empty() && OnlyNumberCharacters(shown));
     Extended value = 0;
-    Check(ParseFloatText(shown, value));
+    // An entry shows its separators where they were keyed; the engine reads it as its digits.
+    Check(ParseFloatText(StripThousandSeparators(shown), value));
   } else {
     Check(!e.GetLastError().empty());
   }
