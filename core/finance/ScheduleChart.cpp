@@ -233,15 +233,26 @@ std::vector<ChartPoint> ReducePoints(const std::vector<Currency>& values, int wi
   return out;
 }
 
-std::vector<double> NiceTicks(double low, double high, int maxTicks) {
-  maxTicks = std::max(maxTicks, 2);
-  if (!std::isfinite(low) || !std::isfinite(high)) return {0, 1};
+namespace {
+
+// The range in order and never empty: a single value gets a tenth of itself on each side.
+// False when either end is not a number.
+bool OrderedRange(double& low, double& high) {
+  if (!std::isfinite(low) || !std::isfinite(high)) return false;
   if (high < low) std::swap(low, high);
   if (high == low) {
     const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
     low -= pad;
     high += pad;
   }
+  return true;
+}
+
+}  // namespace
+
+std::vector<double> NiceTicks(double low, double high, int maxTicks) {
+  maxTicks = std::max(maxTicks, 2);
+  if (!OrderedRange(low, high)) return {0, 1};
   const double raw = (high - low) / (maxTicks - 1);
   const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   static constexpr double kSteps[] = {1, 2, 5, 10, 20, 50};
@@ -261,13 +272,7 @@ std::vector<double> NiceTicks(double low, double high, int maxTicks) {
 
 std::vector<double> DataAxisTicks(double low, double high, int maxTicks) {
   maxTicks = std::max(maxTicks, 2);
-  if (!std::isfinite(low) || !std::isfinite(high)) return {0, 1};
-  if (high < low) std::swap(low, high);
-  if (high == low) {
-    const double pad = low == 0 ? 1 : std::fabs(low) * 0.1;
-    low -= pad;
-    high += pad;
-  }
+  if (!OrderedRange(low, high)) return {0, 1};
   const double raw = (high - low) / (maxTicks - 1);
   // From a step finer than needed upwards: the first that fits is the tightest.
   double magnitude = std::pow(10.0, std::floor(std::log10(raw)) - 1);
