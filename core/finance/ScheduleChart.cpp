@@ -248,6 +248,13 @@ bool OrderedRange(double& low, double& high) {
   return true;
 }
 
+std::vector<double> EvenTicks(double first, double step, int count) {
+  std::vector<double> ticks;
+  ticks.reserve(static_cast<std::size_t>(count));
+  for (int k = 0; k < count; ++k) ticks.push_back(first + k * step);
+  return ticks;
+}
+
 }  // namespace
 
 std::vector<double> NiceTicks(double low, double high, int maxTicks) {
@@ -261,11 +268,7 @@ std::vector<double> NiceTicks(double low, double high, int maxTicks) {
     const double first = std::floor(low / step) * step;
     const double last = std::ceil(high / step) * step;
     const auto count = static_cast<int>(std::llround((last - first) / step)) + 1;
-    if (count > maxTicks) continue;
-    std::vector<double> ticks;
-    ticks.reserve(static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k) ticks.push_back(first + k * step);
-    return ticks;
+    if (count <= maxTicks) return EvenTicks(first, step, count);
   }
   return {low, high};
 }
@@ -285,11 +288,7 @@ std::vector<double> DataAxisTicks(double low, double high, int maxTicks) {
       const double first = std::floor(lo + 1e-9 * std::max(1.0, std::fabs(lo))) * step;
       const double last = std::ceil(hi - 1e-9 * std::max(1.0, std::fabs(hi))) * step;
       const auto count = static_cast<int>(std::llround((last - first) / step)) + 1;
-      if (count > maxTicks) continue;
-      std::vector<double> ticks;
-      ticks.reserve(static_cast<std::size_t>(count));
-      for (int k = 0; k < count; ++k) ticks.push_back(first + k * step);
-      return ticks;
+      if (count <= maxTicks) return EvenTicks(first, step, count);
     }
   }
   return {low, high};
